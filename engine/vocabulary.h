@@ -1,0 +1,69 @@
+// The shared vocabulary of the reading engine: zodiac signs, month names,
+// the six bodies with their offered years, and the record a user enters.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zel {
+
+enum class ZodiacSign : std::uint8_t {
+    Aries, Taurus, Gemini, Cancer, Leo, Virgo,
+    Libra, Scorpio, Sagittarius, Capricorn, Aquarius, Pisces
+};
+inline constexpr int kSignCount = 12;
+
+// The exact text of a sign ("Aries" ... "Pisces").
+std::string_view SignText(ZodiacSign sign);
+// The sign whose text equals `text` exactly: same case, no trimming.
+std::optional<ZodiacSign> SignFromText(std::string_view text);
+
+inline constexpr int kMonthCount = 12;
+// "January" ... "December" for 1 ... 12; empty for any other number.
+std::string_view MonthName(int month);
+// 1 ... 12 for an exact month name, otherwise none.
+std::optional<int> MonthFromName(std::string_view name);
+
+enum class BodyId : std::uint8_t { Ceres, Eris, Juno, Quaoar, Sedna, Vesta };
+inline constexpr int kBodyCount = 6;
+inline constexpr BodyId kAllBodies[kBodyCount] = {
+    BodyId::Ceres, BodyId::Eris, BodyId::Juno, BodyId::Quaoar, BodyId::Sedna, BodyId::Vesta};
+
+// Fast bodies change sign several times a year and have day-exact tables;
+// slow bodies stay in one sign for decades.
+enum class TableKind : std::uint8_t { Fast, Slow };
+
+struct YearRange {
+    int first;
+    int last;
+    constexpr int Count() const { return last - first + 1; }
+    constexpr bool Contains(int year) const { return year >= first && year <= last; }
+};
+
+std::string_view BodyText(BodyId body);
+YearRange OfferedYears(BodyId body);
+TableKind TableKindOf(BodyId body);
+
+// What an entry window hands to validation and lookup, exactly as its
+// name box and its three lists show it.
+struct BirthData {
+    std::string nameText;
+    std::string dayText;
+    std::string monthText;
+    std::string yearText;
+};
+
+// The list texts an entry window offers: "1" ... "31", the twelve month
+// names, and the body's years in ascending order.
+std::vector<std::string> DayListTexts();
+std::vector<std::string> MonthListTexts();
+std::vector<std::string> YearListTexts(BodyId body);
+
+// The value of a plain decimal numeral ("1930", "7"); none for anything
+// else: empty text, blanks, signs, letters, or more digits than an int holds.
+std::optional<int> ParseNumeral(std::string_view text);
+
+}  // namespace zel

@@ -1,0 +1,32 @@
+// What a body window needs from the application around it. Declared here and
+// implemented by the shell, so the body windows know nothing of the hub.
+#pragma once
+
+#include "web_page.h"
+
+class QWidget;
+
+namespace zel {
+
+class MessageBoxes;
+
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+
+    // Shows or hides the hub's home panel `picMain`.
+    virtual void SetHomePanelVisible(bool visible) = 0;
+    // Hides the exit screen, creating it first if it does not exist yet.
+    virtual void HideExitScreen() = 0;
+    // Shows the about window modally over `parent`; returns when it closes.
+    virtual void ShowAbout(QWidget* parent) = 0;
+    // Opens a page in the user's browser without waiting; reports nothing.
+    virtual void OpenWebPage(WebPage page) = 0;
+    // Puts a new body window into the hub's child area as a fixed-size child
+    // with a close box only, deleted when closed, placed at
+    // left = (screen width - its width) / 2, top = 0, and shows it.
+    virtual void ShowBodyWindow(QWidget* window) = 0;
+    virtual MessageBoxes& Messages() = 0;
+};
+
+}  // namespace zel
