@@ -41,17 +41,34 @@ struct MonthRule {
 
 // A month in one sign.
 constexpr MonthRule Month(ZodiacSign sign) { return {0, {}, sign}; }
+// The last day of a step, checked before it is narrowed: a table that gives
+// a day outside 1 to 31 is not a constant expression.
+constexpr std::uint8_t StepDay(int lastDay) {
+    if (lastDay < 1 || lastDay > kDaysInLongestMonth) throw "a step's last day lies outside 1 to 31";
+    return static_cast<std::uint8_t>(lastDay);
+}
+
 // A month in `before` up to `lastDay`, then in `after`.
 constexpr MonthRule Month(ZodiacSign before, int lastDay, ZodiacSign after) {
-    return {1, {{{static_cast<std::uint8_t>(lastDay), before}, {}}}, after};
+    return {1, {{{StepDay(lastDay), before}, {}}}, after};
 }
 // A month that leaves a sign and comes back to it (or moves on twice).
 constexpr MonthRule Month(ZodiacSign first, int firstLastDay, ZodiacSign second,
                           int secondLastDay, ZodiacSign closing) {
-    return {2,
-            {{{static_cast<std::uint8_t>(firstLastDay), first},
-              {static_cast<std::uint8_t>(secondLastDay), second}}},
-            closing};
+    return {2, {{{StepDay(firstLastDay), first}, {StepDay(secondLastDay), second}}}, closing};
+}
+
+// True when the rule has at most two steps whose last days lie in 1 to 31
+// and increase strictly.
+constexpr bool IsWellFormed(const MonthRule& month) {
+    if (static_cast<std::size_t>(month.stepCount) > month.steps.size()) return false;
+    int previous = 0;
+    for (int i = 0; i < month.stepCount; ++i) {
+        const int day = month.steps[static_cast<std::size_t>(i)].lastDay;
+        if (day <= previous || day > kDaysInLongestMonth) return false;
+        previous = day;
+    }
+    return true;
 }
 
 using MonthRules = std::array<MonthRule, kMonthCount>;
@@ -95,7 +112,7 @@ private:
 
 // Builds the per-year index of a table's rules. Evaluated at compile time,
 // it refuses (by not being a constant expression) rules that are out of
-// order, overlap or leave a gap.
+// order, overlap or leave a gap, and month rules that are not well formed.
 template <std::size_t YearCount, std::size_t RuleCount>
 constexpr std::array<std::uint8_t, YearCount> IndexYears(const std::array<YearRule, RuleCount>& rules) {
     static_assert(RuleCount > 0 && RuleCount < 256);
@@ -104,6 +121,9 @@ constexpr std::array<std::uint8_t, YearCount> IndexYears(const std::array<YearRu
     for (std::size_t r = 0; r < RuleCount; ++r) {
         const YearRange y = rules[r].years;
         if (y.first != next || y.last < y.first) throw "year rules out of order or with a gap";
+        if (rules[r].byMonth && y.first != y.last) throw "a by-month rule covers more than one year";
+        for (const MonthRule& month : rules[r].months)
+            if (!IsWellFormed(month)) throw "a month rule with steps out of order or out of range";
         for (int year = y.first; year <= y.last; ++year)
             index[static_cast<std::size_t>(year - rules[0].years.first)] = static_cast<std::uint8_t>(r);
         next = y.last + 1;

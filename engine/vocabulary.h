@@ -44,8 +44,28 @@ struct YearRange {
 };
 
 std::string_view BodyText(BodyId body);
-YearRange OfferedYears(BodyId body);
 TableKind TableKindOf(BodyId body);
+
+// The years a body's entry window offers. Constant, so that each sign table
+// can prove at compile time that it answers all of them.
+constexpr YearRange OfferedYears(BodyId body) {
+    switch (body) {
+    case BodyId::Ceres:
+    case BodyId::Juno:
+    case BodyId::Vesta:
+        return {1930, 2012};
+    case BodyId::Eris:
+        return {1900, 2040};
+    case BodyId::Quaoar:
+        return {1946, 2016};
+    case BodyId::Sedna:
+        return {1900, 2022};
+    }
+    return {0, -1};  // no years for a value outside the enumeration
+}
+
+// Days run from 1 to this in every month's day list.
+inline constexpr int kDaysInLongestMonth = 31;
 
 // What an entry window hands to validation and lookup, exactly as its
 // name box and its three lists show it.

@@ -1,0 +1,42 @@
+// Eris: Pisces until it crosses into Aries in 1922, back and forth until it
+// settles there in January 1927.
+#include "sign_table.h"
+
+namespace zel {
+namespace {
+using enum ZodiacSign;
+
+constexpr std::array<YearRule, 8> kRules = {{
+    WholeYears(1900, 1921, Pisces),
+    ByMonth(1922, {{Month(Pisces), Month(Pisces), Month(Pisces), Month(Pisces), Month(Pisces),
+                    Month(Pisces, 3, Aries), Month(Aries, 21, Pisces), Month(Pisces), Month(Pisces),
+                    Month(Pisces), Month(Pisces), Month(Pisces)}}),
+    ByMonth(1923, {{Month(Pisces), Month(Pisces), Month(Pisces), Month(Pisces, 27, Aries), Month(Aries),
+                    Month(Aries), Month(Aries), Month(Aries, 29, Pisces), Month(Pisces), Month(Pisces),
+                    Month(Pisces), Month(Pisces)}}),
+    ByMonth(1924, {{Month(Pisces), Month(Pisces), Month(Pisces), Month(Pisces, 1, Aries), Month(Aries),
+                    Month(Aries), Month(Aries), Month(Aries), Month(Aries, 24, Pisces), Month(Pisces),
+                    Month(Pisces), Month(Pisces)}}),
+    ByMonth(1925, {{Month(Pisces), Month(Pisces), Month(Pisces, 10, Aries), Month(Aries), Month(Aries),
+                    Month(Aries), Month(Aries), Month(Aries), Month(Aries), Month(Aries, 22, Pisces),
+                    Month(Pisces), Month(Pisces)}}),
+    ByMonth(1926, {{Month(Pisces), Month(Pisces, 13, Aries), Month(Aries), Month(Aries), Month(Aries),
+                    Month(Aries), Month(Aries), Month(Aries), Month(Aries), Month(Aries), Month(Aries),
+                    Month(Aries, 5, Pisces)}}),
+    ByMonth(1927, {{Month(Pisces, 1, Aries), Month(Aries), Month(Aries), Month(Aries), Month(Aries),
+                    Month(Aries), Month(Aries), Month(Aries), Month(Aries), Month(Aries), Month(Aries),
+                    Month(Aries)}}),
+    WholeYears(1928, 2040, Aries),
+}};
+constexpr auto kRuleOfYear = IndexYears<YearsCovered(kRules)>(kRules);
+constexpr SignTable kTable{kRules, kRuleOfYear};
+
+static_assert(kTable.Years().first <= OfferedYears(BodyId::Eris).first &&
+                  kTable.Years().last >= OfferedYears(BodyId::Eris).last,
+              "Eris's table answers every year its entry window offers");
+static_assert(kTable.Years().first == 1900 && kTable.Years().last == 2040);
+}  // namespace
+
+const SignTable& ErisTable() { return kTable; }
+
+}  // namespace zel

@@ -1,0 +1,95 @@
+#include "vocabulary.h"
+
+#include <array>
+#include <charconv>
+#include <system_error>
+
+namespace zel {
+namespace {
+
+constexpr std::array<std::string_view, kSignCount> kSignTexts = {
+    "Aries", "Taurus", "Gemini",      "Cancer",    "Leo",      "Virgo",
+    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+
+constexpr std::array<std::string_view, kMonthCount> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+constexpr std::array<std::string_view, kBodyCount> kBodyTexts = {
+    "Ceres", "Eris", "Juno", "Quaoar", "Sedna", "Vesta"};
+
+constexpr std::size_t IndexOf(auto value) { return static_cast<std::size_t>(value); }
+
+}  // namespace
+
+std::string_view SignText(ZodiacSign sign) {
+    const std::size_t i = IndexOf(sign);
+    return i < kSignTexts.size() ? kSignTexts[i] : std::string_view{};
+}
+
+std::optional<ZodiacSign> SignFromText(std::string_view text) {
+    for (std::size_t i = 0; i < kSignTexts.size(); ++i)
+        if (kSignTexts[i] == text) return static_cast<ZodiacSign>(i);
+    return std::nullopt;
+}
+
+std::string_view MonthName(int month) {
+    if (month < 1 || month > kMonthCount) return {};
+    return kMonthNames[static_cast<std::size_t>(month - 1)];
+}
+
+std::optional<int> MonthFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kMonthNames.size(); ++i)
+        if (kMonthNames[i] == name) return static_cast<int>(i) + 1;
+    return std::nullopt;
+}
+
+std::string_view BodyText(BodyId body) {
+    const std::size_t i = IndexOf(body);
+    return i < kBodyTexts.size() ? kBodyTexts[i] : std::string_view{};
+}
+
+TableKind TableKindOf(BodyId body) {
+    switch (body) {
+    case BodyId::Ceres:
+    case BodyId::Juno:
+    case BodyId::Vesta:
+        return TableKind::Fast;
+    case BodyId::Eris:
+    case BodyId::Quaoar:
+    case BodyId::Sedna:
+        return TableKind::Slow;
+    }
+    return TableKind::Slow;
+}
+
+std::vector<std::string> DayListTexts() {
+    std::vector<std::string> days;
+    days.reserve(kDaysInLongestMonth);
+    for (int day = 1; day <= kDaysInLongestMonth; ++day) days.push_back(std::to_string(day));
+    return days;
+}
+
+std::vector<std::string> MonthListTexts() {
+    return {kMonthNames.begin(), kMonthNames.end()};
+}
+
+std::vector<std::string> YearListTexts(BodyId body) {
+    const YearRange years = OfferedYears(body);
+    std::vector<std::string> texts;
+    if (years.Count() > 0) texts.reserve(static_cast<std::size_t>(years.Count()));
+    for (int year = years.first; year <= years.last; ++year) texts.push_back(std::to_string(year));
+    return texts;
+}
+
+std::optional<int> ParseNumeral(std::string_view text) {
+    // from_chars alone would take a leading minus sign.
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    int value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace zel
