@@ -1,8 +1,6 @@
 #include "vocabulary.h"
 
 #include <array>
-#include <charconv>
-#include <system_error>
 
 namespace zel {
 namespace {
@@ -10,10 +8,6 @@ namespace {
 constexpr std::array<std::string_view, kSignCount> kSignTexts = {
     "Aries", "Taurus", "Gemini",      "Cancer",    "Leo",      "Virgo",
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-
-constexpr std::array<std::string_view, kMonthCount> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 constexpr std::array<std::string_view, kBodyCount> kBodyTexts = {
     "Ceres", "Eris", "Juno", "Quaoar", "Sedna", "Vesta"};
@@ -30,17 +24,6 @@ std::string_view SignText(ZodiacSign sign) {
 std::optional<ZodiacSign> SignFromText(std::string_view text) {
     for (std::size_t i = 0; i < kSignTexts.size(); ++i)
         if (kSignTexts[i] == text) return static_cast<ZodiacSign>(i);
-    return std::nullopt;
-}
-
-std::string_view MonthName(int month) {
-    if (month < 1 || month > kMonthCount) return {};
-    return kMonthNames[static_cast<std::size_t>(month - 1)];
-}
-
-std::optional<int> MonthFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kMonthNames.size(); ++i)
-        if (kMonthNames[i] == name) return static_cast<int>(i) + 1;
     return std::nullopt;
 }
 
@@ -80,16 +63,6 @@ std::vector<std::string> YearListTexts(BodyId body) {
     if (years.Count() > 0) texts.reserve(static_cast<std::size_t>(years.Count()));
     for (int year = years.first; year <= years.last; ++year) texts.push_back(std::to_string(year));
     return texts;
-}
-
-std::optional<int> ParseNumeral(std::string_view text) {
-    // from_chars alone would take a leading minus sign.
-    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-    int value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return value;
 }
 
 }  // namespace zel

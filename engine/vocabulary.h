@@ -2,10 +2,14 @@
 // the six bodies with their offered years, and the record a user enters.
 #pragma once
 
+#include <array>
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace zel {
@@ -22,10 +26,22 @@ std::string_view SignText(ZodiacSign sign);
 std::optional<ZodiacSign> SignFromText(std::string_view text);
 
 inline constexpr int kMonthCount = 12;
+inline constexpr std::array<std::string_view, kMonthCount> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
 // "January" ... "December" for 1 ... 12; empty for any other number.
-std::string_view MonthName(int month);
-// 1 ... 12 for an exact month name, otherwise none.
-std::optional<int> MonthFromName(std::string_view name);
+constexpr std::string_view MonthName(int month) {
+    if (month < 1 || month > kMonthCount) return {};
+    return kMonthNames[static_cast<std::size_t>(month - 1)];
+}
+// 1 ... 12 for an exact month name, otherwise none. Defined here, like
+// ParseNumeral, so that a sign lookup can inline it.
+constexpr std::optional<int> MonthFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kMonthNames.size(); ++i)
+        if (kMonthNames[i] == name) return static_cast<int>(i) + 1;
+    return std::nullopt;
+}
 
 enum class BodyId : std::uint8_t { Ceres, Eris, Juno, Quaoar, Sedna, Vesta };
 inline constexpr int kBodyCount = 6;
@@ -84,6 +100,14 @@ std::vector<std::string> YearListTexts(BodyId body);
 
 // The value of a plain decimal numeral ("1930", "7"); none for anything
 // else: empty text, blanks, signs, letters, or more digits than an int holds.
-std::optional<int> ParseNumeral(std::string_view text);
+inline std::optional<int> ParseNumeral(std::string_view text) {
+    // from_chars alone would take a leading minus sign.
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    int value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
 
 }  // namespace zel
