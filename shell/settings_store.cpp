@@ -1,0 +1,94 @@
+#include "settings_store.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace zel {
+
+namespace {
+
+constexpr char kOrganisation[] = "ZelOrbit";
+constexpr char kApplicationName[] = "ZelOrbit";
+constexpr char kSection[] = "Settings";
+constexpr int kHighestCode = 255;
+
+QString Shift(const QString& text, int by) {
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        const int code = c.unicode();
+        if (code > kHighestCode) {
+            continue;  // no Latin-1 code to shift
+        }
+        const int shifted = code + by;
+        if (shifted < 0 || shifted > kHighestCode) {
+            continue;
+        }
+        result.prepend(QChar(shifted));
+    }
+    return result;
+}
+
+// QSettings shares one parsed copy of a file among all its objects, and only
+// the object that parsed the file hears of a format error: a later object
+// says NoError about a file that it would then rewrite without the lines it
+// could not parse. A copy under a fresh name is parsed afresh.
+bool ParsesCleanly(const QString& fileName) {
+    const QFileInfo file(fileName);
+    if (!file.exists()) {
+        return true;
+    }
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        return false;
+    }
+    const QString copy = folder.filePath(QStringLiteral("probe.ini"));
+    if (!QFile::copy(fileName, copy)) {
+        return false;
+    }
+    const QSettings probe(copy, QSettings::IniFormat);
+    return probe.status() == QSettings::NoError;
+}
+
+QString SettingPath(const QString& key) {
+    return QStringLiteral("%1/%2").arg(QLatin1String(kSection), ScrambleSetting(key));
+}
+
+}  // namespace
+
+QString ScrambleSetting(const QString& text) { return Shift(text, kSettingShift); }
+
+QString UnscrambleSetting(const QString& text) { return Shift(text, -kSettingShift); }
+
+// A fresh QSettings for every call: QSettings keeps an error status for the
+// life of the object, and a new one sees the file as it is on disk now.
+std::optional<QString> IniSettingsStore::Read(const QString& key) {
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganisation,
+                             kApplicationName);
+    if (settings.status() != QSettings::NoError || !ParsesCleanly(settings.fileName())) {
+        return std::nullopt;
+    }
+    return UnscrambleSetting(settings.value(SettingPath(key)).toString());
+}
+
+bool IniSettingsStore::Write(const QString& key, const QString& value) {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganisation,
+                       kApplicationName);
+    // QSettings drops the lines it cannot parse when it writes a file back, so
+    // a file it could not read is left exactly as it is.
+    if (settings.status() != QSettings::NoError || !ParsesCleanly(settings.fileName())) {
+        return false;
+    }
+    settings.setValue(SettingPath(key), ScrambleSetting(value));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString IniSettingsStore::FileName() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplicationName)
+        .fileName();
+}
+
+}  // namespace zel

@@ -1,0 +1,48 @@
+// The per-user settings store: text values kept under the application name
+// "ZelOrbit" and the section "Settings". Key names and values never reach
+// the disk in clear; both go through ScrambleSetting on the way in, and
+// values come back through UnscrambleSetting.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace zel {
+
+// Works on the characters as Latin-1 codes: each code moves up by
+// kSettingShift and the character goes in front of the result, so the output
+// comes out reversed. A character outside Latin-1, or one whose new code
+// leaves 0..255, is dropped.
+QString ScrambleSetting(const QString& text);
+// The inverse: codes move down by kSettingShift, again reversing the order.
+// UnscrambleSetting(ScrambleSetting(t)) == t whenever every code of t lies
+// in 0..170.
+QString UnscrambleSetting(const QString& text);
+
+inline constexpr int kSettingShift = 85;
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // The value stored under `key`: empty when it was never written, no value
+    // at all when the store cannot be read.
+    virtual std::optional<QString> Read(const QString& key) = 0;
+    // Stores `value` under `key`, replacing any earlier value. False when the
+    // store could not be written; an unreadable store is never written over.
+    virtual bool Write(const QString& key, const QString& value) = 0;
+};
+
+// The real store: an INI file in the user's configuration folder,
+// $XDG_CONFIG_HOME/ZelOrbit/ZelOrbit.ini, written atomically by QSettings.
+class IniSettingsStore final : public SettingsStore {
+public:
+    std::optional<QString> Read(const QString& key) override;
+    bool Write(const QString& key, const QString& value) override;
+
+    // The file behind the store.
+    static QString FileName();
+};
+
+}  // namespace zel

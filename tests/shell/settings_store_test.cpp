@@ -1,0 +1,231 @@
+// The scrambled settings store: the scrambling itself, and the real store's
+// file as another program (or a fresh QSettings) sees it.
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "settings_store.h"
+
+namespace zel {
+namespace {
+
+QString FromCodes(const QList<int>& codes) {
+    QString text;
+    for (const int code : codes) {
+        text += QChar(code);
+    }
+    return text;
+}
+
+QString AllCodes(int from, int to) {
+    QString text;
+    for (int code = from; code <= to; ++code) {
+        text += QChar(code);
+    }
+    return text;
+}
+
+}  // namespace
+
+class SettingsStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void scramble_data();
+    void scramble();
+    void unscramble_data();
+    void unscramble();
+    void roundTrip_data();
+    void roundTrip();
+
+    void writtenValueReadsBackThroughFreshSettings();
+    void fileHoldsNeitherKeyNorValueInClear();
+    void valueInClearIsNotSeen();
+    void neverWrittenKeyReadsEmpty();
+    void unusableStore_data();
+    void unusableStore();
+    void damagedFileIsLeftAlone();
+
+private:
+    QByteArray FileBytes() const;
+    QString Folder() const { return configHome_.filePath(QStringLiteral("ZelOrbit")); }
+
+    QTemporaryDir configHome_;
+};
+
+void SettingsStoreTest::initTestCase() {
+    // Before the first QSettings of the process: Qt computes the folder once.
+    QVERIFY(configHome_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
+    QCOMPARE(IniSettingsStore::FileName(),
+             configHome_.filePath(QStringLiteral("ZelOrbit/ZelOrbit.ini")));
+}
+
+void SettingsStoreTest::init() {
+    QFileInfo folder(Folder());
+    if (folder.isDir()) {
+        QVERIFY(QDir(Folder()).removeRecursively());
+    } else if (folder.exists()) {
+        QVERIFY(QFile::remove(Folder()));
+    }
+}
+
+QByteArray SettingsStoreTest::FileBytes() const {
+    QFile file(IniSettingsStore::FileName());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+void SettingsStoreTest::scramble_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("a digit lands on a C1 control") << "2" << FromCodes({135});
+    QTest::newRow("order reversed") << "AB" << FromCodes({151, 150});
+    QTest::newRow("the key") << "Duration" << FromCodes({195, 196, 190, 201, 182, 199, 202, 153});
+    QTest::newRow("code 170 is the last kept") << FromCodes({170}) << FromCodes({255});
+    QTest::newRow("code 171 dropped") << "A" + FromCodes({171}) + "B" << FromCodes({151, 150});
+    QTest::newRow("only undroppable characters left") << FromCodes({200, 255}) << QString();
+    QTest::newRow("beyond Latin-1 dropped") << QStringLiteral("A\u20ACB\u0100")
+                                            << FromCodes({151, 150});
+    QTest::newRow("code 0 kept") << FromCodes({0}) << FromCodes({85});
+}
+
+void SettingsStoreTest::scramble() {
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(ScrambleSetting(input), expected);
+}
+
+void SettingsStoreTest::unscramble_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("order reversed") << FromCodes({151, 150}) << "AB";
+    QTest::newRow("code 85 becomes code 0") << FromCodes({85}) << FromCodes({0});
+    QTest::newRow("code 84 dropped") << "\u0097" + FromCodes({84}) + "\u0096" << "AB";
+    QTest::newRow("codes below 85 vanish") << "ABC" << "";
+    QTest::newRow("beyond Latin-1 dropped") << QStringLiteral("\u0097\u0101\u0096") << "AB";
+}
+
+void SettingsStoreTest::unscramble() {
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(UnscrambleSetting(input), expected);
+}
+
+void SettingsStoreTest::roundTrip_data() {
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ISO date") << "2024-03-05";
+    QTest::newRow("short date with blanks") << " 5.3.2024 ";
+    QTest::newRow("every code from 0 to 170") << AllCodes(0, 170);
+}
+
+void SettingsStoreTest::roundTrip() {
+    QFETCH(QString, text);
+    QCOMPARE(UnscrambleSetting(ScrambleSetting(text)), text);
+}
+
+void SettingsStoreTest::writtenValueReadsBackThroughFreshSettings() {
+    const QString value = QStringLiteral("2024-03-05");
+    IniSettingsStore store;
+    QVERIFY(store.Write(QStringLiteral("Duration"), value));
+
+    // Another QSettings object, as the next run would make: the scrambled
+    // key and value, C1 controls and all, come back exactly.
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                             QStringLiteral("ZelOrbit"), QStringLiteral("ZelOrbit"));
+    QCOMPARE(settings.status(), QSettings::NoError);
+    QCOMPARE(settings.childGroups(), QStringList{QStringLiteral("Settings")});
+    QCOMPARE(settings.value("Settings/" + ScrambleSetting("Duration")).toString(),
+             ScrambleSetting(value));
+
+    QCOMPARE(IniSettingsStore().Read(QStringLiteral("Duration")), std::optional<QString>(value));
+    QVERIFY(store.Write(QStringLiteral("Duration"), QStringLiteral("2025-12-31")));
+    QCOMPARE(IniSettingsStore().Read(QStringLiteral("Duration")),
+             std::optional<QString>(QStringLiteral("2025-12-31")));
+}
+
+void SettingsStoreTest::fileHoldsNeitherKeyNorValueInClear() {
+    QVERIFY(IniSettingsStore().Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")));
+
+    const QByteArray bytes = FileBytes();
+    QVERIFY(bytes.contains("[Settings]"));
+    for (const char* clear : {"Duration", "uration", "2024", "03-05", "2024-03-05"}) {
+        QVERIFY2(!bytes.contains(clear), clear);
+    }
+    // Nor the reversed clear text: the scrambling is more than a reversal.
+    QVERIFY(!bytes.contains("50-30-4202"));
+}
+
+void SettingsStoreTest::valueInClearIsNotSeen() {
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZelOrbit"),
+                           QStringLiteral("ZelOrbit"));
+        settings.setValue(QStringLiteral("Settings/Duration"), QStringLiteral("2024-03-05"));
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::NoError);
+    }
+    QCOMPARE(IniSettingsStore().Read(QStringLiteral("Duration")), std::optional<QString>(QString()));
+}
+
+void SettingsStoreTest::neverWrittenKeyReadsEmpty() {
+    IniSettingsStore store;
+    QCOMPARE(store.Read(QStringLiteral("Duration")), std::optional<QString>(QString()));
+    QVERIFY(store.Write(QStringLiteral("Other"), QStringLiteral("x")));
+    QCOMPARE(store.Read(QStringLiteral("Duration")), std::optional<QString>(QString()));
+}
+
+// Things in the way of the file that even root cannot get past.
+void SettingsStoreTest::unusableStore_data() {
+    QTest::addColumn<bool>("fileIsFolder");
+    QTest::addColumn<bool>("readable");
+
+    QTest::newRow("file is a folder") << true << false;
+    QTest::newRow("folder is a file") << false << true;
+}
+
+void SettingsStoreTest::unusableStore() {
+    QFETCH(bool, fileIsFolder);
+    QFETCH(bool, readable);
+    if (fileIsFolder) {
+        QVERIFY(QDir().mkpath(IniSettingsStore::FileName()));
+    } else {
+        QFile blocker(Folder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+
+    IniSettingsStore store;
+    QCOMPARE(store.Read(QStringLiteral("Duration")).has_value(), readable);
+    QVERIFY(!store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")));
+}
+
+void SettingsStoreTest::damagedFileIsLeftAlone() {
+    QVERIFY(QDir().mkpath(Folder()));
+    const QByteArray damaged = "[Settings]\nnot a setting at all\n[unclosed\n\xff\xfe\n";
+    {
+        QFile file(IniSettingsStore::FileName());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+
+    IniSettingsStore store;
+    QCOMPARE(store.Read(QStringLiteral("Duration")), std::nullopt);
+    QVERIFY(!store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")));
+    QCOMPARE(FileBytes(), damaged);
+}
+
+}  // namespace zel
+
+QTEST_GUILESS_MAIN(zel::SettingsStoreTest)
+#include "settings_store_test.moc"
