@@ -1,0 +1,58 @@
+#include "design_widgets.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include "link_label.h"
+
+namespace zel {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* AddSizedLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                      TwipPoint at) {
+    QLabel* label = AddLabel(parent, name, text, font);
+    label->adjustSize();
+    label->move(at.ToPixels());
+    return label;
+}
+
+QLabel* AddTextBlock(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                     const TwipRect& rect, Qt::Alignment alignment) {
+    QLabel* label = AddLabel(parent, name, text, font);
+    label->setAlignment(alignment);
+    label->setWordWrap(true);
+    label->setGeometry(rect.ToPixels());
+    return label;
+}
+
+QFrame* AddPanel(QWidget* parent, const QString& name, const TwipRect& rect) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setGeometry(rect.ToPixels());
+    return panel;
+}
+
+LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                   const TwipRect& rect, Qt::Alignment alignment) {
+    auto* link = new LinkLabel(text, parent);
+    link->setObjectName(name);
+    link->setFont(font);
+    link->setAlignment(alignment);
+    link->setWordWrap(true);
+    link->setGeometry(rect.ToPixels());
+    return link;
+}
+
+}  // namespace zel

@@ -1,0 +1,37 @@
+// Small builders shared by the body windows: each makes one designed control
+// with its objectName, font and twip geometry, so a window's construction
+// reads like its design table.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "body_design.h"
+
+class QFont;
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace zel {
+
+class LinkLabel;
+
+// Catalogue texts are UTF-8.
+QString FromUtf8(std::string_view text);
+
+// A plain-text label with the given font, not yet placed.
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font);
+// A label sized to its text at a designed position.
+QLabel* AddSizedLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                      TwipPoint at);
+// A word-wrapping label filling a designed rectangle.
+QLabel* AddTextBlock(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                     const TwipRect& rect, Qt::Alignment alignment);
+// A borderless panel.
+QFrame* AddPanel(QWidget* parent, const QString& name, const TwipRect& rect);
+// A word-wrapping link label filling a designed rectangle.
+LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                   const TwipRect& rect, Qt::Alignment alignment);
+
+}  // namespace zel

@@ -1,0 +1,64 @@
+// The birth-data entry window of one body: a name box, three lists for the
+// birth date and the find button.
+//
+// How data moves: the user types a name (each character through the
+// engine's FilterNameKey before it reaches the box) and picks a date; Find
+// reads the four texts into a BirthData, has ValidateBirthData check them
+// (a refusal becomes an information box through the host), runs FindSign,
+// turns the body's CurrentSign into a Reading with ComposeReading, writes it
+// into a new DisplayWindow and hands over: the entry window hides (keeping
+// its entries for Back), the host shows the display window and hides its
+// home panel. Closing the window, however it happens, shows the home panel
+// again. Links and the Help menu open pages through the host.
+#pragma once
+
+#include <QWidget>
+
+#include "body_design.h"
+#include "vocabulary.h"
+
+class QComboBox;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+
+namespace zel {
+
+class WindowHost;
+
+class EntryWindow : public QWidget {
+    Q_OBJECT
+public:
+    EntryWindow(BodyId body, WindowHost& host, QWidget* parent = nullptr);
+
+    BodyId Body() const { return body_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Find();
+    void Exit();
+
+    QMenuBar* BuildMenuBar();
+    QWidget* BuildClientArea();
+    QString StyleSheet() const;
+    BirthData ReadBirthData() const;
+    // True when the key press was a typed character that the name filter
+    // has dealt with (inserted, or refused with a message).
+    bool FilterNameKeyPress(const QKeyEvent& event);
+
+    BodyId body_;
+    WindowHost& host_;
+    const EntryDesign& design_;
+    QLineEdit* txtName_ = nullptr;
+    QComboBox* cboDate_ = nullptr;
+    QComboBox* cboMonth_ = nullptr;
+    QComboBox* cboYear_ = nullptr;
+    QPushButton* cmdNext_ = nullptr;
+    QPushButton* cmdExit_ = nullptr;
+};
+
+}  // namespace zel
