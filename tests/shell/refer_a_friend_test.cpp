@@ -1,0 +1,186 @@
+// The refer-a-friend submission: which message a missing value gets, and the
+// URL that carries the values to the maker's site.
+#include <QUrl>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include "recording_seams.h"
+#include "refer_a_friend.h"
+
+namespace zel {
+
+using test::RecordingMessageBoxes;
+using test::RecordingUrlOpener;
+
+namespace {
+
+Referral Complete() {
+    return {QStringLiteral("Ann Lee"), QStringLiteral("ann@example.org"),
+            QStringLiteral("Your Message\r\n"), QStringLiteral("Bob"),
+            QStringLiteral("bob@example.net")};
+}
+
+}  // namespace
+
+class ReferAFriendTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void trimBlanks_data();
+    void trimBlanks();
+    void missingValue_data();
+    void missingValue();
+    void normalSubmissionUrl();
+    void hostileValueStaysInItsParameter_data();
+    void hostileValueStaysInItsParameter();
+};
+
+void ReferAFriendTest::trimBlanks_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("blanks at both ends") << "  Ann Lee   " << "Ann Lee";
+    QTest::newRow("blanks only") << "     " << "";
+    QTest::newRow("tabs and line breaks stay") << " \tAnn\r\n " << "\tAnn\r\n";
+    QTest::newRow("no-break space stays") << "\u00A0Ann " << "\u00A0Ann";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ReferAFriendTest::trimBlanks() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(TrimBlanks(text), expected);
+}
+
+// Each row starts from a complete referral and changes some values; the
+// first value in field order that is blank or its placeholder wins.
+void ReferAFriendTest::missingValue_data() {
+    QTest::addColumn<QList<int>>("fields");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("message");  // empty: submitted
+
+    const auto row = [](const char* name, QList<ReferralField> fields, QStringList values,
+                        const char* message) {
+        QList<int> indices;
+        for (const ReferralField field : fields) {
+            indices << static_cast<int>(field);
+        }
+        QTest::newRow(name) << indices << values << QString::fromUtf8(message);
+    };
+    using F = ReferralField;
+    row("complete", {}, {}, "");
+    row("every field its placeholder",
+        {F::Name, F::Email, F::Message, F::FriendName, F::FriendEmail},
+        {"Your Name", "Your Email Address", "Your Message", "Friend's Name",
+         "Friend's Email Address"},
+        "Please Enter Your Name");
+    row("name empty", {F::Name}, {""}, "Please Enter Your Name");
+    row("name blanks only", {F::Name}, {"   "}, "Please Enter Your Name");
+    row("name placeholder inside blanks", {F::Name}, {"  Your Name "}, "Please Enter Your Name");
+    row("name placeholder in other case is a name", {F::Name}, {"your name"}, "");
+    row("e-mail placeholder", {F::Email}, {"Your Email Address"}, "Please Enter Your Email");
+    row("e-mail checked before message", {F::Email, F::Message}, {"", ""},
+        "Please Enter Your Email");
+    row("message placeholder", {F::Message}, {"Your Message"}, "Please Enter Your Message");
+    row("untouched message passes", {F::Message}, {"Your Message\r\n"}, "");
+    row("message of a line break is no blank", {F::Message}, {"\r\n"}, "");
+    row("friend's name empty", {F::FriendName, F::FriendEmail}, {"", ""},
+        "Please Enter Your Friend's Name");
+    row("friend's e-mail placeholder", {F::FriendEmail}, {"Friend's Email Address"},
+        "Please Enter Your Friend's Email");
+}
+
+void ReferAFriendTest::missingValue() {
+    QFETCH(QList<int>, fields);
+    QFETCH(QStringList, values);
+    QFETCH(QString, message);
+
+    Referral referral = Complete();
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        referral.Value(static_cast<ReferralField>(fields[i])) = values[i];
+    }
+    RecordingMessageBoxes messages;
+    RecordingUrlOpener opener;
+    PageLauncher launcher(opener);
+
+    const bool submitted = ReferAFriend(referral, messages, launcher);
+
+    QCOMPARE(submitted, message.isEmpty());
+    QCOMPARE(opener.opened.size(), message.isEmpty() ? 1 : 0);
+    QCOMPARE(messages.Texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty()) {
+        QCOMPARE(messages.shown.front().icon, MessageBoxes::Icon::Error);
+    }
+}
+
+void ReferAFriendTest::normalSubmissionUrl() {
+    Referral referral = Complete();
+    referral.name = QStringLiteral("  Ann Lee ");  // blanks go before the URL is built
+    RecordingMessageBoxes messages;
+    RecordingUrlOpener opener;
+    PageLauncher launcher(opener);
+    QVERIFY(ReferAFriend(referral, messages, launcher));
+
+    const QString page = PageUrl(WebPage::ReferAFriend);
+    QVERIFY(page.endsWith(QLatin1String("/zelorbit/ssd.php?page=zelms-refer-a-friend")));
+    const QString host = QUrl(ProductFolderUrl()).host();
+    QVERIFY(!host.isEmpty());
+    QCOMPARE(opener.opened,
+             QStringList{page + "&taf1=Ann%20Lee&taf2=ann%40example.org"
+                                "&taf3=Your%20Message%0D%0A&taf4=Bob&taf5=bob%40example.net"
+                                "&taf6=http%3A%2F%2F" +
+                         host + "%2Fzelorbit%2F"});
+}
+
+// Whatever a user types, the browser gets one parameter per value, in the
+// designed order, and the site decodes exactly what was typed.
+void ReferAFriendTest::hostileValueStaysInItsParameter_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("encoded");  // empty: not pinned down
+
+    QTest::newRow("forged parameter") << "A&taf2=x" << "A%26taf2%3Dx";
+    QTest::newRow("blanks inside") << "Ann  Lee" << "Ann%20%20Lee";
+    QTest::newRow("plus is no blank") << "a+b" << "a%2Bb";
+    QTest::newRow("percent sign") << "100%25 sure" << "100%2525%20sure";
+    QTest::newRow("fragment mark") << "x#y" << "x%23y";
+    QTest::newRow("question mark and slash") << "?a/b" << "%3Fa%2Fb";
+    QTest::newRow("Latin-1 letter as UTF-8") << "Zo\u00EB" << "Zo%C3%AB";
+    QTest::newRow("beyond Latin-1 arrives intact") << "\u6771\u4EAC \u20AC" << "";
+    QTest::newRow("line breaks and tab") << "a\r\nb\tc" << "a%0D%0Ab%09c";
+}
+
+void ReferAFriendTest::hostileValueStaysInItsParameter() {
+    QFETCH(QString, value);
+    QFETCH(QString, encoded);
+
+    const QString page = PageUrl(WebPage::ReferAFriend);
+    for (const ReferralField field : kReferralFields) {
+        Referral referral = Complete();
+        referral.Value(field) = value;
+        const QString url = ReferralUrl(referral);
+
+        QVERIFY(url.startsWith(page + "&taf1="));
+        for (const QChar c : url) {
+            QVERIFY2(c.unicode() > 32 && c.unicode() < 127, qPrintable(url));
+        }
+        const int parameter = static_cast<int>(field) + 1;
+        if (!encoded.isEmpty()) {
+            QVERIFY2(url.contains(QStringLiteral("&taf%1=%2&").arg(parameter).arg(encoded)),
+                     qPrintable(url));
+        }
+        const QUrlQuery query(QUrl(url, QUrl::StrictMode));
+        const QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyDecoded);
+        QStringList names;
+        for (const auto& item : items) {
+            names << item.first;
+        }
+        QCOMPARE(names, QStringList({"page", "taf1", "taf2", "taf3", "taf4", "taf5", "taf6"}));
+        QCOMPARE(items[parameter].second, value);
+        QCOMPARE(items[6].second, ProductFolderUrl());
+    }
+}
+
+}  // namespace zel
+
+QTEST_GUILESS_MAIN(zel::ReferAFriendTest)
+#include "refer_a_friend_test.moc"
