@@ -1,0 +1,33 @@
+#include "page_launcher.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "site.h"
+
+namespace zel {
+
+namespace {
+
+QString SiteFolderUrl() {
+    return QStringLiteral("http://") + QString::fromUtf8(kSiteHost) + QStringLiteral("/zelorbit/");
+}
+
+}  // namespace
+
+void DesktopUrlOpener::Open(const QString& url) {
+    // Hands the URL to the desktop's URL service (xdg-open or the portal),
+    // which starts or reuses the default browser and does not wait for it.
+    // Nothing is run through a shell, and the result is of no interest.
+    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+}
+
+QString PageUrl(WebPage page) {
+    const std::string_view key = PageKey(page);
+    return SiteFolderUrl() + QStringLiteral("ssd.php?page=") +
+           QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+QString ProductFolderUrl() { return SiteFolderUrl(); }
+
+}  // namespace zel
