@@ -1,0 +1,836 @@
+// The entry window: its design for each body, the lists, the name filter,
+// its Enter and Esc rules, Find's refusals and its handover to the display
+// window, and where its links and menu items lead.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <array>
+
+#include "catalogue.h"
+#include "icons.h"
+#include "sign_table.h"
+#include "window_test_support.h"
+
+using namespace zel;
+using namespace zel::test;
+
+namespace {
+
+const QString kBanner = QStringLiteral(
+    "The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit "
+    "Starloom Now");
+const QString kCoBrand = QStringLiteral(
+    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
+    "site's name &  link here. See \"Help\" for details.Click Here for more info on co-branding.");
+const QString kCoBrandWide = QStringLiteral(
+    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
+    "site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+    "co-branding.");
+const QString kFullBrand = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. Get this "
+    "software fully branded for your website. Click here for more details.");
+const QString kOnlyLetters = QStringLiteral("Please Enter only Letters");
+const QString kEnterName = QStringLiteral("Please Enter Your Name");
+
+// The designed layout of each entry window, in twips.
+struct DesignedEntry {
+    BodyId body;
+    int clientWidth, clientHeight;
+    int frame2Top, frame1Top, frame1Height, picture1Top, cmdNextTop;
+    std::array<int, 4> label3;
+    int frame5Top;
+    std::array<int, 4> cmdExit;
+    std::array<int, 4> link;
+    const char* linkName;
+    const char* findItem;
+};
+
+constexpr std::array<DesignedEntry, kBodyCount> kDesigned = {{
+    {BodyId::Ceres, 7260, 5475, 120, 720, 3735, 1320, 3000, {240, 180, 6735, 975}, 4560,
+     {6000, 240, 1140, 465}, {120, 160, 5745, 615}, "lblCobrand", "mnuFindMotheringSign"},
+    {BodyId::Eris, 7260, 5055, 0, 600, 3615, 1200, 2880, {120, 360, 6975, 615}, 4200,
+     {6120, 195, 1020, 465}, {120, 120, 5985, 615}, "lblFullBrand", "mnuFindSexualitySign"},
+    {BodyId::Juno, 7245, 5085, 0, 600, 3615, 1200, 2880, {120, 140, 6975, 975}, 4200,
+     {5880, 240, 1260, 465}, {120, 160, 5745, 615}, "lblFullBrand", "mnuFindSoulmateSign"},
+    {BodyId::Quaoar, 7260, 5055, 0, 600, 3615, 1200, 2880, {120, 240, 6975, 735}, 4200,
+     {6120, 240, 1020, 465}, {120, 120, 5985, 615}, "lblFullBrand", "mnuFindSexualitySign"},
+    {BodyId::Sedna, 7260, 5055, 0, 600, 3615, 1200, 2880, {120, 360, 6975, 735}, 4200,
+     {6120, 240, 1020, 465}, {120, 120, 5985, 615}, "lblCobrand", "mnuFindSexualitySign"},
+    {BodyId::Vesta, 7260, 5055, 0, 600, 3615, 1200, 2880, {143, 120, 6975, 975}, 4200,
+     {5880, 240, 1260, 465}, {120, 165, 5745, 615}, "lblCobrand", "mnuFindSexualitySign"},
+}};
+
+QString LinkText(BodyId body) {
+    if (body == BodyId::Sedna) return kCoBrandWide;
+    if (body == BodyId::Ceres || body == BodyId::Vesta) return kCoBrand;
+    return kFullBrand;
+}
+
+QString LinkPage(BodyId body) {
+    return QString::fromLatin1(kDesigned[static_cast<std::size_t>(body)].linkName) ==
+                   QLatin1String("lblCobrand")
+               ? QStringLiteral("co-brand")
+               : QStringLiteral("fully-branded");
+}
+
+QRect PxOf(int left, int top, int width, int height) {
+    auto px = [](int twips) { return (twips + 7) / 15; };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QRect PxOf(const std::array<int, 4>& r) { return PxOf(r[0], r[1], r[2], r[3]); }
+
+QString ControlText(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+    return {};
+}
+
+}  // namespace
+
+class EntryWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void identityAndSize_data();
+    void identityAndSize();
+    void designedGeometry_data();
+    void designedGeometry();
+    void colours_data();
+    void colours();
+    void lists_data();
+    void lists();
+    void keyboardOrder_data();
+    void keyboardOrder();
+    void nameFilter_data();
+    void nameFilter();
+    void nameFilterLeavesEditingKeys();
+    void enterAndEscape_data();
+    void enterAndEscape();
+    void findRefusals_data();
+    void findRefusals();
+    void findHandsOver_data();
+    void findHandsOver();
+    void closingShowsHomePanel_data();
+    void closingShowsHomePanel();
+    void linksAndMenuItems_data();
+    void linksAndMenuItems();
+    void menuStructure_data();
+    void menuStructure();
+};
+
+// ------------------------------------------------------------------ design
+
+void EntryWindowTest::controls_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+
+    for (BodyId body : kAllBodies) {
+        const BodyProfile& profile = GetBodyProfile(body);
+        const QString b = BodyName(body);
+        auto row = [&](const QString& name, const char* kind, const QString& text, double points,
+                       bool bold, bool underline) {
+            QTest::newRow(Row(b, name)) << body << name << QString::fromLatin1(kind) << text
+                                        << points << bold << underline;
+        };
+        row("Frame2", "QFrame", {}, 0, false, false);
+        row("Label61", "QLabel", kBanner, 9, true, true);
+        row("Frame1", "QFrame", {}, 0, false, false);
+        row("Label3", "QLabel", Text(profile.entryDescription), 8.25, true, false);
+        row("Picture1", "QFrame", {}, 0, false, false);
+        row("Label1", "QLabel", "Name", 8.25, true, true);
+        row("txtName", "QLineEdit", "", 8.25, true, false);
+        row("Label2", "QLabel", "Date Of Birth", 8.25, true, true);
+        row("Label5", "QLabel", "Date", 8.25, false, true);
+        row("Label7", "QLabel", "Month", 8.25, false, true);
+        row("Label6", "QLabel", "Year", 8.25, false, true);
+        row("cboDate", "QComboBox", {}, 8.25, true, false);
+        row("cboMonth", "QComboBox", {}, 8.25, true, false);
+        row("cboYear", "QComboBox", {}, 8.25, true, false);
+        row("cmdNext", "QPushButton", Text(profile.findCaption), 9, true, false);
+        row("Frame5", "QFrame", {}, 0, false, false);
+        row(QString::fromLatin1(kDesigned[static_cast<std::size_t>(body)].linkName), "QLabel",
+            LinkText(body), 8.25, true, true);
+        row("cmdExit", "QPushButton", "&Exit", 8.25, true, false);
+    }
+}
+
+void EntryWindowTest::controls() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, body);
+    QVERIFY(entry);
+    auto* control = entry->findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QVERIFY(control->inherits(kind.toLatin1()));
+    QVERIFY(control->isVisible());
+    if (!text.isNull()) QCOMPARE(ControlText(control), text);
+    if (points > 0) {
+        QCOMPARE(control->font().pointSizeF(), points);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(control->font().underline(), underline);
+        QVERIFY(control->font().families().contains(QStringLiteral("Verdana")));
+    }
+    // Inside its container, and so inside the window.
+    QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
+    const QRect inWindow(control->mapTo(entry, QPoint(0, 0)), control->size());
+    QVERIFY(entry->rect().contains(inWindow));
+    // A label sized to its text shows all of it.
+    if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
+        QVERIFY(label->width() >= label->sizeHint().width());
+}
+
+void EntryWindowTest::identityAndSize_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("client");
+    for (const DesignedEntry& d : kDesigned)
+        QTest::newRow(qPrintable(BodyName(d.body)))
+            << d.body << QStringLiteral("frm%1AstrologyMain").arg(BodyName(d.body))
+            << PxOf(0, 0, d.clientWidth, d.clientHeight).size();
+}
+
+void EntryWindowTest::identityAndSize() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, name);
+    QFETCH(QSize, client);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, body);
+    QVERIFY(entry);
+    QCOMPARE(entry->objectName(), name);
+    QCOMPARE(EntryWindowName(body), name);
+    QCOMPARE(entry->windowTitle(), Text(GetBodyProfile(body).windowTitle));
+    QCOMPARE(entry->windowIcon().pixmap(32).toImage(), BodyIcon(body).pixmap(32).toImage());
+
+    // The designed client area lies under the menu bar; the window is fixed.
+    auto* menuBar = entry->findChild<QMenuBar*>();
+    QVERIFY(menuBar);
+    QCOMPARE(entry->size(), QSize(client.width(), client.height() + menuBar->height()));
+    QCOMPARE(entry->minimumSize(), entry->maximumSize());
+    for (const char* panel : {"Frame2", "Frame1", "Frame5"})
+        QCOMPARE(Child(entry, panel)->width(), client.width());
+}
+
+void EntryWindowTest::designedGeometry_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    for (const DesignedEntry& d : kDesigned) {
+        const QString b = BodyName(d.body);
+        auto row = [&](const QString& name, QRect rect) {
+            QTest::newRow(Row(b, name)) << d.body << name << rect;
+        };
+        row("Frame2", PxOf(0, d.frame2Top, d.clientWidth, 615));
+        row("Frame1", PxOf(0, d.frame1Top, d.clientWidth, d.frame1Height));
+        row("Label3", PxOf(d.label3));
+        row("Picture1", PxOf(600, d.picture1Top, 6015, 1575));
+        row("cmdNext", PxOf(600, d.cmdNextTop, 6015, 615));
+        row("Frame5", PxOf(0, d.frame5Top, d.clientWidth, 855));
+        row("cmdExit", PxOf(d.cmdExit));
+        row(QString::fromLatin1(d.linkName), PxOf(d.link));
+        // The same for every body, relative to their panels.
+        row("Label61", PxOf(120, 120, 7080, 435));
+        row("txtName", PxOf(1680, 240, 3735, 375));
+    }
+}
+
+void EntryWindowTest::designedGeometry() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, body);
+    QVERIFY(entry);
+    auto* control = entry->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), rect);
+}
+
+// Colours as designed, read from the rendered window.
+void EntryWindowTest::colours_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("colour");  // #RRGGBB, or "face" for the button face
+
+    struct Scheme {
+        BodyId body;
+        const char *panels, *middle, *input, *field, *buttons, *linkBackground;
+    };
+    const Scheme schemes[] = {
+        {BodyId::Ceres, "#3ebdee", "#804040", "#3ebdee", "#3ebdee", "#808080", "face"},
+        {BodyId::Eris, "#e0e0e0", "#e0e0e0", "#808080", "#e0e0e0", "#e0e0e0", "#e0e0e0"},
+        {BodyId::Juno, "#ffe0c0", "#400040", "#0000ff", "#ffe0c0", "#e0e0e0", "face"},
+        {BodyId::Quaoar, "#ff80ff", "#ff80ff", "#ffc0c0", "#ff80ff", "#e0e0e0", "#ff80ff"},
+        {BodyId::Sedna, "#0000c0", "#ffe0c0", "#ffe0c0", "#ffe0c0", "#e0e0e0", "#0000c0"},
+        {BodyId::Vesta, "#dcce81", "#dcce81", "#ff80ff", "#dcce81", "#808080", "face"},
+    };
+    for (const Scheme& s : schemes) {
+        const QString b = BodyName(s.body);
+        auto row = [&](const char* name, const char* colour) {
+            QTest::newRow(Row(b, QString::fromLatin1(name)))
+                << s.body << QString::fromLatin1(name) << QString::fromLatin1(colour);
+        };
+        row("Frame2", s.panels);
+        row("Frame5", s.panels);
+        row("Frame1", s.middle);
+        row("Picture1", s.input);
+        row("txtName", s.field);
+        row("cmdNext", s.buttons);
+        row("cmdExit", s.buttons);
+        row(kDesigned[static_cast<std::size_t>(s.body)].linkName, s.linkBackground);
+    }
+}
+
+void EntryWindowTest::colours() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, name);
+    QFETCH(QString, colour);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, body);
+    QVERIFY(entry);
+    auto* control = entry->findChild<QWidget*>(name);
+    QVERIFY(control);
+    const QColor expected =
+        colour == QLatin1String("face") ? entry->palette().color(QPalette::Button) : QColor(colour);
+    // A point clear of borders and text: near the bottom right corner.
+    const QPoint sample = control->mapTo(entry, QPoint(control->width() - 5, control->height() - 4));
+    const QImage image = entry->grab().toImage();
+    QCOMPARE(QColor(image.pixel(sample * image.devicePixelRatio())).name(), expected.name());
+}
+
+// ------------------------------------------------------------------- lists
+
+void EntryWindowTest::lists_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<int>("firstYear");
+    QTest::addColumn<int>("lastYear");
+    QTest::newRow("Ceres") << BodyId::Ceres << 1930 << 2012;
+    QTest::newRow("Eris") << BodyId::Eris << 1900 << 2040;
+    QTest::newRow("Juno") << BodyId::Juno << 1930 << 2012;
+    QTest::newRow("Quaoar") << BodyId::Quaoar << 1946 << 2016;
+    QTest::newRow("Sedna") << BodyId::Sedna << 1900 << 2022;
+    QTest::newRow("Vesta") << BodyId::Vesta << 1930 << 2012;
+}
+
+void EntryWindowTest::lists() {
+    QFETCH(BodyId, body);
+    QFETCH(int, firstYear);
+    QFETCH(int, lastYear);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, body);
+    QVERIFY(entry);
+    auto* days = Child<QComboBox>(entry, "cboDate");
+    auto* months = Child<QComboBox>(entry, "cboMonth");
+    auto* years = Child<QComboBox>(entry, "cboYear");
+
+    QCOMPARE(days->count(), 31);
+    for (int day = 1; day <= 31; ++day) QCOMPARE(days->itemText(day - 1), QString::number(day));
+    const QStringList monthNames = {"January", "February", "March", "April", "May", "June", "July",
+                                    "August", "September", "October", "November", "December"};
+    QCOMPARE(months->count(), 12);
+    for (int m = 0; m < 12; ++m) QCOMPARE(months->itemText(m), monthNames[m]);
+    QCOMPARE(years->count(), lastYear - firstYear + 1);
+    for (int i = 0; i < years->count(); ++i) QCOMPARE(years->itemText(i), QString::number(firstYear + i));
+
+    QCOMPARE(days->currentText(), QStringLiteral("1"));
+    QCOMPARE(months->currentText(), QStringLiteral("January"));
+    QCOMPARE(years->currentText(), QString::number(firstYear));
+    QCOMPARE(Child<QLineEdit>(entry, "txtName")->text(), QString());
+
+    // Pick-only, and named for assistive tools by the captions beside them.
+    for (QComboBox* list : {days, months, years}) QVERIFY(!list->isEditable());
+    QCOMPARE(Child(entry, "txtName")->accessibleName(), QStringLiteral("Name"));
+    QCOMPARE(days->accessibleName(), QStringLiteral("Date"));
+    QCOMPARE(months->accessibleName(), QStringLiteral("Month"));
+    QCOMPARE(years->accessibleName(), QStringLiteral("Year"));
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void EntryWindowTest::keyboardOrder_data() {
+    QTest::addColumn<FakeHost::Frames>("frames");
+    QTest::newRow("top-level") << FakeHost::Frames::TopLevel;
+    QTest::newRow("mdi") << FakeHost::Frames::Mdi;
+}
+
+void EntryWindowTest::keyboardOrder() {
+    QFETCH(FakeHost::Frames, frames);
+
+    FakeHost host(frames);
+    EntryWindow* entry = OpenEntry(host, BodyId::Juno);
+    QVERIFY(entry);
+    QTRY_COMPARE(QApplication::focusWidget(), Child(entry, "txtName"));
+    for (const char* next : {"cboDate", "cboMonth", "cboYear", "cmdNext", "cmdExit"}) {
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Child(entry, next));
+    }
+    for (const char* previous : {"cmdNext", "cboYear"}) {
+        PressKey(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), Child(entry, previous));
+    }
+}
+
+void EntryWindowTest::nameFilter_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("message");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("small letter") << "" << int(Qt::Key_A) << "a" << none << "A" << "";
+    QTest::newRow("small z") << "AB" << int(Qt::Key_Z) << "z" << none << "ABZ" << "";
+    QTest::newRow("capital letter") << "" << int(Qt::Key_Q) << "Q" << none << "Q" << "";
+    QTest::newRow("space") << "AB" << int(Qt::Key_Space) << " " << none << "AB " << "";
+    QTest::newRow("Backspace") << "AB" << int(Qt::Key_Backspace) << "\b" << none << "A" << "";
+    QTest::newRow("digit") << "AB" << int(Qt::Key_5) << "5" << none << "AB" << kOnlyLetters;
+    QTest::newRow("hyphen") << "AB" << int(Qt::Key_Minus) << "-" << none << "AB" << kOnlyLetters;
+    QTest::newRow("opening square bracket")
+        << "AB" << int(Qt::Key_BracketLeft) << "[" << none << "AB" << kOnlyLetters;
+    QTest::newRow("backquote between Z and a")
+        << "AB" << int(Qt::Key_QuoteLeft) << "`" << none << "AB" << kOnlyLetters;
+    QTest::newRow("accented letter")
+        << "AB" << int(Qt::Key_Eacute) << QString(QChar(0xE9)) << none << "AB" << kOnlyLetters;
+    QTest::newRow("letter outside Latin-1")
+        << "AB" << int(Qt::Key_unknown) << QString(QChar(0x0416)) << none << "AB" << kOnlyLetters;
+    QTest::newRow("Ctrl+C reaches the box as a control character")
+        << "AB" << int(Qt::Key_C) << "\x03" << int(Qt::ControlModifier) << "AB" << kOnlyLetters;
+    QTest::newRow("Alt with a letter is no character")
+        << "AB" << int(Qt::Key_K) << "k" << int(Qt::AltModifier) << "AB" << "";
+}
+
+void EntryWindowTest::nameFilter() {
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(QString, after);
+    QFETCH(QString, message);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Ceres);
+    QVERIFY(entry);
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    txtName->setText(before);
+    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(txtName, &press);
+    QApplication::sendEvent(txtName, &release);
+
+    QCOMPARE(txtName->text(), after);
+    if (message.isEmpty()) {
+        QVERIFY(host.fakeMessages.boxes.isEmpty());
+    } else {
+        QCOMPARE(host.fakeMessages.Texts(), QStringList{message});
+        QCOMPARE(host.fakeMessages.boxes.first().icon, MessageBoxes::Icon::Information);
+        QCOMPARE(host.fakeMessages.boxes.first().parent.data(), entry);
+    }
+    QVERIFY(entry->isVisible());
+}
+
+// Typing runs through the filter character by character; keys without a
+// character move the cursor as usual.
+void EntryWindowTest::nameFilterLeavesEditingKeys() {
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Vesta);
+    QVERIFY(entry);
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+
+    QTest::keyClicks(txtName, "ann marie");
+    QCOMPARE(txtName->text(), QStringLiteral("ANN MARIE"));
+    QTest::keyClick(txtName, Qt::Key_Home);
+    QTest::keyClick(txtName, Qt::Key_Right);
+    QTest::keyClicks(txtName, "o");
+    QCOMPARE(txtName->text(), QStringLiteral("AONN MARIE"));
+    QTest::keyClick(txtName, Qt::Key_Delete);
+    QCOMPARE(txtName->text(), QStringLiteral("AON MARIE"));
+    QTest::keyClick(txtName, Qt::Key_End);
+    QTest::keyClick(txtName, Qt::Key_Backspace);
+    QCOMPARE(txtName->text(), QStringLiteral("AON MARI"));
+    QVERIFY(host.fakeMessages.boxes.isEmpty());
+}
+
+// Exit is the default and the cancel button; only on the find button does
+// Enter find. Space presses the focused button.
+void EntryWindowTest::enterAndEscape_data() {
+    QTest::addColumn<FakeHost::Frames>("frames");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("finds");  // otherwise the window closes
+
+    struct Case {
+        const char* name;
+        const char* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool finds;
+    };
+    const Case cases[] = {
+        {"Esc in the name box", "txtName", Qt::Key_Escape, Qt::NoModifier, false},
+        {"Return in the name box", "txtName", Qt::Key_Return, Qt::NoModifier, false},
+        {"keypad Enter in the name box", "txtName", Qt::Key_Enter, Qt::KeypadModifier, false},
+        {"Return on the day list", "cboDate", Qt::Key_Return, Qt::NoModifier, false},
+        {"Esc on the month list", "cboMonth", Qt::Key_Escape, Qt::NoModifier, false},
+        {"Return on the year list", "cboYear", Qt::Key_Return, Qt::NoModifier, false},
+        {"Return on Exit", "cmdExit", Qt::Key_Return, Qt::NoModifier, false},
+        {"Space on Exit", "cmdExit", Qt::Key_Space, Qt::NoModifier, false},
+        {"Esc on the find button", "cmdNext", Qt::Key_Escape, Qt::NoModifier, false},
+        {"Return on the find button", "cmdNext", Qt::Key_Return, Qt::NoModifier, true},
+        {"keypad Enter on the find button", "cmdNext", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Space on the find button", "cmdNext", Qt::Key_Space, Qt::NoModifier, true},
+    };
+    for (FakeHost::Frames frames : {FakeHost::Frames::TopLevel, FakeHost::Frames::Mdi})
+        for (const Case& c : cases)
+            QTest::newRow(Row(QString::fromLatin1(FramesName(frames)), QString::fromLatin1(c.name)))
+                << frames << QString::fromLatin1(c.focus) << int(c.key) << int(c.modifiers) << c.finds;
+}
+
+void EntryWindowTest::enterAndEscape() {
+    QFETCH(FakeHost::Frames, frames);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, finds);
+
+    FakeHost host(frames);
+    EntryWindow* entry = OpenEntry(host, BodyId::Eris);
+    QVERIFY(entry);
+    QPointer<QWidget> frame = Frame(entry);
+    auto* target = entry->findChild<QWidget*>(focus);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    if (finds) {
+        // Find with no name refuses with its message; the window stays.
+        QCOMPARE(host.fakeMessages.Texts(), QStringList{kEnterName});
+        QVERIFY(entry->isVisible());
+        QVERIFY(!host.homePanelVisible.has_value());
+    } else {
+        QTRY_VERIFY(frame.isNull());
+        QVERIFY(host.fakeMessages.boxes.isEmpty());
+        QCOMPARE(host.homePanelVisible, std::optional<bool>(true));
+    }
+}
+
+// -------------------------------------------------------------------- Find
+
+void EntryWindowTest::findRefusals_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("message");
+
+    const QString february = QStringLiteral("Please Enter Correct Date Or Month!");
+    const QString thirtyFirst = QStringLiteral("Please Enter Correct Date Or Month !");
+    QTest::newRow("empty name") << BodyId::Ceres << "" << "1" << "January" << "1930" << kEnterName;
+    QTest::newRow("empty name and 31 April")
+        << BodyId::Eris << "" << "31" << "April" << "1950" << kEnterName;
+    QTest::newRow("29 February of a common year")
+        << BodyId::Ceres << "ANNA" << "29" << "February" << "1931" << february;
+    QTest::newRow("30 February of a leap year")
+        << BodyId::Juno << "ANNA" << "30" << "February" << "1932" << february;
+    QTest::newRow("31 February") << BodyId::Vesta << "ANNA" << "31" << "February" << "2000" << february;
+    QTest::newRow("31 April") << BodyId::Eris << "ANNA" << "31" << "April" << "1950" << thirtyFirst;
+    QTest::newRow("31 June") << BodyId::Quaoar << "ANNA" << "31" << "June" << "1960" << thirtyFirst;
+    QTest::newRow("31 September")
+        << BodyId::Sedna << "ANNA" << "31" << "September" << "1900" << thirtyFirst;
+    QTest::newRow("31 November") << BodyId::Juno << "ANNA" << "31" << "November" << "2012" << thirtyFirst;
+}
+
+void EntryWindowTest::findRefusals() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, name);
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(QString, message);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, body);
+    QVERIFY(entry);
+    QVERIFY(FillIn(entry, name, day, month, year));
+    auto* cmdNext = Child<QPushButton>(entry, "cmdNext");
+    QTest::mouseClick(cmdNext, Qt::LeftButton);
+
+    QCOMPARE(host.fakeMessages.Texts(), QStringList{message});
+    QCOMPARE(host.fakeMessages.boxes.first().icon, MessageBoxes::Icon::Information);
+    QVERIFY(host.calls.isEmpty());  // no handover, the home panel untouched
+    QVERIFY(entry->isVisible());
+    // Only the missing name moves the focus; nothing entered changes.
+    QWidget* expectedFocus = message == kEnterName ? Child(entry, "txtName") : Child(entry, "cmdNext");
+    QCOMPARE(QApplication::focusWidget(), expectedFocus);
+    QCOMPARE(Child<QLineEdit>(entry, "txtName")->text(), name);
+    QCOMPARE(Child<QComboBox>(entry, "cboDate")->currentText(), day);
+    QCOMPARE(Child<QComboBox>(entry, "cboMonth")->currentText(), month);
+    QCOMPARE(Child<QComboBox>(entry, "cboYear")->currentText(), year);
+}
+
+void EntryWindowTest::findHandsOver_data() {
+    QTest::addColumn<FakeHost::Frames>("frames");
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("paragraph");
+
+    const QString erisAries = QStringLiteral(
+        "This signifies chaos and confusion. This has an effect based on position of different "
+        "planets in your birth chart. The transformation can be good or bad. This has an effect on "
+        "sex and occult. Good time to quit your addictions. This is the right time to understand "
+        "your inner self and attain spiritual satisfaction. Be careful not to be greedy. \n\n"
+        "This may also be a time for destruction if not controlled. Social cooperation is "
+        "necessary for people to come out unhurt. Time for reorganization on a global scale.");
+    const QString sednaAries = QStringLiteral(
+        "You will learn to overcome your fears. You will prosper in fields of teaching, education "
+        "and communication. This will give rise to a significant happening in your life. You will "
+        "learn to pursue your interests in life and attain satisfaction by achieving happiness in "
+        "something that you have always wanted to do but never got around to doing it.");
+    auto paragraph = [](BodyId body, const char* sign) {
+        return QString::fromStdString(ComposeReading(body, sign).descriptionText);
+    };
+
+    for (FakeHost::Frames frames : {FakeHost::Frames::TopLevel, FakeHost::Frames::Mdi}) {
+        const QString f = QString::fromLatin1(FramesName(frames));
+        QTest::newRow(Row(f, "Eris 4 June 1922"))
+            << frames << BodyId::Eris << "4" << "June" << "1922" << "Aries" << erisAries;
+        QTest::newRow(Row(f, "Eris 3 June 1922"))
+            << frames << BodyId::Eris << "3" << "June" << "1922" << "Pisces"
+            << paragraph(BodyId::Eris, "Pisces");
+        QTest::newRow(Row(f, "Quaoar 31 December 1968"))
+            << frames << BodyId::Quaoar << "31" << "December" << "1968" << "Scorpio"
+            << paragraph(BodyId::Quaoar, "Scorpio");
+        QTest::newRow(Row(f, "Sedna 29 February 1900"))
+            << frames << BodyId::Sedna << "29" << "February" << "1900" << "Aries" << sednaAries;
+        QTest::newRow(Row(f, "Sedna 1 January 1990"))
+            << frames << BodyId::Sedna << "1" << "January" << "1990" << "Taurus"
+            << paragraph(BodyId::Sedna, "Taurus");
+    }
+}
+
+void EntryWindowTest::findHandsOver() {
+    QFETCH(FakeHost::Frames, frames);
+    QFETCH(BodyId, body);
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(QString, sign);
+    QFETCH(QString, paragraph);
+
+    FakeHost host(frames);
+    EntryWindow* entry = OpenEntry(host, body);
+    QVERIFY(entry);
+    QPointer<EntryWindow> entryAlive = entry;
+    QVERIFY(FillIn(entry, QStringLiteral("ANNA"), day, month, year));
+    const QString displayName = QStringLiteral("frm%1AstrologyDisplay").arg(BodyName(body));
+    const char* signLabel = body == BodyId::Eris     ? "lblXenaSign"
+                            : body == BodyId::Quaoar ? "lblQuaoarSign"
+                                                     : "lblSednaSign";
+
+    // What the display window holds, and whether the entry window is still
+    // on screen, at the moment the host is asked to show it.
+    QString shownSign, shownParagraph;
+    bool entryVisibleAtShow = true;
+    host.beforeShow = [&](QWidget* display) {
+        shownSign = Child<QLabel>(display, signLabel)->text();
+        shownParagraph = Child<QLabel>(display, "lblSignDesc")->text();
+        entryVisibleAtShow = Frame(entry)->isVisible();
+    };
+    Child(entry, "cmdNext")->setFocus();
+    PressKey(Qt::Key_Return);
+
+    QVERIFY(host.fakeMessages.boxes.isEmpty());
+    QCOMPARE(host.calls, (QStringList{"HideExitScreen", QStringLiteral("ShowBodyWindow(%1)").arg(displayName),
+                                      "SetHomePanelVisible(false)"}));
+    QCOMPARE(shownSign, sign);
+    QCOMPARE(shownParagraph, paragraph);
+    QVERIFY(!entryVisibleAtShow);
+
+    QWidget* display = FindWidget(displayName);
+    QVERIFY(display);
+    QVERIFY(display->isVisible());
+    // The entry window is hidden, not closed, and keeps what was entered.
+    QVERIFY(!entryAlive.isNull());
+    QVERIFY(!Frame(entry)->isVisible());
+    QCOMPARE(Child<QLineEdit>(entry, "txtName")->text(), QStringLiteral("ANNA"));
+    QCOMPARE(host.homePanelVisible, std::optional<bool>(false));
+    // The display window opens with the focus on Exit.
+    QTRY_COMPARE(QApplication::focusWidget(), Child(display, "cmdExit"));
+}
+
+// ----------------------------------------------------------------- closing
+
+void EntryWindowTest::closingShowsHomePanel_data() {
+    QTest::addColumn<FakeHost::Frames>("frames");
+    QTest::addColumn<QString>("how");
+    for (FakeHost::Frames frames : {FakeHost::Frames::TopLevel, FakeHost::Frames::Mdi})
+        for (const char* how : {"cmdExit", "mnuExit", "close box"})
+            QTest::newRow(Row(QString::fromLatin1(FramesName(frames)), QString::fromLatin1(how)))
+                << frames << QString::fromLatin1(how);
+}
+
+void EntryWindowTest::closingShowsHomePanel() {
+    QFETCH(FakeHost::Frames, frames);
+    QFETCH(QString, how);
+
+    FakeHost host(frames);
+    EntryWindow* entry = OpenEntry(host, BodyId::Quaoar);
+    QVERIFY(entry);
+    host.SetHomePanelVisible(false);
+    host.calls.clear();
+    QPointer<QWidget> frame = Frame(entry);
+    QPointer<EntryWindow> alive = entry;
+
+    if (how == QLatin1String("cmdExit"))
+        QTest::mouseClick(Child(entry, "cmdExit"), Qt::LeftButton);
+    else if (how == QLatin1String("mnuExit"))
+        Child<QAction>(entry, "mnuExit")->trigger();
+    else
+        frame->close();
+
+    QTRY_VERIFY(frame.isNull());
+    QTRY_VERIFY(alive.isNull());
+    QCOMPARE(host.calls, QStringList{"SetHomePanelVisible(true)"});
+}
+
+// ------------------------------------------------------- links and menus
+
+void EntryWindowTest::linksAndMenuItems_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isLabel");
+    QTest::addColumn<QString>("page");
+    for (BodyId body : kAllBodies) {
+        const QString b = BodyName(body);
+        auto row = [&](const QString& name, bool isLabel, const char* page) {
+            QTest::newRow(Row(b, name)) << body << name << isLabel << QString::fromLatin1(page);
+        };
+        row("Label61", true, "home-page");
+        QTest::newRow(Row(b, QString::fromLatin1(kDesigned[static_cast<std::size_t>(body)].linkName)))
+            << body << QString::fromLatin1(kDesigned[static_cast<std::size_t>(body)].linkName) << true
+            << LinkPage(body);
+        row("mnuOnline", false, "help-web-page");
+        row("mnuVisit", false, "home-page");
+        row("mnuUpdate", false, "download-web-page");
+        row("mnuDonate", false, "donate");
+    }
+}
+
+void EntryWindowTest::linksAndMenuItems() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, name);
+    QFETCH(bool, isLabel);
+    QFETCH(QString, page);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, body);
+    QVERIFY(entry);
+    if (isLabel) {
+        auto* label = entry->findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(label->font().underline());
+        // A press that leaves the label before release is no click.
+        QTest::mousePress(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-5, -5));
+        QVERIFY(host.openedPages.isEmpty());
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTest::mouseClick(label, Qt::LeftButton);
+    } else {
+        auto* action = entry->findChild<QAction*>(name);
+        QVERIFY(action);
+        action->trigger();
+        action->trigger();
+    }
+    // Every click opens the page again; nothing else happens.
+    QCOMPARE(host.openedPages, (QStringList{page, page}));
+    QCOMPARE(host.calls.size(), 2);
+    QVERIFY(entry->isVisible());
+}
+
+void EntryWindowTest::menuStructure_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("findItem");
+    for (const DesignedEntry& d : kDesigned)
+        QTest::newRow(qPrintable(BodyName(d.body))) << d.body << QString::fromLatin1(d.findItem);
+}
+
+void EntryWindowTest::menuStructure() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, findItem);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, body);
+    QVERIFY(entry);
+    auto* menuBar = entry->findChild<QMenuBar*>();
+    QVERIFY(menuBar);
+
+    auto captions = [](const QList<QAction*>& actions) {
+        QStringList list;
+        for (QAction* action : actions)
+            list.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        return list;
+    };
+    QCOMPARE(captions(menuBar->actions()),
+             (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+    QMenu* file = menuBar->actions().at(0)->menu();
+    QMenu* help = menuBar->actions().at(1)->menu();
+    QVERIFY(file && help);
+    QCOMPARE(captions(file->actions()), (QStringList{Text(GetBodyProfile(body).findCaption), "E&xit"}));
+    QCOMPARE(file->actions().at(0)->objectName(), findItem);
+    QCOMPARE(captions(help->actions()),
+             (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
+                          "&About Software"}));
+
+    // The find item finds (here: refuses the empty name).
+    entry->findChild<QAction*>(findItem)->trigger();
+    QCOMPARE(host.fakeMessages.Texts(), QStringList{kEnterName});
+
+    // About shows the about window over this window.
+    entry->findChild<QAction*>("mnuAbout")->trigger();
+    QCOMPARE(host.aboutParents.size(), 1);
+    QCOMPARE(host.aboutParents.first().data(), entry);
+
+    // Make Money Online is there but can never be chosen.
+    auto* makeMoney = entry->findChild<QAction*>("mnuMakeMoneyOnline");
+    QVERIFY(makeMoney);
+    QVERIFY(!makeMoney->isEnabled());
+    makeMoney->trigger();
+    QVERIFY(host.openedPages.isEmpty());
+}
+
+QTEST_MAIN(EntryWindowTest)
+#include "entry_window_test.moc"
