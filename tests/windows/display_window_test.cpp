@@ -1,0 +1,611 @@
+// The display window: its design for each body, what it shows, its focus
+// and Enter/Esc rules, Back and Exit, and where its links and menu items
+// lead. Display windows are reached as a user reaches them: through a
+// successful Find in the body's entry window.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+#include <array>
+
+#include "catalogue.h"
+#include "display_window.h"
+#include "icons.h"
+#include "window_test_support.h"
+
+using namespace zel;
+using namespace zel::test;
+
+namespace {
+
+const QString kCoBrandWide = QStringLiteral(
+    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
+    "site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+    "co-branding.");
+const QString kFullBrand = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. Get this "
+    "software fully branded for your website. Click here for more details.");
+const QString kBanner = QStringLiteral(
+    "The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit "
+    "Starloom Now");
+const QString kSednaAries = QStringLiteral(
+    "You will learn to overcome your fears. You will prosper in fields of teaching, education and "
+    "communication. This will give rise to a significant happening in your life. You will learn "
+    "to pursue your interests in life and attain satisfaction by achieving happiness in something "
+    "that you have always wanted to do but never got around to doing it.");
+
+// The designed layout of each display window, in twips.
+struct DesignedDisplay {
+    BodyId body;
+    int clientWidth, clientHeight;
+    const char* panel;
+    const char* sign;
+    const char* link;
+    std::array<int, 2> resultPanel;  // top, height
+    std::array<int, 4> signDesc;
+    bool centred;
+    std::array<int, 3> cmdBack;  // left, top, width
+    std::array<int, 3> cmdExit;
+    int frame5Top;
+    std::array<int, 4> linkRect;
+    const char *day, *month, *year;  // a valid birth date
+};
+
+constexpr std::array<DesignedDisplay, kBodyCount> kDesigned = {{
+    {BodyId::Ceres, 7230, 5415, "fraPowerSign", "lblMotheringSign", "lblFullBrand", {720, 3135},
+     {120, 1560, 6975, 1335}, true, {0, 3980, 5895}, {6000, 3980, 1215}, 4560, {143, 160, 6945, 615},
+     "15", "March", "1930"},
+    {BodyId::Eris, 7215, 4935, "fraSexualitySign", "lblXenaSign", "lblCobrand", {600, 2895},
+     {150, 840, 6975, 1935}, false, {0, 3600, 5895}, {6000, 3600, 1215}, 4080, {120, 160, 6945, 615},
+     "4", "June", "1922"},
+    {BodyId::Juno, 7575, 5295, "fraSoulmateSign", "lblSoulmateSign", "lblFullBrand", {600, 3255},
+     {180, 1800, 7215, 1335}, true, {0, 3920, 6135}, {6240, 3920, 1335}, 4440, {315, 160, 6945, 615},
+     "15", "March", "1930"},
+    {BodyId::Quaoar, 7215, 4455, "fraSexualitySign", "lblQuaoarSign", "lblCobrand", {600, 2415},
+     {150, 960, 6975, 1335}, false, {0, 3120, 5895}, {6000, 3120, 1215}, 3600, {135, 160, 6945, 615},
+     "31", "December", "1968"},
+    {BodyId::Sedna, 7215, 4095, "fraSexualitySign", "lblSednaSign", "lblFullBrand", {600, 2055},
+     {150, 720, 6975, 1335}, false, {0, 2760, 5895}, {6000, 2760, 1215}, 3240, {120, 165, 6945, 615},
+     "1", "January", "1990"},
+    {BodyId::Vesta, 7215, 4920, "fraSexualitySign", "lblSexualitySign", "lblFullBrand", {600, 2895},
+     {150, 1440, 6975, 1335}, true, {0, 3600, 5895}, {6000, 3600, 1215}, 4080, {135, 160, 6945, 615},
+     "15", "March", "1930"},
+}};
+
+const DesignedDisplay& Designed(BodyId body) { return kDesigned[static_cast<std::size_t>(body)]; }
+
+bool IsFast(BodyId body) {
+    return body == BodyId::Ceres || body == BodyId::Juno || body == BodyId::Vesta;
+}
+
+QRect PxOf(int left, int top, int width, int height) {
+    auto px = [](int twips) { return (twips + 7) / 15; };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+// A body's display window with a reading in it, and the entry window
+// behind it.
+struct Opened {
+    QPointer<EntryWindow> entry;
+    QPointer<DisplayWindow> display;
+};
+
+Opened OpenReading(FakeHost& host, BodyId body, const QString& name = QStringLiteral("ANNA")) {
+    const DesignedDisplay& d = Designed(body);
+    EntryWindow* entry = OpenEntry(host, body);
+    if (!entry || !FillIn(entry, name, QString::fromLatin1(d.day), QString::fromLatin1(d.month),
+                          QString::fromLatin1(d.year)))
+        return {};
+    QTest::mouseClick(Child(entry, "cmdNext"), Qt::LeftButton);
+    auto* display = qobject_cast<DisplayWindow*>(FindWidget(DisplayWindowName(body)));
+    if (display && !QTest::qWaitForWindowActive(display->window())) return {};
+    host.calls.clear();
+    return {entry, display};
+}
+
+// The display window as the entry window creates it, before it is filled.
+DisplayWindow* NewDisplay(FakeHost& host, BodyId body) {
+    auto* display = new DisplayWindow(body, host, nullptr);
+    host.ShowBodyWindow(display);
+    if (!QTest::qWaitForWindowActive(display->window())) return nullptr;
+    host.calls.clear();
+    return display;
+}
+
+QString ControlText(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
+    if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title();
+    return {};
+}
+
+}  // namespace
+
+class DisplayWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void identityAndSize_data();
+    void identityAndSize();
+    void designedGeometry_data();
+    void designedGeometry();
+    void resultPanelKinds_data();
+    void resultPanelKinds();
+    void signDoesNotCoverPlacementLine_data();
+    void signDoesNotCoverPlacementLine();
+    void lineBreaksShowAsBlocks();
+    void focusStaysOnTheButtons_data();
+    void focusStaysOnTheButtons();
+    void enterAndEscape_data();
+    void enterAndEscape();
+    void backRestoresEntry_data();
+    void backRestoresEntry();
+    void backWithoutEntryWindow();
+    void exitKeepsEntryHidden_data();
+    void exitKeepsEntryHidden();
+    void linksAndMenuItems_data();
+    void linksAndMenuItems();
+    void menuStructure();
+};
+
+// ------------------------------------------------------------------ design
+
+void DisplayWindowTest::controls_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+
+    for (BodyId body : kAllBodies) {
+        const BodyProfile& profile = GetBodyProfile(body);
+        const DesignedDisplay& d = Designed(body);
+        const QString b = BodyName(body);
+        auto row = [&](const QString& name, const char* kind, const QString& text, double points,
+                       bool bold, bool underline) {
+            QTest::newRow(Row(b, name)) << body << name << QString::fromLatin1(kind) << text << points
+                                        << bold << underline;
+        };
+        row("Frame2", "QFrame", {}, 0, false, false);
+        row("Label61", "QLabel", kBanner, 9, true, true);
+        if (IsFast(body)) {
+            row(d.panel, "QGroupBox", Text(*profile.signFrameCaption), 9, true, false);
+            row("Label2", "QLabel", Text(*profile.knownAsLine), 9, true, false);
+        } else {
+            row(d.panel, "QFrame", {}, 0, false, false);
+        }
+        row("Label12", "QLabel", Text(profile.placementLine), 9, true, false);
+        row(d.sign, "QLabel", "", 9, true, false);
+        const QString defaultText =
+            body == BodyId::Sedna ? kSednaAries : Text(profile.defaultDescription);
+        row("lblSignDesc", "QLabel", defaultText, 8.25, true, false);
+        row("cmdBack", "QPushButton", "&Back", 8.25, true, false);
+        row("cmdExit", "QPushButton", "&Exit", 8.25, true, false);
+        row("Frame5", "QFrame", {}, 0, false, false);
+        const bool coBrand = body == BodyId::Eris || body == BodyId::Quaoar;
+        row(d.link, "QLabel", coBrand ? kCoBrandWide : kFullBrand, 8.25, true, true);
+    }
+}
+
+// A new display window, before the entry window fills it.
+void DisplayWindowTest::controls() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+
+    FakeHost host;
+    DisplayWindow* display = NewDisplay(host, body);
+    QVERIFY(display);
+    auto* control = display->findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QVERIFY(control->inherits(kind.toLatin1()));
+    QVERIFY(control->isVisible());
+    if (!text.isNull()) QCOMPARE(ControlText(control), text);
+    if (points > 0) {
+        QCOMPARE(control->font().pointSizeF(), points);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(control->font().underline(), underline);
+        QVERIFY(control->font().families().contains(QStringLiteral("Verdana")));
+    }
+    QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
+    const QRect inWindow(control->mapTo(display, QPoint(0, 0)), control->size());
+    QVERIFY(display->rect().contains(inWindow));
+    if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
+        QVERIFY(label->width() >= label->sizeHint().width());
+}
+
+void DisplayWindowTest::identityAndSize_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("client");
+    for (const DesignedDisplay& d : kDesigned)
+        QTest::newRow(qPrintable(BodyName(d.body)))
+            << d.body << QStringLiteral("frm%1AstrologyDisplay").arg(BodyName(d.body))
+            << PxOf(0, 0, d.clientWidth, d.clientHeight).size();
+}
+
+void DisplayWindowTest::identityAndSize() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, name);
+    QFETCH(QSize, client);
+
+    FakeHost host;
+    DisplayWindow* display = NewDisplay(host, body);
+    QVERIFY(display);
+    QCOMPARE(display->objectName(), name);
+    QCOMPARE(DisplayWindowName(body), name);
+    QCOMPARE(display->windowTitle(), Text(GetBodyProfile(body).windowTitle));
+    QCOMPARE(display->windowIcon().pixmap(32).toImage(), BodyIcon(body).pixmap(32).toImage());
+    auto* menuBar = display->findChild<QMenuBar*>();
+    QVERIFY(menuBar);
+    QCOMPARE(display->size(), QSize(client.width(), client.height() + menuBar->height()));
+    QCOMPARE(display->minimumSize(), display->maximumSize());
+}
+
+void DisplayWindowTest::designedGeometry_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    for (const DesignedDisplay& d : kDesigned) {
+        const QString b = BodyName(d.body);
+        const int panelWidth = d.body == BodyId::Ceres ? 7215 : d.clientWidth;
+        auto row = [&](const QString& name, QRect rect) {
+            QTest::newRow(Row(b, name)) << d.body << name << rect;
+        };
+        row("Frame2", PxOf(0, d.body == BodyId::Ceres ? 120 : 0, panelWidth, 615));
+        row(QString::fromLatin1(d.panel), PxOf(0, d.resultPanel[0], panelWidth, d.resultPanel[1]));
+        row("lblSignDesc", PxOf(d.signDesc[0], d.signDesc[1], d.signDesc[2], d.signDesc[3]));
+        row("cmdBack", PxOf(d.cmdBack[0], d.cmdBack[1], d.cmdBack[2], 465));
+        row("cmdExit", PxOf(d.cmdExit[0], d.cmdExit[1], d.cmdExit[2], 465));
+        row(QString::fromLatin1(d.link), PxOf(d.linkRect[0], d.linkRect[1], d.linkRect[2], d.linkRect[3]));
+        row("Label61", PxOf(60, 120, d.body == BodyId::Juno ? 7440 : 7080, 465));
+        // The bottom panel reaches down to the bottom of the client area.
+        row("Frame5", PxOf(0, d.frame5Top, panelWidth, d.clientHeight - d.frame5Top));
+    }
+}
+
+void DisplayWindowTest::designedGeometry() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+
+    FakeHost host;
+    DisplayWindow* display = NewDisplay(host, body);
+    QVERIFY(display);
+    auto* control = display->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), rect);
+}
+
+// Fast bodies: a captioned panel, the epithet, and a centred paragraph.
+// Slow bodies: an uncaptioned panel, no epithet, a left-aligned paragraph.
+void DisplayWindowTest::resultPanelKinds_data() {
+    QTest::addColumn<BodyId>("body");
+    for (BodyId body : kAllBodies) QTest::newRow(qPrintable(BodyName(body))) << body;
+}
+
+void DisplayWindowTest::resultPanelKinds() {
+    QFETCH(BodyId, body);
+
+    FakeHost host;
+    DisplayWindow* display = NewDisplay(host, body);
+    QVERIFY(display);
+    const DesignedDisplay& d = Designed(body);
+    QWidget* panel = Child(display, d.panel);
+    QCOMPARE(qobject_cast<QGroupBox*>(panel) != nullptr, IsFast(body));
+    QCOMPARE(Child(display, "Label2") != nullptr, IsFast(body));
+    auto* description = Child<QLabel>(display, "lblSignDesc");
+    QVERIFY(description->wordWrap());
+    QCOMPARE(description->alignment() & Qt::AlignHorizontal_Mask,
+             d.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    for (const char* name : {"Label12", d.sign, "lblSignDesc"})
+        QCOMPARE(Child(display, name)->parentWidget(), panel);
+    // Only the buttons take the focus.
+    for (QWidget* widget : display->findChildren<QWidget*>())
+        if (!qobject_cast<QPushButton*>(widget)) QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+}
+
+// The sign sits on its own line below the placement line (fast bodies) or
+// after it on the same line (slow bodies), never over it or run into it.
+void DisplayWindowTest::signDoesNotCoverPlacementLine_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("sign");
+    for (BodyId body : kAllBodies)
+        for (const char* sign : {"Leo", "Sagittarius"})
+            QTest::newRow(Row(BodyName(body), QString::fromLatin1(sign))) << body << QString::fromLatin1(sign);
+}
+
+void DisplayWindowTest::signDoesNotCoverPlacementLine() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, sign);
+
+    FakeHost host;
+    DisplayWindow* display = NewDisplay(host, body);
+    QVERIFY(display);
+    display->SetSign(sign);
+    auto* signLabel = Child<QLabel>(display, Designed(body).sign);
+    auto* placement = Child<QLabel>(display, "Label12");
+    QCOMPARE(signLabel->text(), sign);
+    QVERIFY(signLabel->width() >= signLabel->sizeHint().width());
+    QVERIFY(!signLabel->geometry().intersects(placement->geometry()));
+    if (IsFast(body)) {
+        QVERIFY(signLabel->y() > placement->geometry().bottom());
+    } else {
+        // Read as words: at least a blank's width between the two texts.
+        QCOMPARE(signLabel->y(), placement->y());
+        const int blank = QFontMetrics(signLabel->font()).horizontalAdvance(QLatin1Char(' '));
+        QVERIFY(signLabel->x() >= placement->geometry().right() + 1 + blank);
+    }
+    QVERIFY(signLabel->parentWidget()->rect().contains(signLabel->geometry()));
+}
+
+// A paragraph made of two texts with an empty line between them shows as
+// two blocks, with no carriage returns left in the label.
+void DisplayWindowTest::lineBreaksShowAsBlocks() {
+    FakeHost host;
+    Opened opened = OpenReading(host, BodyId::Eris);
+    QVERIFY(opened.display);
+    auto* description = Child<QLabel>(opened.display, "lblSignDesc");
+    const QString text = description->text();
+    QVERIFY(!text.contains(QLatin1Char('\r')));
+    const QStringList blocks = text.split(QStringLiteral("\n\n"));
+    QCOMPARE(blocks.size(), 2);
+    QVERIFY(blocks[0].startsWith(QStringLiteral("This signifies chaos and confusion.")));
+    QVERIFY(blocks[1].startsWith(QStringLiteral("This may also be a time for destruction")));
+    QVERIFY(!blocks[1].contains(QLatin1Char('\n')));
+    // Both blocks and the empty line fit in the label.
+    QVERIFY(description->heightForWidth(description->width()) <= description->height());
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void DisplayWindowTest::focusStaysOnTheButtons_data() {
+    QTest::addColumn<FakeHost::Frames>("frames");
+    QTest::newRow("top-level") << FakeHost::Frames::TopLevel;
+    QTest::newRow("mdi") << FakeHost::Frames::Mdi;
+}
+
+void DisplayWindowTest::focusStaysOnTheButtons() {
+    QFETCH(FakeHost::Frames, frames);
+
+    FakeHost host(frames);
+    Opened opened = OpenReading(host, BodyId::Juno);
+    QVERIFY(opened.display);
+    QWidget* exit = Child(opened.display, "cmdExit");
+    QWidget* back = Child(opened.display, "cmdBack");
+    QTRY_COMPARE(QApplication::focusWidget(), exit);
+    for (QWidget* next : {back, exit, back}) {
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void DisplayWindowTest::enterAndEscape_data() {
+    QTest::addColumn<FakeHost::Frames>("frames");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("goesBack");  // otherwise it exits
+
+    struct Case {
+        const char* name;
+        const char* focus;
+        Qt::Key key;
+        bool goesBack;
+    };
+    const Case cases[] = {
+        {"Return on Exit", "cmdExit", Qt::Key_Return, false},
+        {"Enter on Exit", "cmdExit", Qt::Key_Enter, false},
+        {"Esc on Exit", "cmdExit", Qt::Key_Escape, false},
+        {"Space on Exit", "cmdExit", Qt::Key_Space, false},
+        {"Esc on Back", "cmdBack", Qt::Key_Escape, false},
+        {"Return on Back", "cmdBack", Qt::Key_Return, true},
+        {"Enter on Back", "cmdBack", Qt::Key_Enter, true},
+        {"Space on Back", "cmdBack", Qt::Key_Space, true},
+    };
+    for (FakeHost::Frames frames : {FakeHost::Frames::TopLevel, FakeHost::Frames::Mdi})
+        for (const Case& c : cases)
+            QTest::newRow(Row(QString::fromLatin1(FramesName(frames)), QString::fromLatin1(c.name)))
+                << frames << QString::fromLatin1(c.focus) << int(c.key) << c.goesBack;
+}
+
+void DisplayWindowTest::enterAndEscape() {
+    QFETCH(FakeHost::Frames, frames);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, goesBack);
+
+    FakeHost host(frames);
+    Opened opened = OpenReading(host, BodyId::Quaoar);
+    QVERIFY(opened.display);
+    QPointer<QWidget> frame = Frame(opened.display);
+    QWidget* target = opened.display->findChild<QWidget*>(focus);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, Qt::Key(key));
+
+    QTRY_VERIFY(frame.isNull());
+    QVERIFY(opened.entry);
+    QCOMPARE(Frame(opened.entry)->isVisible(), goesBack);
+    QCOMPARE(host.homePanelVisible, std::optional<bool>(!goesBack));
+}
+
+// ------------------------------------------------------------ back and exit
+
+void DisplayWindowTest::backRestoresEntry_data() {
+    QTest::addColumn<FakeHost::Frames>("frames");
+    QTest::addColumn<QString>("how");
+    for (FakeHost::Frames frames : {FakeHost::Frames::TopLevel, FakeHost::Frames::Mdi})
+        for (const char* how : {"cmdBack", "mnuFileBack"})
+            QTest::newRow(Row(QString::fromLatin1(FramesName(frames)), QString::fromLatin1(how)))
+                << frames << QString::fromLatin1(how);
+}
+
+void DisplayWindowTest::backRestoresEntry() {
+    QFETCH(FakeHost::Frames, frames);
+    QFETCH(QString, how);
+
+    FakeHost host(frames);
+    Opened opened = OpenReading(host, BodyId::Sedna, QStringLiteral("MARY ANN"));
+    QVERIFY(opened.display);
+    QPointer<QWidget> frame = Frame(opened.display);
+
+    if (how == QLatin1String("cmdBack"))
+        QTest::mouseClick(Child(opened.display, "cmdBack"), Qt::LeftButton);
+    else
+        Child<QAction>(opened.display, "mnuFileBack")->trigger();
+
+    QTRY_VERIFY(frame.isNull());
+    QVERIFY(opened.entry);
+    EntryWindow* entry = opened.entry;
+    QVERIFY(Frame(entry)->isVisible());
+    QVERIFY(entry->isVisible());
+    // Closing shows the home panel; the entry window hides it again.
+    QCOMPARE(host.calls, (QStringList{"SetHomePanelVisible(true)", "HideExitScreen",
+                                      "SetHomePanelVisible(false)"}));
+    QCOMPARE(Child<QLineEdit>(entry, "txtName")->text(), QStringLiteral("MARY ANN"));
+    QCOMPARE(Child<QComboBox>(entry, "cboDate")->currentText(), QStringLiteral("1"));
+    QCOMPARE(Child<QComboBox>(entry, "cboMonth")->currentText(), QStringLiteral("January"));
+    QCOMPARE(Child<QComboBox>(entry, "cboYear")->currentText(), QStringLiteral("1990"));
+    QCOMPARE(Child<QComboBox>(entry, "cboYear")->count(), 2022 - 1900 + 1);
+    QTRY_VERIFY(QApplication::focusWidget() && entry->isAncestorOf(QApplication::focusWidget()));
+}
+
+// The hub may have discarded the entry window meanwhile: Back still closes
+// the display window and keeps the home panel hidden.
+void DisplayWindowTest::backWithoutEntryWindow() {
+    FakeHost host;
+    Opened opened = OpenReading(host, BodyId::Vesta);
+    QVERIFY(opened.display);
+    delete opened.entry.data();
+    QPointer<QWidget> frame = Frame(opened.display);
+    QTest::mouseClick(Child(opened.display, "cmdBack"), Qt::LeftButton);
+    QTRY_VERIFY(frame.isNull());
+    QCOMPARE(host.homePanelVisible, std::optional<bool>(false));
+}
+
+void DisplayWindowTest::exitKeepsEntryHidden_data() {
+    QTest::addColumn<FakeHost::Frames>("frames");
+    QTest::addColumn<QString>("how");
+    for (FakeHost::Frames frames : {FakeHost::Frames::TopLevel, FakeHost::Frames::Mdi})
+        for (const char* how : {"cmdExit", "mnuExit", "close box"})
+            QTest::newRow(Row(QString::fromLatin1(FramesName(frames)), QString::fromLatin1(how)))
+                << frames << QString::fromLatin1(how);
+}
+
+void DisplayWindowTest::exitKeepsEntryHidden() {
+    QFETCH(FakeHost::Frames, frames);
+    QFETCH(QString, how);
+
+    FakeHost host(frames);
+    Opened opened = OpenReading(host, BodyId::Ceres);
+    QVERIFY(opened.display);
+    QPointer<QWidget> frame = Frame(opened.display);
+
+    if (how == QLatin1String("cmdExit"))
+        QTest::mouseClick(Child(opened.display, "cmdExit"), Qt::LeftButton);
+    else if (how == QLatin1String("mnuExit"))
+        Child<QAction>(opened.display, "mnuExit")->trigger();
+    else
+        frame->close();
+
+    QTRY_VERIFY(frame.isNull());
+    QCOMPARE(host.calls, QStringList{"SetHomePanelVisible(true)"});
+    QVERIFY(opened.entry);
+    QVERIFY(!Frame(opened.entry)->isVisible());
+    QCOMPARE(Child<QLineEdit>(opened.entry, "txtName")->text(), QStringLiteral("ANNA"));
+}
+
+// ------------------------------------------------------- links and menus
+
+void DisplayWindowTest::linksAndMenuItems_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isLabel");
+    QTest::addColumn<QString>("page");
+    for (BodyId body : kAllBodies) {
+        const QString b = BodyName(body);
+        auto row = [&](const QString& name, bool isLabel, const char* page) {
+            QTest::newRow(Row(b, name)) << body << name << isLabel << QString::fromLatin1(page);
+        };
+        row("Label61", true, "home-page");
+        const bool coBrand = body == BodyId::Eris || body == BodyId::Quaoar;
+        row(QString::fromLatin1(Designed(body).link), true, coBrand ? "co-brand" : "fully-branded");
+        row("mnuOnline", false, "help-web-page");
+        row("mnuVisit", false, "home-page");
+        row("mnuUpdate", false, "download-web-page");
+        row("mnuDonate", false, "donate");
+    }
+}
+
+void DisplayWindowTest::linksAndMenuItems() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, name);
+    QFETCH(bool, isLabel);
+    QFETCH(QString, page);
+
+    FakeHost host;
+    DisplayWindow* display = NewDisplay(host, body);
+    QVERIFY(display);
+    if (isLabel) {
+        auto* label = display->findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(label->font().underline());
+        QTest::mouseClick(label, Qt::LeftButton);
+    } else {
+        auto* action = display->findChild<QAction*>(name);
+        QVERIFY(action);
+        action->trigger();
+    }
+    QCOMPARE(host.openedPages, QStringList{page});
+    QCOMPARE(host.calls.size(), 1);
+    QVERIFY(display->isVisible());
+}
+
+void DisplayWindowTest::menuStructure() {
+    FakeHost host;
+    DisplayWindow* display = NewDisplay(host, BodyId::Eris);
+    QVERIFY(display);
+    auto* menuBar = display->findChild<QMenuBar*>();
+    QVERIFY(menuBar);
+    auto captions = [](const QList<QAction*>& actions) {
+        QStringList list;
+        for (QAction* action : actions)
+            list.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        return list;
+    };
+    QCOMPARE(captions(menuBar->actions()),
+             (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+    QMenu* file = menuBar->actions().at(0)->menu();
+    QMenu* help = menuBar->actions().at(1)->menu();
+    QVERIFY(file && help);
+    QCOMPARE(captions(file->actions()), (QStringList{"&Back", "E&xit"}));
+    QCOMPARE(captions(help->actions()),
+             (QStringList{"&Online Help", "&Visit Us Online", "-", "&Check for Software Update", "-",
+                          "&About Software"}));
+
+    display->findChild<QAction*>("mnuAbout")->trigger();
+    QCOMPARE(host.aboutParents.size(), 1);
+    QCOMPARE(host.aboutParents.first().data(), display);
+
+    auto* makeMoney = display->findChild<QAction*>("mnuMakeMoneyOnline");
+    QVERIFY(makeMoney);
+    QVERIFY(!makeMoney->isEnabled());
+    makeMoney->trigger();
+    QVERIFY(host.openedPages.isEmpty());
+}
+
+QTEST_MAIN(DisplayWindowTest)
+#include "display_window_test.moc"
