@@ -1,0 +1,462 @@
+// The exit screen: its design, the form's field behaviour, every submission
+// message in its order, the links and the ways it closes.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "exit_screen.h"
+#include "recording_seams.h"
+
+namespace zel {
+
+using test::RecordingMessageBoxes;
+using test::RecordingUrlOpener;
+
+namespace {
+
+const QStringList kFieldNames = {"txtName", "txtEmail", "txtMessage", "txtFriendName",
+                                 "txtFriendEmail"};
+
+// An exit screen with recording seams, shown and active.
+struct Screen {
+    RecordingMessageBoxes messages;
+    RecordingUrlOpener opener;
+    PageLauncher launcher{opener};
+    int exits = 0;
+    std::unique_ptr<ExitScreen> window;
+
+    explicit Screen(int prompt = 0) {
+        window = std::make_unique<ExitScreen>(launcher, messages, [this] { ++exits; }, prompt);
+    }
+    bool Show() {
+        window->show();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+    template <typename T = QWidget>
+    T* Child(const QString& name) const {
+        return window->findChild<T*>(name);
+    }
+    QString Text(const QString& name) const {
+        if (auto* edit = Child<QPlainTextEdit>(name)) {
+            return edit->toPlainText();
+        }
+        return Child<QLineEdit>(name)->text();
+    }
+    void SetText(const QString& name, const QString& text) const {
+        if (auto* edit = Child<QPlainTextEdit>(name)) {
+            edit->setPlainText(text);
+        } else {
+            Child<QLineEdit>(name)->setText(text);
+        }
+    }
+    QString FocusName() const {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr ? focus->objectName() : QString();
+    }
+    void Submit() const { QTest::mouseClick(Child("cmdSubmit"), Qt::LeftButton); }
+};
+
+}  // namespace
+
+class ExitScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void design();
+    void promptIsChosenAtCreation_data();
+    void promptIsChosenAtCreation();
+    void randomPromptCoversAllTexts();
+    void opensWithExitFocusedAndTabsInDesignedOrder();
+
+    void placeholders_data();
+    void placeholders();
+    void addressFieldsRefuseTypedBlanks_data();
+    void addressFieldsRefuseTypedBlanks();
+    void pastedBlanksPass();
+    void hiddenMessageFieldEmptiedByKeyboard();
+
+    void submission_data();
+    void submission();
+    void submittingAgainSendsAgain();
+
+    void links();
+    void closingRunsExitActionOnce_data();
+    void closingRunsExitActionOnce();
+};
+
+void ExitScreenTest::design() {
+    Screen screen;
+    ExitScreen& window = *screen.window;
+
+    QCOMPARE(window.objectName(), QStringLiteral("frmExitScreen"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Zelorion v1.15"));
+    QVERIFY(!window.windowIcon().isNull());
+    QVERIFY(window.isWindow());
+    QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window.size(), QSize(741, 315));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(screen.Show());
+    QCOMPARE(window.grab().toImage().pixelColor(5, 5), QColor(Qt::white));
+
+    auto* caption = screen.Child<QLabel>("lblExitScreenCaption");
+    QCOMPARE(caption->text(), QStringLiteral("Zelorion v1.15"));
+    QCOMPARE(caption->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(caption->font().pointSizeF(), 18.0);
+    QVERIFY(!screen.Child<QLabel>("picExitScreenIcon")->pixmap().isNull());
+
+    auto* check = screen.Child<QCheckBox>("Check1");
+    QCOMPARE(check->text(), QStringLiteral("Click Here To Visit Starloom Now"));
+    QCOMPARE(check->palette().color(check->foregroundRole()), QColor(QRgb(0x0000C0)));
+    QCOMPARE(screen.Child<QPushButton>("cmdClose")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(screen.Child<QPushButton>("cmdSubmit")->text(), QStringLiteral("Refer A Friend &Now"));
+    QCOMPARE(screen.Child<QGroupBox>("Frame2")->title(), QStringLiteral("Refer A Friend"));
+    QCOMPARE(screen.Child<QGroupBox>("Frame6")->title(),
+             QStringLiteral("Download Starloom Softwares"));
+
+    // Two paragraphs with a run of 61 blanks between them.
+    const QString catalogue = screen.Child<QLabel>("Label3")->text();
+    const QStringList paragraphs = catalogue.split(QString(61, u' '));
+    QCOMPARE(paragraphs.size(), 2);
+    QVERIFY(!paragraphs[0].endsWith(u' '));
+    QVERIFY(!paragraphs[1].startsWith(u' '));
+    QVERIFY(paragraphs[1].endsWith(u' '));
+    for (const char* kind : {"astrology", "psychic", "tarot", "numerology", "occult"}) {
+        QVERIFY2(paragraphs[0].contains(QLatin1String(kind)), kind);
+    }
+    for (const char* word : {"simple", "fun", "informative", "friends", "family"}) {
+        QVERIFY2(paragraphs[1].contains(QLatin1String(word)), word);
+    }
+
+    // The message field: multi-line with a scroll bar, below the frame's
+    // lower edge, so it is never seen.
+    auto* frame = screen.Child("Frame2");
+    auto* message = screen.Child<QPlainTextEdit>("txtMessage");
+    QCOMPARE(message->parentWidget(), frame);
+    QVERIFY(message->y() >= frame->height());
+    QCOMPARE(message->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(QStringList({screen.Text("txtName"), screen.Text("txtEmail"),
+                          screen.Text("txtFriendName"), screen.Text("txtFriendEmail")}),
+             QStringList({"Your Name", "Your Email Address", "Friend's Name",
+                          "Friend's Email Address"}));
+
+    // Every one-line text shows in full.
+    auto* link = screen.Child<QLabel>("lblGoToHome");
+    QCOMPARE(link->text(), QStringLiteral("Click Here To Visit Starloom Softwares"));
+    QVERIFY(link->font().underline());
+    QVERIFY(link->sizeHint().width() <= link->width());
+    QVERIFY(caption->sizeHint().width() <= caption->width());
+    QVERIFY(check->sizeHint().width() <= check->width());
+}
+
+void ExitScreenTest::promptIsChosenAtCreation_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("start");
+
+    QTest::newRow("0") << 0 << "Starloom Softwares, such as this can be created";
+    QTest::newRow("1") << 1 << "Visit Starloom regularly. Support Starloom";
+    QTest::newRow("2") << 2 << "Starloom is a FREE online discussion forum";
+    QTest::newRow("3") << 3 << "Starloom needs your help.";
+}
+
+void ExitScreenTest::promptIsChosenAtCreation() {
+    QFETCH(int, index);
+    QFETCH(QString, start);
+    Screen screen(index);
+    QVERIFY(screen.Child<QLabel>("Label2")->text().startsWith(start));
+}
+
+void ExitScreenTest::randomPromptCoversAllTexts() {
+    QSet<int> seen;
+    for (int draw = 0; draw < 1000; ++draw) {
+        const int index = ExitScreen::RandomPromptIndex();
+        QVERIFY(index >= 0 && index < ExitScreen::kPromptCount);
+        seen.insert(index);
+    }
+    QCOMPARE(seen.size(), ExitScreen::kPromptCount);
+}
+
+void ExitScreenTest::opensWithExitFocusedAndTabsInDesignedOrder() {
+    Screen screen;
+    QVERIFY(screen.Show());
+    QCOMPARE(screen.FocusName(), QStringLiteral("cmdClose"));
+    QCOMPARE(screen.Text("txtName"), QStringLiteral("Your Name"));
+
+    QStringList order;
+    for (int step = 0; step < 8; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << screen.FocusName();
+    }
+    QCOMPARE(order, QStringList({"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail",
+                                 "txtFriendName", "txtMessage", "cmdClose"}));
+}
+
+void ExitScreenTest::placeholders_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("onEntry");
+    QTest::addColumn<QString>("onLeaving");
+
+    QTest::newRow("name placeholder cleared and restored")
+        << "txtName" << "Your Name" << "" << "Your Name";
+    QTest::newRow("placeholder inside blanks cleared") << "txtFriendName" << "  Friend's Name "
+                                                       << "" << "Friend's Name";
+    QTest::newRow("placeholder in other case kept") << "txtName" << "your name" << "your name"
+                                                    << "your name";
+    QTest::newRow("user text kept") << "txtEmail" << "ann@example.org" << "ann@example.org"
+                                    << "ann@example.org";
+    QTest::newRow("blanks only count as empty") << "txtEmail" << "   " << "   "
+                                                << "Your Email Address";
+    QTest::newRow("a tab is not a blank") << "txtFriendEmail" << "\t" << "\t" << "\t";
+    QTest::newRow("untouched message is no placeholder")
+        << "txtMessage" << "Your Message\r\n" << "Your Message\n" << "Your Message\n";
+    QTest::newRow("message placeholder cleared") << "txtMessage" << "Your Message" << ""
+                                                 << "Your Message";
+}
+
+void ExitScreenTest::placeholders() {
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, onEntry);
+    QFETCH(QString, onLeaving);
+
+    Screen screen;
+    QVERIFY(screen.Show());
+    screen.SetText(field, before);
+    screen.Child(field)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(screen.Text(field), onEntry);
+    screen.Child("cmdClose")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(screen.Text(field), onLeaving);
+    QVERIFY(screen.messages.shown.isEmpty());
+}
+
+void ExitScreenTest::addressFieldsRefuseTypedBlanks_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("own address") << "txtEmail" << "ann@ex.org" << 2;
+    QTest::newRow("friend's address") << "txtFriendEmail" << "ann@ex.org" << 2;
+    QTest::newRow("names take blanks") << "txtFriendName" << "ann @ex. org" << 0;
+}
+
+void ExitScreenTest::addressFieldsRefuseTypedBlanks() {
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+    QFETCH(int, messages);
+
+    Screen screen;
+    QVERIFY(screen.Show());
+    screen.Child(field)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(screen.Child(field), QStringLiteral("ann @ex. org"));
+
+    QCOMPARE(screen.Text(field), expected);
+    QCOMPARE(screen.messages.shown.size(), messages);
+    for (const auto& box : screen.messages.shown) {
+        QCOMPARE(box.text, QStringLiteral("Email Address Cannot Contain Space"));
+        QCOMPARE(box.icon, MessageBoxes::Icon::Error);
+    }
+    QCOMPARE(screen.FocusName(), field);
+}
+
+void ExitScreenTest::pastedBlanksPass() {
+    Screen screen;
+    QVERIFY(screen.Show());
+    QApplication::clipboard()->setText(QStringLiteral("ann @example.org"));
+    if (QApplication::clipboard()->text() != QStringLiteral("ann @example.org")) {
+        QSKIP("no clipboard on this platform");
+    }
+    auto* email = screen.Child<QLineEdit>("txtEmail");
+    email->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(email, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(email->text(), QStringLiteral("ann @example.org"));
+    QVERIFY(screen.messages.shown.isEmpty());
+}
+
+// Tabbing into the unseen message field, emptying it and leaving it puts the
+// placeholder there, and submissions stop at the message.
+void ExitScreenTest::hiddenMessageFieldEmptiedByKeyboard() {
+    Screen screen;
+    QVERIFY(screen.Show());
+    screen.SetText("txtName", "Ann");
+    screen.SetText("txtEmail", "ann@example.org");
+    screen.SetText("txtFriendName", "Bob");
+    screen.SetText("txtFriendEmail", "bob@example.net");
+    for (int step = 0; step < 7; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(screen.FocusName(), QStringLiteral("txtMessage"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(screen.Text("txtMessage"), QStringLiteral("Your Message"));
+
+    screen.Submit();
+    QCOMPARE(screen.messages.Texts(), QStringList{"Please Enter Your Message"});
+    QVERIFY(screen.opener.opened.isEmpty());
+}
+
+// Each row fills the form as the user left it; null texts stay as they were.
+void ExitScreenTest::submission_data() {
+    QTest::addColumn<QStringList>("fields");  // in kFieldNames order
+    QTest::addColumn<QString>("message");     // empty: sent
+
+    const QString keep;
+    const QString ann = "ann@example.org";
+    const QString bob = "bob@example.net";
+    QTest::newRow("untouched form: placeholders are no addresses")
+        << QStringList{keep, keep, keep, keep, keep} << "Please Enter Proper Email Address";
+    QTest::newRow("same address, other blanks")
+        << QStringList{"Ann", " " + ann, keep, "Bob", ann + "  "}
+        << "Please Enter Distinct Email Addresses";
+    QTest::newRow("both addresses empty") << QStringList{"Ann", "", keep, "Bob", ""}
+                                          << "Please Enter Distinct Email Addresses";
+    QTest::newRow("same address checked before the names")
+        << QStringList{"", ann, "", "", ann} << "Please Enter Distinct Email Addresses";
+    QTest::newRow("no @ in friend's address") << QStringList{"Ann", ann, keep, "Bob", "bob.net"}
+                                              << "Please Enter Proper Email Address";
+    QTest::newRow("no @ in own address") << QStringList{"Ann", "ann.org", keep, "Bob", bob}
+                                         << "Please Enter Proper Email Address";
+    QTest::newRow("no dot in friend's address")
+        << QStringList{"Ann", ann, keep, "Bob", "bob@example"} << "Please Enter Proper Email Address";
+    QTest::newRow("no dot in own address") << QStringList{"Ann", "ann@example", keep, "Bob", bob}
+                                           << "Please Enter Proper Email Address";
+    QTest::newRow("name placeholder") << QStringList{keep, ann, keep, "Bob", bob}
+                                      << "Please Enter Your Name";
+    QTest::newRow("name blanks only") << QStringList{"   ", ann, keep, "Bob", bob}
+                                      << "Please Enter Your Name";
+    QTest::newRow("message placeholder") << QStringList{"Ann", ann, "Your Message", "Bob", bob}
+                                         << "Please Enter Your Message";
+    QTest::newRow("message blanks only") << QStringList{"Ann", ann, "  ", "Bob", bob}
+                                         << "Please Enter Your Message";
+    QTest::newRow("friend's name placeholder") << QStringList{"Ann", ann, keep, keep, bob}
+                                               << "Please Enter Your Friend's Name";
+    QTest::newRow("same address in other case is sent")
+        << QStringList{"Ann", ann, keep, "Bob", "ANN@example.org"} << "";
+    QTest::newRow("complete form is sent") << QStringList{"Ann Lee", ann, keep, "Bob", bob} << "";
+}
+
+void ExitScreenTest::submission() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, message);
+
+    Screen screen;
+    QVERIFY(screen.Show());
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (!fields[i].isNull()) {
+            screen.SetText(kFieldNames[i], fields[i]);
+        }
+    }
+    QStringList before;
+    for (const QString& name : kFieldNames) {
+        before << screen.Text(name);
+    }
+
+    screen.Submit();
+
+    QStringList after;
+    for (const QString& name : kFieldNames) {
+        after << screen.Text(name);
+    }
+    QCOMPARE(after, before);
+    if (message.isEmpty()) {
+        QVERIFY(screen.messages.shown.isEmpty());
+        QCOMPARE(screen.opener.opened.size(), 1);
+        QVERIFY(screen.opener.opened.front().startsWith(PageUrl(WebPage::ReferAFriend) + "&taf1="));
+    } else {
+        QCOMPARE(screen.messages.Texts(), QStringList{message});
+        QCOMPARE(screen.messages.shown.front().icon, MessageBoxes::Icon::Error);
+        QVERIFY(screen.opener.opened.isEmpty());
+    }
+}
+
+void ExitScreenTest::submittingAgainSendsAgain() {
+    Screen screen;
+    QVERIFY(screen.Show());
+    screen.SetText("txtName", "  Ann Lee ");
+    screen.SetText("txtEmail", "ann@example.org");
+    screen.SetText("txtFriendName", "A&taf2=x");
+    screen.SetText("txtFriendEmail", "bob@example.net");
+    screen.Submit();
+    screen.Submit();
+
+    const QString host = QUrl(ProductFolderUrl()).host();
+    const QString expected = PageUrl(WebPage::ReferAFriend) +
+                             "&taf1=Ann%20Lee&taf2=ann%40example.org&taf3=Your%20Message%0D%0A"
+                             "&taf4=A%26taf2%3Dx&taf5=bob%40example.net&taf6=http%3A%2F%2F" +
+                             host + "%2Fzelorbit%2F";
+    QCOMPARE(screen.opener.opened, QStringList({expected, expected}));
+    QVERIFY(screen.messages.shown.isEmpty());
+}
+
+void ExitScreenTest::links() {
+    Screen screen;
+    QVERIFY(screen.Show());
+    auto* check = screen.Child<QCheckBox>("Check1");
+
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(!check->isChecked());
+    check->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(check, Qt::Key_Space);
+    QVERIFY(!check->isChecked());
+    QTest::mouseClick(screen.Child("lblGoToHome"), Qt::LeftButton);
+
+    QCOMPARE(screen.opener.opened,
+             QStringList({PageUrl(WebPage::HomePage), PageUrl(WebPage::HomePage),
+                          PageUrl(WebPage::StarloomSoftwares)}));
+    QVERIFY(screen.window->isVisible());
+    QCOMPARE(screen.exits, 0);
+}
+
+void ExitScreenTest::closingRunsExitActionOnce_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << "click";
+    QTest::newRow("Alt+X") << "alt-x";
+    QTest::newRow("close box") << "close";
+    QTest::newRow("closed twice") << "twice";
+    QTest::newRow("closed while hidden") << "hidden";
+    QTest::newRow("closed, shown again, closed again") << "reshown";
+}
+
+void ExitScreenTest::closingRunsExitActionOnce() {
+    QFETCH(QString, how);
+    Screen screen;
+    if (how == "hidden") {
+        screen.window->close();
+    } else {
+        QVERIFY(screen.Show());
+    }
+    if (how == "click") {
+        QTest::mouseClick(screen.Child("cmdClose"), Qt::LeftButton);
+    } else if (how == "alt-x") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);  // clicks later
+    } else if (how == "close") {
+        screen.window->close();
+    } else if (how == "twice") {
+        screen.window->close();
+        screen.window->close();
+    } else if (how == "reshown") {
+        screen.window->close();
+        QVERIFY(screen.Show());
+        screen.window->close();
+    }
+    QTRY_VERIFY(!screen.window->isVisible());
+    QTest::qWait(50);  // room for a second run, should there be one
+    QCOMPARE(screen.exits, 1);
+}
+
+}  // namespace zel
+
+QTEST_MAIN(zel::ExitScreenTest)
+#include "exit_screen_test.moc"
