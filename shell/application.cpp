@@ -1,0 +1,146 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QLockFile>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include "guard.h"
+#include "hub_window.h"
+#include "icons.h"
+#include "message_boxes.h"
+#include "process_end.h"
+#include "twips.h"
+
+namespace zel {
+
+Application::Application(const Services& services)
+    : pages_(services.urls), messages_(services.messages), processEnd_(services.processEnd) {}
+
+Application::~Application() { delete hub_.data(); }
+
+void Application::ConfigureProcess() {
+    QCoreApplication::setApplicationName(QString::fromUtf8(kProgramName));
+
+    // Verdana where it is installed; fontconfig offers DejaVu Sans, which is
+    // close to it in shape and width, everywhere else.
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+
+    QApplication::setWindowIcon(ApplicationIcon());
+    // The run ends through ExitApplication only, never because the last
+    // visible window went away.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+QString Application::LockFilePath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath();
+    }
+    return folder + QLatin1Char('/') + QString::fromUtf8(kProgramName) + QStringLiteral(".lock");
+}
+
+int Application::ScreenWidthTwips() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? Twips(screen->geometry().width()) : 0;
+}
+
+void Application::StartApplication() {
+    bool alone = true;
+    RunIgnoringFailures([&] { alone = ClaimSingleInstance(); });
+    if (!alone) {
+        RunIgnoringFailures([&] {
+            messages_.Show(nullptr, MessageBoxes::Icon::Information,
+                           QString::fromUtf8(kAlreadyRunningText));
+        });
+        ExitApplication();
+        return;
+    }
+    // The update reminder has its place here: after the lock, before the hub.
+    RunIgnoringFailures([&] { ShowHub(); });
+}
+
+// The lock lives as long as this copy runs. Its file names the holder's
+// process; a stale lock time of zero means that only a live holder counts, so
+// the lock of a copy that crashed or was killed is taken over.
+bool Application::ClaimSingleInstance() {
+    auto lock = std::make_unique<QLockFile>(LockFilePath());
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        instanceLock_ = std::move(lock);
+        return true;
+    }
+    // Only another live copy refuses the start. When the lock cannot be
+    // made at all (no usable runtime folder), this copy runs without it.
+    return lock->error() != QLockFile::LockFailedError;
+}
+
+void Application::ShowHub() {
+    hub_ = new HubWindow(*this, ScreenWidthTwips());
+    hub_->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(hub_, &HubWindow::closing, hub_,
+                     [this] { RunIgnoringFailures([&] { HubClosingStep(); }); });
+    hub_->showMaximized();
+}
+
+// The body windows are closed by now. Until there is an exit screen to show
+// in the hub's place, closing the hub ends the run.
+void Application::HubClosingStep() { ExitApplication(); }
+
+void Application::ExitApplication() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        windows.append(window);
+    }
+    for (const QPointer<QWidget>& window : windows) {
+        if (ended_) {
+            return;  // a closing step ran ExitApplication again, which ended the run
+        }
+        if (window.isNull() || closedWindows_.contains(window)) {
+            continue;
+        }
+        // Noted first, so that a nested call leaves this window alone.
+        closedWindows_.append(window);
+        RunIgnoringFailures([&] { window->close(); });
+    }
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    instanceLock_.reset();
+    processEnd_.End();
+}
+
+HubWindow* Application::Hub() const { return hub_.data(); }
+
+void Application::SetHomePanelVisible(bool visible) {
+    if (hub_ != nullptr) {
+        hub_->SetHomePanelVisible(visible);
+    }
+}
+
+// There is no exit screen yet; nothing to hide.
+void Application::HideExitScreen() {}
+
+// There is no about window yet.
+void Application::ShowAbout(QWidget*) {}
+
+void Application::OpenWebPage(WebPage page) { pages_.OpenWebPage(page); }
+
+void Application::ShowBodyWindow(QWidget* window) {
+    if (hub_ != nullptr) {
+        hub_->ShowBodyWindow(window);
+    } else {
+        window->deleteLater();
+    }
+}
+
+MessageBoxes& Application::Messages() { return messages_; }
+
+}  // namespace zel

@@ -1,0 +1,93 @@
+// The application: the run from start to end, and the WindowHost through
+// which the body windows reach the rest of it.
+//
+//   StartApplication   claims the single-instance lock; a second copy says
+//                      "Application is already running" and ends through
+//                      ExitApplication. Otherwise it shows the hub.
+//   the hub            opens the body windows (see hub_window.h). When it is
+//                      closed it first closes them, then runs HubClosingStep.
+//   ExitApplication    closes every top-level window, visible or hidden,
+//                      each with its own closing step, and ends the process.
+//                      A closing step may call it again: the inner call ends
+//                      the process, and the outer one never resumes.
+//
+// Side effects go through three seams given to the constructor: the URL
+// opener (pages), the message boxes, and the end of the process.
+#pragma once
+
+#include <memory>
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include "page_launcher.h"
+#include "window_host.h"
+
+class QLockFile;
+
+namespace zel {
+
+class HubWindow;
+class ProcessEnd;
+
+class Application final : public WindowHost {
+public:
+    struct Services {
+        UrlOpener& urls;
+        MessageBoxes& messages;
+        ProcessEnd& processEnd;
+    };
+
+    // The name of the program: the application name, the executable, the
+    // single-instance lock.
+    static constexpr char kProgramName[] = "ZelOrbit";
+    static constexpr char kAlreadyRunningText[] = "Application is already running";
+
+    explicit Application(const Services& services);
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Process-wide settings every run shares (the application name, the
+    // fonts, the window icon, no automatic quit with the last window). Call
+    // once, right after the QApplication is created.
+    static void ConfigureProcess();
+    // The path of the single-instance lock for the current user.
+    static QString LockFilePath();
+    // The width of the primary screen in twips.
+    static int ScreenWidthTwips();
+
+    void StartApplication();
+    void ExitApplication();
+
+    // The hub while it exists; null before start-up and once it is gone.
+    HubWindow* Hub() const;
+
+    // WindowHost
+    void SetHomePanelVisible(bool visible) override;
+    void HideExitScreen() override;
+    void ShowAbout(QWidget* parent) override;
+    void OpenWebPage(WebPage page) override;
+    void ShowBodyWindow(QWidget* window) override;
+    MessageBoxes& Messages() override;
+
+private:
+    bool ClaimSingleInstance();
+    void ShowHub();
+    void HubClosingStep();
+
+    PageLauncher pages_;
+    MessageBoxes& messages_;
+    ProcessEnd& processEnd_;
+    std::unique_ptr<QLockFile> instanceLock_;
+    QPointer<HubWindow> hub_;
+    // The windows ExitApplication has closed: a closed window that lingers,
+    // hidden, is not closed a second time by a nested call.
+    QList<QPointer<QWidget>> closedWindows_;
+    // Set once the process has been ended; only a test double for the end of
+    // the process lets control come back here.
+    bool ended_ = false;
+};
+
+}  // namespace zel

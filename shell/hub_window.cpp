@@ -1,0 +1,401 @@
+#include "hub_window.h"
+
+#include <cmath>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app_identity.h"
+#include "body_design.h"
+#include "entry_window.h"
+#include "guard.h"
+#include "hub_design.h"
+#include "icons.h"
+#include "twips.h"
+#include "window_frame.h"
+#include "window_host.h"
+
+namespace zel {
+
+namespace {
+
+namespace hd = hub_design;
+
+// A body window's frame: title bar with the window's icon and title and a
+// close box; no minimise or maximise button.
+constexpr Qt::WindowFlags kBodyFrameFlags =
+    Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+
+QColor Colour(QRgb rgb) { return QColor::fromRgb(rgb); }
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QPushButton* MakeButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, Colour(hd::kButtonFace));
+    button->setPalette(palette);
+    button->setFont(DesignFont(hd::kButtonPoints, true));
+    return button;
+}
+
+// A transparent link label: underlined, hand pointer.
+QLabel* MakeLink(const char* text, const QString& name, double points, QWidget* parent) {
+    auto* link = new QLabel(QString::fromUtf8(text), parent);
+    link->setObjectName(name);
+    link->setFont(DesignFont(points, true, true));
+    SetTextColour(link, Colour(hd::kLinkTextColour));
+    link->setWordWrap(true);
+    link->setCursor(Qt::PointingHandCursor);
+    return link;
+}
+
+}  // namespace
+
+HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
+    : QMainWindow(parent), host_(host), screenWidthTwips_(screenWidthTwips) {
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(QString::fromUtf8(kApplicationCaption));
+    setWindowIcon(ApplicationIcon());
+    BuildMenus();
+
+    auto* frame = new QWidget;
+    auto* strips = new QVBoxLayout(frame);
+    strips->setContentsMargins(0, 0, 0, 0);
+    strips->setSpacing(0);
+    strips->addWidget(BuildBannerStrip());
+    strips->addWidget(BuildOptionStrip());
+    strips->addWidget(BuildHomePanel());
+    childArea_ = new QMdiArea;
+    childArea_->setObjectName(QStringLiteral("mdiChildArea"));
+    childArea_->setBackground(QBrush(Qt::black));
+    // The child area gets whatever the strips leave, down to nothing.
+    childArea_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    strips->addWidget(childArea_, 1);
+    strips->addWidget(BuildCoBrandStrip());
+    setCentralWidget(frame);
+
+    ArrangeHub();
+    resize(Px(hd::kRestoredClientWidth),
+           Px(hd::kRestoredClientHeight) + menuBar()->sizeHint().height());
+}
+
+QString HubWindow::OptionButtonName(int index) {
+    return QStringLiteral("cmdSelectOption_%1").arg(index);
+}
+
+QString HubWindow::CaptionName(int index) { return QStringLiteral("lblCaption_%1").arg(index); }
+
+void HubWindow::BuildMenus() {
+    const auto addItem = [](QWidget* menu, const char* name, const char* caption) {
+        auto* action = new QAction(QString::fromUtf8(caption), menu);
+        action->setObjectName(QString::fromUtf8(name));
+        menu->addAction(action);
+        return action;
+    };
+    const auto opens = [this](QAction* action, WebPage page) {
+        connect(action, &QAction::triggered, this,
+                [this, page] { RunIgnoringFailures([&] { host_.OpenWebPage(page); }); });
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    connect(addItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    opens(addItem(help, "mnuOnline", "&Online Help"), WebPage::HelpWebPage);
+    opens(addItem(help, "mnuVisit", "&Visit Us Online"), WebPage::HomePage);
+    help->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
+    opens(addItem(help, "mnuUpdate", "Check for Software &Update"), WebPage::DownloadWebPage);
+    help->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
+    connect(addItem(help, "mnuAbout", "&About Software"), &QAction::triggered, this,
+            [this] { RunIgnoringFailures([&] { host_.ShowAbout(this); }); });
+
+    opens(addItem(menuBar(), "mnuDonate", "&Donate"), WebPage::Donate);
+    // Stored switched off, and nothing switches it on: shown greyed.
+    QAction* makeMoney = addItem(menuBar(), "mkmoney", "Make Money &Online");
+    opens(makeMoney, WebPage::FullyBranded);
+    makeMoney->setEnabled(false);
+}
+
+QWidget* HubWindow::BuildBannerStrip() {
+    bannerStrip_ = new QWidget;
+    bannerStrip_->setObjectName(QStringLiteral("Picture6"));
+    bannerStrip_->setAccessibleName(QStringLiteral("Visit Starloom"));
+    bannerStrip_->setFixedHeight(Px(hd::kBannerStripHeight));
+    SetBackground(bannerStrip_, Colour(hd::kBannerStripColour));
+    bannerStrip_->setCursor(Qt::PointingHandCursor);
+    OnClick(bannerStrip_, [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
+
+    banner_ = MakeLink(hd::kBannerText, QStringLiteral("lblStarloomBanner"), hd::kBannerPoints,
+                       bannerStrip_);
+    banner_->setAlignment(Qt::AlignCenter);
+    OnClick(banner_, [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
+    return bannerStrip_;
+}
+
+QWidget* HubWindow::BuildOptionStrip() {
+    // Both take the desktop's window colour, the background of text fields.
+    const QColor windowColour = palette().color(QPalette::Base);
+    auto* strip = new QWidget;
+    strip->setObjectName(QStringLiteral("Picture1"));
+    strip->setFixedHeight(Px(hd::kOptionStripHeight));
+    SetBackground(strip, windowColour);
+
+    buttonContainer_ = new QWidget(strip);
+    buttonContainer_->setObjectName(QStringLiteral("picButtonContainer"));
+    buttonContainer_->setAccessibleName(QStringLiteral("Astrology programs"));
+    SetBackground(buttonContainer_, windowColour);
+
+    for (int index = 0; index < kBodyCount; ++index) {
+        const hd::OptionButton& design = hd::kOptionButtons[static_cast<std::size_t>(index)];
+        QPushButton* button = MakeButton(QString::fromUtf8(design.caption),
+                                         OptionButtonName(index), buttonContainer_);
+        button->setProperty("index", index);
+        button->setGeometry(
+            PxRect(design.left, design.top, hd::kOptionButtonWidth, hd::kOptionButtonHeight));
+        connect(button, &QPushButton::clicked, this, [this, index] { OnOptionClicked(index); });
+
+        auto* picture = new QLabel(buttonContainer_);
+        picture->setObjectName(QString::fromUtf8(design.iconName));
+        const std::string_view body = BodyText(design.body);
+        picture->setAccessibleName(QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size())));
+        picture->setGeometry(
+            PxRect(design.iconLeft, design.iconTop, hd::kOptionIconSize, hd::kOptionIconSize));
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setPixmap(BodyIcon(design.body).pixmap(hd::kOptionIconPixels));
+    }
+    return strip;
+}
+
+QWidget* HubWindow::BuildHomePanel() {
+    homePanel_ = new QWidget;
+    homePanel_->setObjectName(QStringLiteral("picMain"));
+    homePanel_->setAccessibleName(QStringLiteral("Welcome"));
+    homePanel_->setFixedHeight(Px(hd::kHomePanelHeight));
+    SetBackground(homePanel_, Colour(hd::kHomePanelColour));
+    homePanel_->setMouseTracking(true);
+    homePanel_->installEventFilter(this);
+
+    for (int index = 0; index < hd::kCaptionCount; ++index) {
+        const hd::Caption& design = hd::kCaptions[static_cast<std::size_t>(index)];
+        auto* caption = new QLabel(QString::fromUtf8(design.text), homePanel_);
+        caption->setObjectName(CaptionName(index));
+        caption->setProperty("index", index);
+        caption->setFont(DesignFont(design.points, true));
+        SetTextColour(caption, Colour(design.colour));
+        caption->setMouseTracking(true);
+        if (design.wraps) {
+            caption->setWordWrap(true);
+            caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            caption->resize(PxSize(design.width, design.height));
+        } else {
+            caption->adjustSize();
+        }
+        caption->move(caption->x(), Px(design.top));
+        if (index >= hd::kFirstBodyCaption) {
+            caption->setCursor(Qt::PointingHandCursor);
+        }
+        OnClick(caption, [this, index] { OnCaptionClicked(index); });
+        captions_.append(caption);
+    }
+    return homePanel_;
+}
+
+QWidget* HubWindow::BuildCoBrandStrip() {
+    auto* strip = new QWidget;
+    strip->setObjectName(QStringLiteral("PicCoBrand"));
+    strip->setFixedHeight(Px(hd::kCoBrandStripHeight));
+    SetBackground(strip, Colour(hd::kCoBrandStripColour));
+
+    exitButton_ = MakeButton(QString::fromUtf8(hd::kExitCaption), QStringLiteral("cmdMdiExit"), strip);
+    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
+
+    fullBrandLink_ = MakeLink(hd::kFullBrandText, QStringLiteral("Label7"), hd::kFullBrandPoints, strip);
+    fullBrandLink_->setGeometry(PxRect(hd::kFullBrandLink.left, hd::kFullBrandLink.top,
+                                       hd::kFullBrandLink.width, hd::kFullBrandLink.height));
+    OnClick(fullBrandLink_,
+            [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::FullyBranded); }); });
+    return strip;
+}
+
+// Runs once, when the hub is created: centres the banner, the option
+// container and the captions on the screen and puts the Exit button near the
+// screen's right edge. Nothing moves them again, and nothing is clamped: a
+// control wider than the screen gets a negative left.
+void HubWindow::ArrangeHub() {
+    banner_->setGeometry(PxRect(CentredLeft(hd::kBanner.width), hd::kBanner.top,
+                                hd::kBanner.width, hd::kBanner.height));
+    buttonContainer_->setGeometry(PxRect(CentredLeft(hd::kButtonContainer.width),
+                                         hd::kButtonContainer.top, hd::kButtonContainer.width,
+                                         hd::kButtonContainer.height));
+    for (QLabel* caption : captions_) {
+        caption->move(Px(CentredLeft(Twips(caption->width()))), caption->y());
+    }
+    exitButton_->setGeometry(
+        PxRect(screenWidthTwips_ - (hd::kExitButton.width + hd::kExitButtonRightGap),
+               hd::kExitButton.top, hd::kExitButton.width, hd::kExitButton.height));
+}
+
+int HubWindow::CentredLeft(int widthTwips) const {
+    // Single precision, as the layout was designed; whole twips afterwards.
+    const float left =
+        (static_cast<float>(screenWidthTwips_) - static_cast<float>(widthTwips)) / 2.0F;
+    return static_cast<int>(std::lround(left));
+}
+
+void HubWindow::SetHomePanelVisible(bool visible) { homePanel_->setVisible(visible); }
+
+bool HubWindow::IsHomePanelVisible() const { return !homePanel_->isHidden(); }
+
+void HubWindow::OnOptionClicked(int index) {
+    CloseAllBodyWindows();
+    SetHomePanelVisible(false);
+    OpenBodyProgram(hd::kOptionButtons[static_cast<std::size_t>(index)].body);
+}
+
+void HubWindow::OnCaptionClicked(int index) {
+    CloseAllBodyWindows();
+    if (index >= hd::kFirstBodyCaption) {
+        SetHomePanelVisible(false);
+        OpenBodyProgram(static_cast<BodyId>(index - hd::kFirstBodyCaption));
+    }
+}
+
+void HubWindow::CloseAllBodyWindows() {
+    for (BodyId body : kAllBodies) {
+        for (const QString& name : {DisplayWindowName(body), EntryWindowName(body)}) {
+            if (QWidget* window = FindBodyWindow(name)) {
+                FrameOf(window)->close();  // runs the window's own closing step
+            }
+        }
+    }
+}
+
+void HubWindow::OpenBodyProgram(BodyId body) { ShowBodyWindow(new EntryWindow(body, host_)); }
+
+void HubWindow::ShowBodyWindow(QWidget* window) {
+    QMdiSubWindow* frame = childArea_->addSubWindow(window, kBodyFrameFlags);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowTitle(window->windowTitle());
+    frame->setWindowIcon(window->windowIcon());
+    frame->adjustSize();
+    // The frame must be fixed as well: a fixed window does not fix the frame
+    // around it, which would still offer a size grip.
+    frame->setFixedSize(frame->size());
+    // Nor can it be sized, minimised or maximised from its system menu. Qt
+    // offers no handle on its own items but their texts, which it makes with
+    // QMdiSubWindow::tr, so the same calls find them in any language.
+    QMenu* systemMenu = frame->systemMenu();
+    const QStringList unwanted = {QMdiSubWindow::tr("&Size"), QMdiSubWindow::tr("Mi&nimize"),
+                                  QMdiSubWindow::tr("Ma&ximize")};
+    for (QAction* item : systemMenu->actions()) {
+        if (unwanted.contains(item->text())) {
+            systemMenu->removeAction(item);
+        }
+    }
+    frame->move(Px(CentredLeft(Twips(frame->width()))), 0);
+    frame->show();
+}
+
+QWidget* HubWindow::FindBodyWindow(const QString& objectName) const {
+    for (QMdiSubWindow* frame : childArea_->subWindowList()) {
+        QWidget* window = frame->widget();
+        if (window != nullptr && window->objectName() == objectName) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+void HubWindow::closeEvent(QCloseEvent* event) {
+    CloseAllBodyWindows();
+    emit closing();
+    event->accept();
+}
+
+void HubWindow::OnClick(QWidget* control, std::function<void()> action) {
+    clickActions_.insert(control, std::move(action));
+    control->installEventFilter(this);
+}
+
+bool HubWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (FilterClick(watched, event)) {
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == homePanel_) {
+            OnPointerOverHomePanel();
+            return true;
+        }
+        const int index = captions_.indexOf(qobject_cast<QLabel*>(watched));
+        if (index >= 0) {
+            // Taken here, so that the panel beneath never sees it.
+            OnPointerOverCaption(index);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A click is a left press and release on the same control.
+bool HubWindow::FilterClick(QObject* watched, QEvent* event) {
+    const auto action = clickActions_.constFind(watched);
+    if (action == clickActions_.constEnd()) {
+        return false;
+    }
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) {
+        return false;
+    }
+    const auto* control = static_cast<const QWidget*>(watched);
+    if (event->type() == QEvent::MouseButtonRelease && control->rect().contains(mouse->position().toPoint())) {
+        const std::function<void()> run = action.value();  // the handler may change the table
+        run();
+    }
+    return true;
+}
+
+void HubWindow::OnPointerOverCaption(int index) {
+    if (index < hd::kFirstBodyCaption) {
+        return;
+    }
+    QLabel* caption = captions_.at(index);
+    QFont font = caption->font();
+    font.setUnderline(true);
+    caption->setFont(font);
+}
+
+void HubWindow::OnPointerOverHomePanel() {
+    for (QLabel* caption : captions_) {
+        QFont font = caption->font();
+        font.setUnderline(false);
+        caption->setFont(font);
+    }
+}
+
+}  // namespace zel

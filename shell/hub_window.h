@@ -1,0 +1,106 @@
+// The hub frmMDI: the application's frame window, from which the six body
+// programs are started and inside whose child area their windows open.
+//
+// How the parts meet:
+//   - The hub is a view. Everything it cannot do itself (open a page, show
+//     the about window) it asks of its WindowHost, the Application; when it
+//     closes, it emits closing() and the Application runs the next step of
+//     the shutdown.
+//   - A body program starts with a click on an option button or a caption:
+//     the hub closes every body window, hides picMain and creates the body's
+//     EntryWindow with the same host. The windows hand themselves back
+//     through WindowHost::ShowBodyWindow, which the Application forwards to
+//     ShowBodyWindow here: the window goes into the child area in a
+//     fixed-size frame with a close box only.
+//   - The visibility of picMain is the one piece of state the hub shares:
+//     the hub hides it when it opens a body, the body windows set it through
+//     WindowHost::SetHomePanelVisible.
+//
+// Control arrays of the design are named with their index:
+// "cmdSelectOption_0" ... "cmdSelectOption_5" and "lblCaption_0" ...
+// "lblCaption_8" (OptionButtonName, CaptionName); each also carries the
+// dynamic property "index".
+#pragma once
+
+#include <functional>
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+
+#include "vocabulary.h"
+
+class QLabel;
+class QMdiArea;
+class QPushButton;
+
+namespace zel {
+
+class WindowHost;
+
+class HubWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `screenWidthTwips` is the W of ArrangeHub and of the body windows'
+    // placement: the width of the whole screen, in twips.
+    HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent = nullptr);
+
+    static QString OptionButtonName(int index);
+    static QString CaptionName(int index);
+
+    // The home-panel flag: whether picMain is shown.
+    void SetHomePanelVisible(bool visible);
+    bool IsHomePanelVisible() const;
+
+    // Puts a new body window into the child area as a fixed-size frame with
+    // a close box only, deleted when closed, at left = (W - its width) / 2,
+    // top 0, and shows it. The hub takes ownership.
+    void ShowBodyWindow(QWidget* window);
+    // The body window with this objectName that is open (visible or hidden)
+    // in the child area, or null.
+    QWidget* FindBodyWindow(const QString& objectName) const;
+
+signals:
+    // The hub's own closing step is due: every body window has been closed.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    QWidget* BuildBannerStrip();
+    QWidget* BuildOptionStrip();
+    QWidget* BuildHomePanel();
+    QWidget* BuildCoBrandStrip();
+    void ArrangeHub();
+    int CentredLeft(int widthTwips) const;
+
+    void OnOptionClicked(int index);
+    void OnCaptionClicked(int index);
+    void CloseAllBodyWindows();
+    void OpenBodyProgram(BodyId body);
+
+    void OnPointerOverCaption(int index);
+    void OnPointerOverHomePanel();
+    void OnClick(QWidget* control, std::function<void()> action);
+    bool FilterClick(QObject* watched, QEvent* event);
+
+    WindowHost& host_;
+    const int screenWidthTwips_;
+
+    QWidget* bannerStrip_ = nullptr;      // Picture6
+    QLabel* banner_ = nullptr;            // lblStarloomBanner
+    QWidget* buttonContainer_ = nullptr;  // picButtonContainer
+    QWidget* homePanel_ = nullptr;        // picMain
+    QList<QLabel*> captions_;             // lblCaption(0..8)
+    QMdiArea* childArea_ = nullptr;
+    QPushButton* exitButton_ = nullptr;   // cmdMdiExit
+    QLabel* fullBrandLink_ = nullptr;     // Label7
+    // Strips and labels that react to a click, with what they do.
+    QHash<const QObject*, std::function<void()>> clickActions_;
+};
+
+}  // namespace zel

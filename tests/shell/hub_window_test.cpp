@@ -1,0 +1,485 @@
+// The hub frmMDI: its controls and menus, the pages its links open, the
+// layout ArrangeHub computes, the underlining that follows the pointer, and
+// the frames the body windows get.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "app_identity.h"
+#include "body_design.h"
+#include "hub_design.h"
+#include "icons.h"
+#include "running_application.h"
+#include "twips.h"
+
+namespace zel {
+
+using test::FlushDeletes;
+using test::RunningApplication;
+
+class HubWindowTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void FrameIsTheApplicationsMainWindow();
+    void ControlsCarryTheirTexts_data();
+    void ControlsCarryTheirTexts();
+    void IconPicturesShowTheirBodies_data();
+    void IconPicturesShowTheirBodies();
+    void StripsShowTheirColours_data();
+    void StripsShowTheirColours();
+    void CaptionsShowTheirColours_data();
+    void CaptionsShowTheirColours();
+    void CaptionsShowTheirWholeText();
+    void MenusHoldTheirItemsInOrder();
+    void LinksAndMenuItemsOpenTheirPages_data();
+    void LinksAndMenuItemsOpenTheirPages();
+    void MakeMoneyOnlineCannotBeChosen();
+    void ClicksElsewhereDoNothing_data();
+    void ClicksElsewhereDoNothing();
+    void ArrangeHubCentresOnTheScreen_data();
+    void ArrangeHubCentresOnTheScreen();
+    void RestoringTheHubMovesNothing();
+    void UnderliningFollowsThePointer_data();
+    void UnderliningFollowsThePointer();
+    void BodyWindowsOpenInAFixedFrameWithACloseBoxOnly_data();
+    void BodyWindowsOpenInAFixedFrameWithACloseBoxOnly();
+    void HidingTheHomePanelGrowsTheChildArea();
+
+private:
+    std::unique_ptr<RunningApplication> run_;
+};
+
+namespace {
+
+// The screen of the offscreen platform, in pixels.
+int ScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width(); }
+
+// True when `widget` is centred on a screen `screenWidth` pixels wide, to the
+// pixel that rounding twips to pixels may cost.
+bool CentredOn(const QWidget* widget, int screenWidth) {
+    return std::abs(2 * widget->x() + widget->width() - screenWidth) <= 2;
+}
+
+QString BodyName(BodyId body) {
+    const std::string_view text = BodyText(body);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void HubWindowTest::initTestCase() {
+    test::QuietOffscreenNotices();
+    Application::ConfigureProcess();
+}
+
+void HubWindowTest::init() {
+    run_ = std::make_unique<RunningApplication>();
+    QVERIFY(run_->Start());
+}
+
+void HubWindowTest::cleanup() {
+    run_.reset();
+    FlushDeletes();
+}
+
+void HubWindowTest::FrameIsTheApplicationsMainWindow() {
+    HubWindow* hub = run_->hub();
+    QCOMPARE(hub->objectName(), QStringLiteral("frmMDI"));
+    QCOMPARE(hub->windowTitle(), QString::fromUtf8(kApplicationCaption));
+    QVERIFY(hub->isMaximized());
+    QCOMPARE(hub->windowIcon().pixmap(32).toImage(), ApplicationIcon().pixmap(32).toImage());
+    QVERIFY(hub->IsHomePanelVisible());
+    QCOMPARE(run_->BodyWindowCount(), 0);
+}
+
+void HubWindowTest::ControlsCarryTheirTexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const QStringList buttons = {"Ceres Astrology", "Eris Astrology",   "Juno Astrology",
+                                 "Quaoar Astrology", "Sedna Astrology", "Vesta Astrology"};
+    for (int index = 0; index < buttons.size(); ++index) {
+        const QString name = HubWindow::OptionButtonName(index);
+        QTest::newRow(qPrintable(name)) << name << buttons[index];
+    }
+    const QStringList captions = {
+        "Welcome to Zelorion",
+        "Asteroids have always played an important role in astrology. Know more about how they "
+        "can affect your personality. The different programs can help you analyze yourself better.",
+        "Zelorion includes the following programs",
+        "Ceres Astrology", "Eris Astrology", "Juno Astrology", "Quaoar Astrology",
+        "Sedna Astrology", "Vesta Astrology"};
+    for (int index = 0; index < captions.size(); ++index) {
+        const QString name = HubWindow::CaptionName(index);
+        QTest::newRow(qPrintable(name)) << name << captions[index];
+    }
+    QTest::newRow("lblStarloomBanner")
+        << "lblStarloomBanner"
+        << "The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit "
+           "Starloom Now";
+    QTest::newRow("Label7") << "Label7"
+                            << "Home Business Opportunity. Start your own Internet business and "
+                               "make money online. Get this software fully branded for your "
+                               "website. Click here for more details.";
+    QTest::newRow("cmdMdiExit") << "cmdMdiExit" << "&Exit";
+}
+
+void HubWindowTest::ControlsCarryTheirTexts() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QWidget* control = run_->Control(name);
+    QVERIFY2(control != nullptr, qPrintable(name));
+    QVERIFY(control->isVisible());
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+    } else {
+        QCOMPARE(qobject_cast<QPushButton*>(control)->text(), text);
+    }
+}
+
+void HubWindowTest::IconPicturesShowTheirBodies_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("besideButton");
+    QTest::newRow("Picture2") << "Picture2" << BodyId::Ceres << HubWindow::OptionButtonName(0);
+    QTest::newRow("Picture3") << "Picture3" << BodyId::Eris << HubWindow::OptionButtonName(1);
+    QTest::newRow("Picture4") << "Picture4" << BodyId::Juno << HubWindow::OptionButtonName(2);
+    QTest::newRow("Picture5") << "Picture5" << BodyId::Quaoar << HubWindow::OptionButtonName(3);
+    QTest::newRow("Picture7") << "Picture7" << BodyId::Sedna << HubWindow::OptionButtonName(4);
+    QTest::newRow("Picture8") << "Picture8" << BodyId::Vesta << HubWindow::OptionButtonName(5);
+}
+
+void HubWindowTest::IconPicturesShowTheirBodies() {
+    QFETCH(QString, name);
+    QFETCH(BodyId, body);
+    QFETCH(QString, besideButton);
+    auto* picture = run_->Control<QLabel>(name);
+    QVERIFY(picture != nullptr);
+    QCOMPARE(picture->pixmap().toImage(), BodyIcon(body).pixmap(32).toImage());
+    QCOMPARE(picture->accessibleName(), BodyName(body));
+    // 600 twips to the left of its button, on the button's row.
+    QWidget* button = run_->Control(besideButton);
+    QCOMPARE(button->x() - picture->x(), Px(600));
+    QVERIFY(std::abs(button->y() - picture->y()) <= 1);
+}
+
+void HubWindowTest::StripsShowTheirColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("Picture6") << "Picture6" << QColor(0xC0, 0xC0, 0xFF);
+    QTest::newRow("Picture1") << "Picture1" << QApplication::palette().color(QPalette::Base);
+    QTest::newRow("picButtonContainer")
+        << "picButtonContainer" << QApplication::palette().color(QPalette::Base);
+    QTest::newRow("picMain") << "picMain" << QColor(0x00, 0x00, 0x00);
+    QTest::newRow("PicCoBrand") << "PicCoBrand" << QColor(0xC0, 0xC0, 0xFF);
+    QTest::newRow("child area") << "mdiChildArea" << QColor(0x00, 0x00, 0x00);
+}
+
+void HubWindowTest::StripsShowTheirColours() {
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    QWidget* strip = run_->Control(name);
+    QVERIFY(strip != nullptr);
+    // A corner that no control covers.
+    const QImage image = strip->grab(QRect(0, 0, 2, 2)).toImage();
+    QCOMPARE(image.pixelColor(1, 1), colour);
+}
+
+void HubWindowTest::CaptionsShowTheirColours_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("colour");
+    const QList<QRgb> colours = {0x00FFFF, 0xFF0000, 0x00FFFF, 0xFFFF00, 0xFF00FF,
+                                 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF8000};
+    for (int index = 0; index < colours.size(); ++index) {
+        QTest::newRow(qPrintable(HubWindow::CaptionName(index)))
+            << index << QColor::fromRgb(colours[index]);
+    }
+}
+
+// The text is drawn in the caption's colour on the black panel: the bold
+// strokes hold pixels of exactly that colour, and no other colour but
+// shades between it and black.
+void HubWindowTest::CaptionsShowTheirColours() {
+    QFETCH(int, index);
+    QFETCH(QColor, colour);
+    const QImage image = run_->Control(HubWindow::CaptionName(index))->grab().toImage();
+    int exact = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            exact += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+    }
+    QVERIFY2(exact > 20, qPrintable(QString::number(exact)));
+}
+
+void HubWindowTest::CaptionsShowTheirWholeText() {
+    for (int index = 0; index < hub_design::kCaptionCount; ++index) {
+        auto* caption = run_->Control<QLabel>(HubWindow::CaptionName(index));
+        if (caption->wordWrap()) {
+            QVERIFY(caption->heightForWidth(caption->width()) <= caption->height());
+        } else {
+            QVERIFY(caption->width() >=
+                    caption->fontMetrics().horizontalAdvance(caption->text()));
+            QVERIFY(caption->height() >= caption->fontMetrics().height());
+        }
+    }
+}
+
+void HubWindowTest::MenusHoldTheirItemsInOrder() {
+    QStringList bar;
+    for (QAction* item : run_->hub()->menuBar()->actions()) {
+        bar << (item->menu() != nullptr ? item->menu()->objectName() : item->objectName()) + " " +
+                   item->text();
+    }
+    QCOMPARE(bar, QStringList({"mnuFile &File", "mnuHelp &Help", "mnuDonate &Donate",
+                               "mkmoney Make Money &Online"}));
+
+    const auto items = [this](const char* menuName) {
+        QStringList names;
+        for (QAction* item : run_->hub()->menuBar()->findChild<QMenu*>(menuName)->actions()) {
+            names << (item->isSeparator() ? item->objectName() + " ---"
+                                          : item->objectName() + " " + item->text());
+        }
+        return names;
+    };
+    QCOMPARE(items("mnuFile"), QStringList({"mnuExit E&xit"}));
+    QCOMPARE(items("mnuHelp"),
+             QStringList({"mnuOnline &Online Help", "mnuVisit &Visit Us Online", "mnuSep1 ---",
+                          "mnuUpdate Check for Software &Update", "mnuSep2 ---",
+                          "mnuAbout &About Software"}));
+}
+
+void HubWindowTest::LinksAndMenuItemsOpenTheirPages_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("at");  // where a widget is clicked; null for its centre
+    QTest::addColumn<WebPage>("page");
+    QTest::newRow("banner strip Picture6") << "Picture6" << QPoint(3, 3) << WebPage::HomePage;
+    QTest::newRow("banner lblStarloomBanner") << "lblStarloomBanner" << QPoint() << WebPage::HomePage;
+    QTest::newRow("full-branding link Label7") << "Label7" << QPoint() << WebPage::FullyBranded;
+    QTest::newRow("Help > Online Help") << "mnuOnline" << QPoint() << WebPage::HelpWebPage;
+    QTest::newRow("Help > Visit Us Online") << "mnuVisit" << QPoint() << WebPage::HomePage;
+    QTest::newRow("Help > Check for Software Update")
+        << "mnuUpdate" << QPoint() << WebPage::DownloadWebPage;
+    QTest::newRow("Donate") << "mnuDonate" << QPoint() << WebPage::Donate;
+}
+
+void HubWindowTest::LinksAndMenuItemsOpenTheirPages() {
+    QFETCH(QString, control);
+    QFETCH(QPoint, at);
+    QFETCH(WebPage, page);
+    if (QAction* item = run_->MenuItem(control)) {
+        item->trigger();
+        item->trigger();
+    } else {
+        QWidget* widget = run_->Control(control);
+        QVERIFY(widget != nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    }
+    // Every click opens the page anew, and changes nothing else.
+    QCOMPARE(run_->urls.opened, QStringList({PageUrl(page), PageUrl(page)}));
+    QVERIFY(run_->hub()->isVisible());
+    QVERIFY(run_->hub()->IsHomePanelVisible());
+    QCOMPARE(run_->BodyWindowCount(), 0);
+    QVERIFY(run_->messages.shown.isEmpty());
+}
+
+void HubWindowTest::MakeMoneyOnlineCannotBeChosen() {
+    QAction* item = run_->MenuItem("mkmoney");
+    QVERIFY(item != nullptr);
+    QVERIFY(item->isVisible());
+    QVERIFY(!item->isEnabled());
+    item->trigger();
+    QVERIFY(run_->urls.opened.isEmpty());
+}
+
+void HubWindowTest::ClicksElsewhereDoNothing_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("body icon Picture2") << "Picture2" << QPoint(10, 10);
+    QTest::newRow("option strip Picture1") << "Picture1" << QPoint(3, 3);
+    QTest::newRow("option container") << "picButtonContainer" << QPoint(3, 3);
+    QTest::newRow("bottom strip beside the link") << "PicCoBrand" << QPoint(Px(7200), 20);
+    QTest::newRow("home panel background") << "picMain" << QPoint(3, 3);
+}
+
+void HubWindowTest::ClicksElsewhereDoNothing() {
+    QFETCH(QString, control);
+    QFETCH(QPoint, at);
+    QWidget* widget = run_->Control(control);
+    QVERIFY(widget != nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QVERIFY(run_->urls.opened.isEmpty());
+    QVERIFY(run_->messages.shown.isEmpty());
+    QCOMPARE(run_->BodyWindowCount(), 0);
+    QVERIFY(run_->hub()->IsHomePanelVisible());
+    QVERIFY(run_->hub()->isVisible());
+    QCOMPARE(run_->processEnd.ends, 0);
+}
+
+void HubWindowTest::ArrangeHubCentresOnTheScreen_data() {
+    QTest::addColumn<int>("screenWidth");  // in pixels
+    QTest::newRow("this screen") << ScreenWidth();
+    QTest::newRow("wide screen") << 1920;
+    QTest::newRow("exactly the restored width") << Px(11880);
+    // Narrower than the option container: it gets a negative left and is
+    // cut off; nothing is clamped.
+    QTest::newRow("narrow screen") << 640;
+}
+
+void HubWindowTest::ArrangeHubCentresOnTheScreen() {
+    QFETCH(int, screenWidth);
+    // The hub of the running application was arranged for this screen; the
+    // others are made for the width in the row.
+    std::unique_ptr<HubWindow> own;
+    if (screenWidth != ScreenWidth()) {
+        own = std::make_unique<HubWindow>(run_->application, Twips(screenWidth));
+    }
+    const HubWindow* hub = own ? own.get() : run_->hub();
+    const auto control = [hub](const QString& name) { return hub->findChild<QWidget*>(name); };
+
+    QStringList centred = {"lblStarloomBanner", "picButtonContainer"};
+    for (int index = 0; index < hub_design::kCaptionCount; ++index) {
+        centred << HubWindow::CaptionName(index);
+    }
+    for (const QString& name : centred) {
+        QVERIFY2(CentredOn(control(name), screenWidth), qPrintable(name));
+    }
+    // The design's widths of the fixed-size controls, and the design's tops.
+    QCOMPARE(control("lblStarloomBanner")->geometry().size(), PxSize(9480, 465));
+    QCOMPARE(control("picButtonContainer")->size(), PxSize(10815, 1275));
+    QCOMPARE(control("lblCaption_1")->size(), PxSize(8055, 825));
+    const QList<int> tops = {240, 840, 1800, 2280, 4680, 3720, 3240, 2760, 4200};
+    for (int index = 0; index < tops.size(); ++index) {
+        QCOMPARE(control(HubWindow::CaptionName(index))->y(), Px(tops[index]));
+    }
+    if (screenWidth < Px(10815)) {
+        QVERIFY(control("picButtonContainer")->x() < 0);
+    }
+    // The Exit button ends 120 twips from the screen's right edge.
+    const QWidget* exit = control("cmdMdiExit");
+    QCOMPARE(exit->size(), PxSize(1335, 495));
+    QVERIFY(std::abs(exit->x() + exit->width() - (screenWidth - Px(120))) <= 1);
+}
+
+void HubWindowTest::RestoringTheHubMovesNothing() {
+    HubWindow* hub = run_->hub();
+    const QStringList names = {"lblStarloomBanner", "picButtonContainer", "lblCaption_0",
+                               "lblCaption_8", "cmdMdiExit", "Label7"};
+    QList<QRect> before;
+    for (const QString& name : names) {
+        before << run_->Control(name)->geometry();
+    }
+    hub->showNormal();
+    QTRY_VERIFY(!hub->isMaximized());
+    QTRY_COMPARE(hub->centralWidget()->width(), Px(11880));
+    for (int index = 0; index < names.size(); ++index) {
+        QCOMPARE(run_->Control(names[index])->geometry(), before[index]);
+    }
+}
+
+void HubWindowTest::UnderliningFollowsThePointer_data() {
+    QTest::addColumn<QStringList>("path");  // controls the pointer moves over, in turn
+    QTest::addColumn<QList<int>>("underlined");
+    const auto caption = [](int index) { return HubWindow::CaptionName(index); };
+    QTest::newRow("over a program caption") << QStringList{caption(3)} << QList<int>{3};
+    QTest::newRow("over every program caption")
+        << QStringList{caption(3), caption(4), caption(5), caption(6), caption(7), caption(8)}
+        << QList<int>{3, 4, 5, 6, 7, 8};
+    QTest::newRow("over the welcome texts")
+        << QStringList{caption(0), caption(1), caption(2)} << QList<int>{};
+    QTest::newRow("on to the panel's background")
+        << QStringList{caption(5), caption(8), "picMain"} << QList<int>{};
+    QTest::newRow("from the background to a caption")
+        << QStringList{caption(6), "picMain", caption(7)} << QList<int>{7};
+    QTest::newRow("out of the panel onto the option strip")
+        << QStringList{caption(4), "Picture1"} << QList<int>{4};
+    QTest::newRow("out of the panel onto a button")
+        << QStringList{caption(8), HubWindow::OptionButtonName(0)} << QList<int>{8};
+    QTest::newRow("from a program caption to a welcome text")
+        << QStringList{caption(3), caption(2)} << QList<int>{3};
+}
+
+void HubWindowTest::UnderliningFollowsThePointer() {
+    QFETCH(QStringList, path);
+    QFETCH(QList<int>, underlined);
+    // The pointer starts on the banner strip: a move to where it already is
+    // would send no event.
+    QTest::mouseMove(run_->Control("Picture6"), QPoint(1, 1));
+    for (const QString& name : path) {
+        QWidget* target = run_->Control(name);
+        QVERIFY(target != nullptr);
+        // Captions at their middle; strips and panel in a corner no control covers.
+        const QPoint at = name.startsWith("lblCaption") || name.startsWith("cmd")
+                              ? target->rect().center()
+                              : QPoint(3, 3);
+        QTest::mouseMove(target, at);
+        QCoreApplication::processEvents();
+    }
+    QList<int> actual;
+    for (int index = 0; index < hub_design::kCaptionCount; ++index) {
+        if (run_->Control(HubWindow::CaptionName(index))->font().underline()) {
+            actual << index;
+        }
+    }
+    QCOMPARE(actual, underlined);
+}
+
+void HubWindowTest::BodyWindowsOpenInAFixedFrameWithACloseBoxOnly_data() {
+    QTest::addColumn<int>("index");
+    for (BodyId body : kAllBodies) {
+        QTest::newRow(qPrintable(BodyName(body))) << static_cast<int>(body);
+    }
+}
+
+void HubWindowTest::BodyWindowsOpenInAFixedFrameWithACloseBoxOnly() {
+    QFETCH(int, index);
+    const auto body = static_cast<BodyId>(index);
+    run_->Control<QPushButton>(HubWindow::OptionButtonName(index))->click();
+    QWidget* window = run_->BodyWindow(EntryWindowName(body));
+    QVERIFY(window != nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QVERIFY(frame != nullptr);
+    QVERIFY(frame->isVisible());
+
+    const Qt::WindowFlags flags = frame->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(frame->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(frame->minimumSize(), frame->maximumSize());
+    QCOMPARE(frame->windowTitle(), window->windowTitle());
+    QCOMPARE(frame->windowIcon().pixmap(32).toImage(), BodyIcon(body).pixmap(32).toImage());
+    for (QAction* item : frame->systemMenu()->actions()) {
+        const QString text = item->text();
+        QVERIFY2(text != QMdiSubWindow::tr("&Size") && text != QMdiSubWindow::tr("Mi&nimize") &&
+                     text != QMdiSubWindow::tr("Ma&ximize"),
+                 qPrintable(text));
+    }
+    // Centred on the screen, at the top of the child area.
+    QVERIFY(CentredOn(frame, ScreenWidth()));
+    QCOMPARE(frame->y(), 0);
+}
+
+void HubWindowTest::HidingTheHomePanelGrowsTheChildArea() {
+    HubWindow* hub = run_->hub();
+    auto* childArea = hub->findChild<QMdiArea*>();
+    const int before = childArea->height();
+    hub->SetHomePanelVisible(false);
+    QVERIFY(!run_->Control("picMain")->isVisible());
+    QTRY_COMPARE(childArea->height(), before + Px(8640));
+    hub->SetHomePanelVisible(true);
+    QTRY_COMPARE(childArea->height(), before);
+}
+
+}  // namespace zel
+
+QTEST_MAIN(zel::HubWindowTest)
+#include "hub_window_test.moc"

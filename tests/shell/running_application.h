@@ -1,0 +1,92 @@
+// A started Application on test doubles, and the lookups the hub and
+// journey tests share: controls by objectName, body windows by name.
+#pragma once
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "application.h"
+#include "body_design.h"
+#include "hub_window.h"
+#include "process_end.h"
+#include "recording_seams.h"
+
+namespace zel::test {
+
+class RecordingProcessEnd final : public ProcessEnd {
+public:
+    void End() override { ++ends; }
+    int ends = 0;
+};
+
+// Drops the offscreen platform's notice that it cannot pass size hints on to
+// a window manager, which every shown window would otherwise print.
+inline void QuietOffscreenNotices() {
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
+                                     const QString& message) {
+        if (message != QLatin1String("This plugin does not support propagateSizeHints()")) {
+            next(type, context, message);
+        }
+    });
+}
+
+// Runs what deleteLater() queued: closed windows are gone afterwards.
+inline void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+class RunningApplication {
+public:
+    RecordingUrlOpener urls;
+    RecordingMessageBoxes messages;
+    RecordingProcessEnd processEnd;
+    Application application{{urls, messages, processEnd}};
+
+    // Starts the application and waits until the hub is on screen.
+    bool Start() {
+        application.StartApplication();
+        return hub() != nullptr && QTest::qWaitForWindowExposed(hub());
+    }
+
+    HubWindow* hub() const { return application.Hub(); }
+
+    // A control of the hub itself. Body windows reuse some of its names
+    // (Picture1, Label7, mnuExit ...), so the child area is left out.
+    template <typename T = QWidget>
+    T* Control(const QString& name) const {
+        const auto* childArea = hub()->findChild<QMdiArea*>();
+        for (T* control : hub()->template findChildren<T*>(name)) {
+            if (static_cast<const QWidget*>(control) == childArea ||
+                !childArea->isAncestorOf(control)) {
+                return control;
+            }
+        }
+        return nullptr;
+    }
+    // An item of the hub's own menu bar.
+    QAction* MenuItem(const QString& name) const {
+        return hub()->menuBar()->findChild<QAction*>(name);
+    }
+
+    QWidget* BodyWindow(const QString& name) const { return hub()->FindBodyWindow(name); }
+    // How many body windows are open in the hub, visible or hidden.
+    int BodyWindowCount() const {
+        int count = 0;
+        for (BodyId body : kAllBodies) {
+            count += BodyWindow(EntryWindowName(body)) != nullptr ? 1 : 0;
+            count += BodyWindow(DisplayWindowName(body)) != nullptr ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+}  // namespace zel::test
