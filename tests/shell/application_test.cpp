@@ -1,0 +1,211 @@
+// Start-up and shutdown in one process: the single-instance lock, the
+// second copy's message, and ExitApplication closing every window and
+// ending the run exactly once, however often closing steps call it again.
+#include <QLockFile>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "app_identity.h"
+#include "running_application.h"
+
+namespace zel {
+
+using test::FlushDeletes;
+using test::RecordingMessageBoxes;
+using test::RecordingProcessEnd;
+using test::RecordingUrlOpener;
+using test::RunningApplication;
+
+namespace {
+
+// A top-level window that counts its closes and can run something while
+// closing, as a real window's closing step would.
+class Window final : public QWidget {
+public:
+    int closes = 0;
+    std::function<void()> closingStep;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        ++closes;
+        if (closingStep) {
+            closingStep();
+        }
+        event->accept();
+    }
+};
+
+// Holds the single-instance lock the way a running copy does.
+class OtherCopy {
+public:
+    OtherCopy() : lock_(Application::LockFilePath()) { lock_.setStaleLockTime(0); }
+    bool Start() { return lock_.tryLock(0); }
+
+private:
+    QLockFile lock_;
+};
+
+}  // namespace
+
+class ApplicationTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void StartShowsTheHubMaximised();
+    void SecondCopyGivesWay();
+    void SecondCopyShowsARealMessageBox();
+    void LockIsHeldUntilTheRunEnds();
+    void ExitClosesEveryTopLevelWindow();
+    void ExitFromAClosingStepEndsTheRunOnce();
+    void ClosingTheHubEndsTheRunOnce();
+};
+
+void ApplicationTest::initTestCase() {
+    test::QuietOffscreenNotices();
+    Application::ConfigureProcess();
+}
+
+void ApplicationTest::cleanup() { FlushDeletes(); }
+
+void ApplicationTest::StartShowsTheHubMaximised() {
+    RunningApplication run;
+    QVERIFY(run.Start());
+    QVERIFY(run.hub()->isVisible());
+    QVERIFY(run.hub()->isMaximized());
+    QVERIFY(run.messages.shown.isEmpty());
+    QVERIFY(run.urls.opened.isEmpty());
+    QCOMPARE(run.processEnd.ends, 0);
+    // The run does not end because a window closes: ExitApplication ends it.
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+}
+
+void ApplicationTest::SecondCopyGivesWay() {
+    OtherCopy first;
+    QVERIFY(first.Start());
+    QWidget bystander;  // a window of the test: closed as every window is
+    bystander.show();
+
+    RunningApplication second;
+    second.application.StartApplication();
+
+    QCOMPARE(second.messages.Texts(), QStringList{"Application is already running"});
+    QCOMPARE(second.messages.shown.first().icon, MessageBoxes::Icon::Information);
+    QVERIFY(!second.messages.shown.first().question);
+    QVERIFY(second.hub() == nullptr);
+    QVERIFY(second.urls.opened.isEmpty());
+    QCOMPARE(second.processEnd.ends, 1);
+    QVERIFY(!bystander.isVisible());
+}
+
+void ApplicationTest::SecondCopyShowsARealMessageBox() {
+    OtherCopy first;
+    QVERIFY(first.Start());
+    RecordingUrlOpener urls;
+    QtMessageBoxes messages;
+    RecordingProcessEnd processEnd;
+    Application second({urls, messages, processEnd});
+
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::Ok)->click();
+    });
+    second.StartApplication();
+
+    QCOMPARE(text, QStringLiteral("Application is already running"));
+    QCOMPARE(title, QString::fromUtf8(kApplicationTitle));
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(processEnd.ends, 1);
+    QVERIFY(second.Hub() == nullptr);
+}
+
+void ApplicationTest::LockIsHeldUntilTheRunEnds() {
+    RunningApplication run;
+    QVERIFY(run.Start());
+    {
+        OtherCopy other;
+        QVERIFY(!other.Start());
+    }
+    run.application.ExitApplication();
+    QCOMPARE(run.processEnd.ends, 1);
+    OtherCopy next;
+    QVERIFY(next.Start());
+}
+
+void ApplicationTest::ExitClosesEveryTopLevelWindow() {
+    RunningApplication run;
+    QVERIFY(run.Start());
+    QPointer<HubWindow> hub = run.hub();
+    Window shown;
+    shown.show();
+    Window hidden;  // created, never shown: it is closed all the same
+
+    run.application.ExitApplication();
+
+    QCOMPARE(shown.closes, 1);
+    QCOMPARE(hidden.closes, 1);
+    QVERIFY(!shown.isVisible());
+    QTRY_VERIFY(hub.isNull());
+    QCOMPARE(run.processEnd.ends, 1);
+}
+
+// The exit screen's closing step will run ExitApplication while
+// ExitApplication is closing it: the inner call ends the run, and the outer
+// one must not carry on closing windows or end the run a second time.
+void ApplicationTest::ExitFromAClosingStepEndsTheRunOnce() {
+    RunningApplication run;
+    QVERIFY(run.Start());
+    Window first;
+    Window second;
+    int endsSeenByTheStep = -1;
+    const auto endAgain = [&] {
+        run.application.ExitApplication();
+        endsSeenByTheStep = run.processEnd.ends;
+    };
+    first.closingStep = endAgain;
+    second.closingStep = endAgain;
+    first.show();
+    second.show();
+
+    run.application.ExitApplication();
+
+    QCOMPARE(run.processEnd.ends, 1);
+    QCOMPARE(endsSeenByTheStep, 1);  // the run had ended when the step returned
+    QCOMPARE(first.closes, 1);
+    QCOMPARE(second.closes, 1);
+}
+
+// Until there is an exit screen, the hub's closing step ends the run. The
+// hub is closed once, although ExitApplication meets it again while it is
+// closing.
+void ApplicationTest::ClosingTheHubEndsTheRunOnce() {
+    RunningApplication run;
+    QVERIFY(run.Start());
+    QPointer<HubWindow> hub = run.hub();
+    int closingSteps = 0;
+    QObject::connect(hub, &HubWindow::closing, [&] { ++closingSteps; });
+    QVERIFY(hub->close());
+    QCOMPARE(closingSteps, 1);
+    QCOMPARE(run.processEnd.ends, 1);
+    QTRY_VERIFY(hub.isNull());
+}
+
+}  // namespace zel
+
+QTEST_MAIN(zel::ApplicationTest)
+#include "application_test.moc"
