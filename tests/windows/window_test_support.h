@@ -90,3 +90,22 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 }
 
 }  // namespace zel::test
+
+namespace zel::test {
+
+// What a real modal box showed before `answer` closed it.
+struct SeenBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    int icon = 0;  // QMessageBox::Icon
+    QStringList buttons;
+};
+
+// Arranges for the next modal QMessageBox to be read and closed by pressing
+// the button with text `answer` (or Esc when `answer` is empty). Call it
+// before the call that opens the box; check the result after that call
+// returns.
+void AnswerNextBox(SeenBox& seen, const QString& answer);
+
+}  // namespace zel::test

@@ -1,0 +1,99 @@
+// What the shell and the windows take from the design module by name: the
+// window names, the icons in the resource, and the captions as shown.
+#include <QIcon>
+#include <QImage>
+#include <QSvgRenderer>
+#include <QtTest>
+
+#include "body_design.h"
+#include "icons.h"
+#include "window_test_support.h"
+
+using namespace zel;
+using namespace zel::test;
+
+class BodyDesignTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowNames_data();
+    void windowNames();
+    void icons_data();
+    void icons();
+    void shownCaptions_data();
+    void shownCaptions();
+};
+
+void BodyDesignTest::windowNames_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("Ceres") << BodyId::Ceres << "frmCeresAstrologyMain" << "frmCeresAstrologyDisplay";
+    QTest::newRow("Eris") << BodyId::Eris << "frmErisAstrologyMain" << "frmErisAstrologyDisplay";
+    QTest::newRow("Juno") << BodyId::Juno << "frmJunoAstrologyMain" << "frmJunoAstrologyDisplay";
+    QTest::newRow("Quaoar") << BodyId::Quaoar << "frmQuaoarAstrologyMain" << "frmQuaoarAstrologyDisplay";
+    QTest::newRow("Sedna") << BodyId::Sedna << "frmSednaAstrologyMain" << "frmSednaAstrologyDisplay";
+    QTest::newRow("Vesta") << BodyId::Vesta << "frmVestaAstrologyMain" << "frmVestaAstrologyDisplay";
+}
+
+void BodyDesignTest::windowNames() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, entry);
+    QFETCH(QString, display);
+    QCOMPARE(EntryWindowName(body), entry);
+    QCOMPARE(DisplayWindowName(body), display);
+}
+
+// Each icon is in the resource under the path the shell uses, is a valid
+// SVG, and draws something at the sizes a desktop asks for.
+void BodyDesignTest::icons_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QIcon>("icon");
+    QTest::newRow("application") << ":/icons/zelorion.svg" << ApplicationIcon();
+    const char* paths[] = {":/icons/ceres.svg", ":/icons/eris.svg", ":/icons/juno.svg",
+                           ":/icons/quaoar.svg", ":/icons/sedna.svg", ":/icons/vesta.svg"};
+    for (BodyId body : kAllBodies) {
+        const QString path = QString::fromLatin1(paths[static_cast<int>(body)]);
+        QTest::newRow(qPrintable(BodyName(body))) << path << BodyIcon(body);
+        QCOMPARE(BodyIconPath(body), path);
+    }
+    QCOMPARE(ApplicationIconPath(), QStringLiteral(":/icons/zelorion.svg"));
+}
+
+void BodyDesignTest::icons() {
+    QFETCH(QString, path);
+    QFETCH(QIcon, icon);
+
+    QVERIFY(QFile::exists(path));
+    QSvgRenderer renderer(path);
+    QVERIFY(renderer.isValid());
+    QVERIFY(!icon.isNull());
+    for (int size : {16, 32, 256}) {
+        const QImage image = icon.pixmap(size).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        // Not blank: opaque pixels of more than one colour.
+        QSet<QRgb> colours;
+        for (int y = 0; y < size; y += qMax(1, size / 16))
+            for (int x = 0; x < size; x += qMax(1, size / 16))
+                if (qAlpha(image.pixel(x, y)) == 255) colours.insert(image.pixel(x, y));
+        QVERIFY2(colours.size() >= 2, qPrintable(QStringLiteral("%1 at %2").arg(path).arg(size)));
+    }
+}
+
+void BodyDesignTest::shownCaptions_data() {
+    QTest::addColumn<QString>("designed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("doubled ampersand") << "name &&  link" << "name &  link";
+    QTest::newRow("two doubled ampersands") << "a && b && c" << "a & b & c";
+    QTest::newRow("no ampersand") << "Visit Starloom Now" << "Visit Starloom Now";
+    QTest::newRow("spaces kept") << "site.  Increase" << "site.  Increase";
+}
+
+void BodyDesignTest::shownCaptions() {
+    QFETCH(QString, designed);
+    QFETCH(QString, shown);
+    QCOMPARE(ShownCaption(designed), shown);
+}
+
+QTEST_MAIN(BodyDesignTest)
+#include "body_design_test.moc"
