@@ -1,0 +1,166 @@
+// zel-screenshots <folder>: renders the hub and the twelve body windows to
+// PNG files in <folder>, on Qt's offscreen platform with a screen of a fixed
+// size, so that the pictures do not depend on the machine that makes them.
+//
+// The windows are the program's own, driven the way a user drives them: an
+// option button opens a body, the entry window is filled in and its find
+// button pressed. Nothing leaves the process: pages are not opened, message
+// boxes are counted, and the single-instance lock lives in a private folder.
+#include <cstdio>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "application.h"
+#include "body_design.h"
+#include "hub_window.h"
+#include "message_boxes.h"
+#include "page_launcher.h"
+#include "process_end.h"
+#include "vocabulary.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+
+// The reading shown in every display window.
+constexpr char kName[] = "Alex Morgan";
+constexpr char kDay[] = "14";
+constexpr char kMonth[] = "February";
+constexpr char kYear[] = "1975";
+
+class NoUrls final : public zel::UrlOpener {
+public:
+    void Open(const QString&) override {}
+};
+
+class CountedMessages final : public zel::MessageBoxes {
+public:
+    void Show(QWidget*, Icon, const QString& text) override {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+        ++count;
+    }
+    bool AskYesNo(QWidget* parent, const QString& text) override {
+        Show(parent, Icon::Information, text);
+        return false;
+    }
+    int count = 0;
+};
+
+class NoEnd final : public zel::ProcessEnd {
+public:
+    void End() override {}
+};
+
+void Settle() {
+    for (int round = 0; round < 3; ++round) {
+        QApplication::processEvents();
+    }
+}
+
+bool Save(QWidget* widget, const QDir& folder, const QString& name) {
+    Settle();
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    if (!widget->grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+QString FileStem(zel::BodyId body) {
+    const std::string_view text = zel::BodyText(body);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())).toLower();
+}
+
+void Pick(QWidget* window, const char* listName, const char* text) {
+    auto* list = window->findChild<QComboBox*>(QString::fromLatin1(listName));
+    list->setCurrentIndex(list->findText(QString::fromLatin1(text)));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zel-screenshots <folder>\n");
+        return 2;
+    }
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        return 1;
+    }
+    const QString screenFile = scratch.filePath(QStringLiteral("screen.json"));
+    {
+        QFile file(screenFile);
+        if (!file.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(screenFile));
+            return 1;
+        }
+        file.write(QStringLiteral(R"({"screens": [{"name": "docs", "x": 0, "y": 0, "width": %1, )"
+                                  R"("height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                       .arg(kScreenWidth)
+                       .arg(kScreenHeight)
+                       .toUtf8());
+    }
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenFile).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", scratch.path().toUtf8());
+
+    QApplication qtApplication(argc, argv);
+    zel::Application::ConfigureProcess();
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+
+    NoUrls urls;
+    CountedMessages messages;
+    NoEnd end;
+    zel::Application application({urls, messages, end});
+    application.StartApplication();
+    zel::HubWindow* hub = application.Hub();
+    if (hub == nullptr) {
+        std::fprintf(stderr, "the hub did not open\n");
+        return 1;
+    }
+    bool saved = Save(hub, folder, QStringLiteral("hub"));
+
+    for (int index = 0; index < zel::kBodyCount; ++index) {
+        const auto body = static_cast<zel::BodyId>(index);
+        hub->findChild<QPushButton*>(zel::HubWindow::OptionButtonName(index))->click();
+        Settle();
+        QWidget* entry = hub->FindBodyWindow(zel::EntryWindowName(body));
+        if (entry == nullptr) {
+            std::fprintf(stderr, "no entry window for %s\n", qPrintable(FileStem(body)));
+            return 1;
+        }
+        saved &= Save(entry->parentWidget(), folder, FileStem(body) + QStringLiteral("-entry"));
+
+        entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QString::fromLatin1(kName));
+        Pick(entry, "cboDate", kDay);
+        Pick(entry, "cboMonth", kMonth);
+        Pick(entry, "cboYear", kYear);
+        entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+        Settle();
+        QWidget* display = hub->FindBodyWindow(zel::DisplayWindowName(body));
+        if (display == nullptr) {
+            std::fprintf(stderr, "no reading for %s\n", qPrintable(FileStem(body)));
+            return 1;
+        }
+        saved &= Save(display->parentWidget(), folder, FileStem(body) + QStringLiteral("-display"));
+        if (body == zel::BodyId::Ceres) {
+            saved &= Save(hub, folder, QStringLiteral("hub-reading"));
+        }
+    }
+    return saved && messages.count == 0 ? 0 : 1;
+}
