@@ -16,6 +16,7 @@
 #include "entry_window.h"
 #include "icons.h"
 #include "link_label.h"
+#include "menu_access_keys.h"
 #include "window_frame.h"
 #include "window_host.h"
 
@@ -46,7 +47,8 @@ DisplayWindow::DisplayWindow(BodyId body, WindowHost& host, EntryWindow* entry, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setMenuBar(BuildMenuBar());
+    menuBar_ = BuildMenuBar();
+    layout->setMenuBar(menuBar_);
     layout->addWidget(BuildClientArea());
 
     setStyleSheet(StyleSheet());
@@ -244,6 +246,17 @@ void DisplayWindow::Back() {
 }
 
 void DisplayWindow::Exit() { FrameOf(this)->close(); }
+
+// Alt with one of this window's menu access keys opens this window's menu,
+// not the hub's.
+bool DisplayWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        OpenMenuByAccessKey(*menuBar_, *static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
 
 void DisplayWindow::closeEvent(QCloseEvent* event) {
     host_.SetHomePanelVisible(true);

@@ -35,6 +35,7 @@ public:
     void SetSign(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -49,6 +50,7 @@ private:
 
     BodyId body_;
     WindowHost& host_;
+    QMenuBar* menuBar_ = nullptr;
     QPointer<EntryWindow> entry_;
     const DisplayDesign& design_;
     QLabel* placementLine_ = nullptr;

@@ -15,6 +15,7 @@
 #include "display_window.h"
 #include "icons.h"
 #include "link_label.h"
+#include "menu_access_keys.h"
 #include "message_boxes.h"
 #include "sign_table.h"
 #include "validation.h"
@@ -80,7 +81,8 @@ EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setMenuBar(BuildMenuBar());
+    menuBar_ = BuildMenuBar();
+    layout->setMenuBar(menuBar_);
     layout->addWidget(BuildClientArea());
 
     setStyleSheet(StyleSheet());
@@ -280,6 +282,17 @@ void EntryWindow::Find() {
 }
 
 void EntryWindow::Exit() { FrameOf(this)->close(); }
+
+// Alt with one of this window's menu access keys opens this window's menu,
+// not the hub's.
+bool EntryWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        OpenMenuByAccessKey(*menuBar_, *static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
 
 void EntryWindow::closeEvent(QCloseEvent* event) {
     host_.SetHomePanelVisible(true);

@@ -34,6 +34,7 @@ public:
     BodyId Body() const { return body_; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +53,7 @@ private:
 
     BodyId body_;
     WindowHost& host_;
+    QMenuBar* menuBar_ = nullptr;
     const EntryDesign& design_;
     QLineEdit* txtName_ = nullptr;
     QComboBox* cboDate_ = nullptr;

@@ -3,6 +3,9 @@
 // the hub discarding what is left. Also the entry window with real message
 // boxes.
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -35,6 +38,7 @@ private slots:
     void readingsBackAndExit();
     void reopenedBodyStartsAfresh();
     void refusalInARealMessageBox();
+    void accessKeysOpenTheBodyWindowsMenus();
 };
 
 void BodyProgramTest::readingsBackAndExit() {
@@ -149,6 +153,56 @@ void BodyProgramTest::refusalInARealMessageBox() {
     QVERIFY(QTest::qWaitForWindowActive(entry->window()));
     QTRY_COMPARE(QApplication::focusWidget(), Child(entry, "txtName"));
     QVERIFY(entry->isVisible());
+}
+
+// The hub has a menu bar of its own in the same top-level window, with the
+// same access keys. While the focus is in a body window, Alt+F, Alt+H and
+// Alt+D are that window's, every time.
+void BodyProgramTest::accessKeysOpenTheBodyWindowsMenus() {
+    FakeHost host(FakeHost::Frames::Mdi);
+    auto* hubMenuBar = new QMenuBar(host.area());
+    QMenu* hubFile = hubMenuBar->addMenu(QStringLiteral("&File"));
+    hubFile->addAction(QStringLiteral("Hub item"));
+    QMenu* hubHelp = hubMenuBar->addMenu(QStringLiteral("&Help"));
+    hubHelp->addAction(QStringLiteral("Hub help"));
+    QAction* hubDonate = hubMenuBar->addAction(QStringLiteral("&Donate"));
+    QSignalSpy hubDonations(hubDonate, &QAction::triggered);
+    hubMenuBar->show();
+
+    EntryWindow* entry = OpenEntry(host, BodyId::Sedna);
+    QVERIFY(entry);
+    QWindow* window = entry->window()->windowHandle();
+    QTRY_COMPARE(QApplication::focusWidget(), Child(entry, "txtName"));
+
+    for (const char* menu : {"mnuFile", "mnuHelp", "mnuFile", "mnuHelp"}) {
+        const Qt::Key key = menu == QLatin1String("mnuFile") ? Qt::Key_F : Qt::Key_H;
+        QTest::keyClick(window, key, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), Child(entry, menu));
+        QApplication::activePopupWidget()->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!hubFile->isVisible() && !hubHelp->isVisible());
+    }
+    QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(host.openedPages, (QStringList{"donate", "donate"}));
+    QCOMPARE(hubDonations.count(), 0);
+    // No access key became a character of the name.
+    QCOMPARE(Child<QLineEdit>(entry, "txtName")->text(), QString());
+    QVERIFY(host.fakeMessages.boxes.isEmpty());
+
+    // The same in the display window.
+    QVERIFY(FillIn(entry, "SAM", "1", "January", "1990"));
+    QTest::mouseClick(Child(entry, "cmdNext"), Qt::LeftButton);
+    QWidget* display = ActiveWindowIn(host.area());
+    QVERIFY(display);
+    QTRY_COMPARE(QApplication::focusWidget(), Child(display, "cmdExit"));
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), Child(display, "mnuFile"));
+        QApplication::activePopupWidget()->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!hubFile->isVisible());
+    }
 }
 
 QTEST_MAIN(BodyProgramTest)
