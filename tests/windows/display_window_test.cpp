@@ -134,6 +134,12 @@ private slots:
     void identityAndSize();
     void designedGeometry_data();
     void designedGeometry();
+    void colours_data();
+    void colours();
+    void textColours_data();
+    void textColours();
+    void panelCaptionColour_data();
+    void panelCaptionColour();
     void resultPanelKinds_data();
     void resultPanelKinds();
     void signDoesNotCoverPlacementLine_data();
@@ -286,6 +292,137 @@ void DisplayWindowTest::designedGeometry() {
     auto* control = display->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), rect);
+}
+
+// Colours as designed, read from the rendered window.
+void DisplayWindowTest::colours_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("at");  // relative to the control's top left corner...
+    QTest::addColumn<bool>("fromFarCorner");  // ...or back from its bottom right one
+    QTest::addColumn<QString>("colour");  // #RRGGBB, or "face" for the button face
+
+    struct Scheme {
+        BodyId body;
+        const char *window, *panels, *result, *buttons, *linkBackground;
+    };
+    const Scheme schemes[] = {
+        {BodyId::Ceres, "#804040", "#3ebdee", "#804040", "#808080", "face"},
+        {BodyId::Eris, "#ffffff", "#e0e0e0", "#e0e0e0", "#e0e0e0", "#e0e0e0"},
+        {BodyId::Juno, "#400040", "#ffe0c0", "#400040", "#e0e0e0", "face"},
+        {BodyId::Quaoar, "#ff80ff", "#ff80ff", "#ff80ff", "#e0e0e0", "#ff80ff"},
+        {BodyId::Sedna, "#ffe0c0", "#0000c0", "#ffe0c0", "#e0e0e0", "#0000c0"},
+        {BodyId::Vesta, "#dcce81", "#dcce81", "#ff80ff", "#808080", "face"},
+    };
+    for (const Scheme& s : schemes) {
+        const DesignedDisplay& d = Designed(s.body);
+        const QString b = BodyName(s.body);
+        auto row = [&](const char* what, const char* name, QPoint at, bool far, const char* colour) {
+            QTest::newRow(Row(b, QString::fromLatin1(what)))
+                << s.body << QString::fromLatin1(name) << at << far << QString::fromLatin1(colour);
+        };
+        // Between the result panel and the buttons the window itself shows.
+        row("window", "cmdBack", QPoint(20, -2), false, s.window);
+        row("Frame2", "Frame2", QPoint(5, 4), true, s.panels);
+        row("Frame5", "Frame5", QPoint(5, 4), true, s.panels);
+        row(d.panel, d.panel, QPoint(5, d.resultPanel[1] / 15 - 5), true, s.result);
+        row("cmdBack", "cmdBack", QPoint(5, 5), true, s.buttons);
+        row("cmdExit", "cmdExit", QPoint(5, 5), true, s.buttons);
+        row(d.link, d.link, QPoint(2, 2), true, s.linkBackground);
+    }
+}
+
+void DisplayWindowTest::colours() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, name);
+    QFETCH(QPoint, at);
+    QFETCH(bool, fromFarCorner);
+    QFETCH(QString, colour);
+
+    FakeHost host;
+    DisplayWindow* display = NewDisplay(host, body);
+    QVERIFY(display);
+    auto* control = display->findChild<QWidget*>(name);
+    QVERIFY(control);
+    const QColor expected =
+        colour == QLatin1String("face") ? display->palette().color(QPalette::Button) : QColor(colour);
+    const QPoint point = fromFarCorner ? QPoint(control->width(), control->height()) - at : at;
+    const QPoint sample = control->mapTo(display, point);
+    QVERIFY(display->rect().contains(sample));
+    const QImage image = display->grab().toImage();
+    QCOMPARE(QColor(image.pixel(sample * image.devicePixelRatio())).name(), expected.name());
+}
+
+void DisplayWindowTest::textColours_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("colour");
+
+    struct Scheme {
+        BodyId body;
+        const char *banner, *epithet, *placement, *sign, *description, *link;
+    };
+    const Scheme schemes[] = {
+        {BodyId::Ceres, "#800000", "#80ffff", "#80ffff", "#ffffff", "#ffffff", "#0000ff"},
+        {BodyId::Eris, "#000080", nullptr, "#0000c0", "#000000", "#0000ff", "#000080"},
+        {BodyId::Juno, "#ff00ff", "#ffc0c0", "#ffe0c0", "#ffe0c0", "#ffc0c0", "#0000ff"},
+        {BodyId::Quaoar, "#000080", nullptr, "#0000c0", "#000000", "#0000ff", "#000080"},
+        {BodyId::Sedna, "#ffe0c0", nullptr, "#0000c0", "#000000", "#0000ff", "#ffe0c0"},
+        {BodyId::Vesta, "#ff00ff", "#400000", "#423f13", "#423f13", "#400000", "#0000ff"},
+    };
+    for (const Scheme& s : schemes) {
+        const DesignedDisplay& d = Designed(s.body);
+        const QString b = BodyName(s.body);
+        auto row = [&](const char* name, const char* colour) {
+            QTest::newRow(Row(b, QString::fromLatin1(name)))
+                << s.body << QString::fromLatin1(name) << QString::fromLatin1(colour);
+        };
+        row("Label61", s.banner);
+        if (s.epithet) row("Label2", s.epithet);
+        row("Label12", s.placement);
+        row(d.sign, s.sign);
+        row("lblSignDesc", s.description);
+        row(d.link, s.link);
+    }
+}
+
+void DisplayWindowTest::textColours() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, name);
+    QFETCH(QString, colour);
+
+    FakeHost host;
+    DisplayWindow* display = NewDisplay(host, body);
+    QVERIFY(display);
+    auto* control = display->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->palette().color(control->foregroundRole()).name(), colour);
+}
+
+void DisplayWindowTest::panelCaptionColour_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("Ceres") << BodyId::Ceres << "#80ffff";
+    QTest::newRow("Juno") << BodyId::Juno << "#ffffff";
+    QTest::newRow("Vesta") << BodyId::Vesta << "#423f13";
+}
+
+// The caption is drawn in its colour in the panel's top strip.
+void DisplayWindowTest::panelCaptionColour() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, colour);
+
+    FakeHost host;
+    DisplayWindow* display = NewDisplay(host, body);
+    QVERIFY(display);
+    QWidget* panel = Child(display, Designed(body).panel);
+    const QImage image = panel->grab().toImage();
+    const int strip = QFontMetrics(panel->font()).height();
+    int matches = 0;
+    for (int y = 0; y < strip * image.devicePixelRatio(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)).name() == colour) ++matches;
+    QVERIFY2(matches >= 10, qPrintable(QString::number(matches)));
 }
 
 // Fast bodies: a captioned panel, the epithet, and a centred paragraph.

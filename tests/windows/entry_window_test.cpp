@@ -105,6 +105,8 @@ private slots:
     void designedGeometry();
     void colours_data();
     void colours();
+    void textColours_data();
+    void textColours();
     void lists_data();
     void lists();
     void keyboardOrder_data();
@@ -318,6 +320,52 @@ void EntryWindowTest::colours() {
     const QPoint sample = control->mapTo(entry, QPoint(control->width() - 5, control->height() - 4));
     const QImage image = entry->grab().toImage();
     QCOMPARE(QColor(image.pixel(sample * image.devicePixelRatio())).name(), expected.name());
+}
+
+void EntryWindowTest::textColours_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("colour");
+
+    struct Scheme {
+        BodyId body;
+        const char *banner, *field, *captions, *description, *link;
+    };
+    const Scheme schemes[] = {
+        {BodyId::Ceres, "#800000", "#800000", "#000000", "#80ffff", "#0000ff"},
+        {BodyId::Eris, "#000080", "#0000ff", "#0000ff", "#0000ff", "#000080"},
+        {BodyId::Juno, "#ff00ff", "#0000ff", "#ffe0c0", "#ffe0c0", "#0000ff"},
+        {BodyId::Quaoar, "#000080", "#0000ff", "#0000ff", "#0000ff", "#000080"},
+        {BodyId::Sedna, "#ffe0c0", "#0000ff", "#0000ff", "#0000ff", "#ffe0c0"},
+        {BodyId::Vesta, "#ff00ff", "#ff00ff", "#423f13", "#400000", "#0000ff"},
+    };
+    for (const Scheme& s : schemes) {
+        const QString b = BodyName(s.body);
+        auto row = [&](const char* name, const char* colour) {
+            QTest::newRow(Row(b, QString::fromLatin1(name)))
+                << s.body << QString::fromLatin1(name) << QString::fromLatin1(colour);
+        };
+        row("Label61", s.banner);
+        row("txtName", s.field);
+        row("cboDate", s.field);
+        row("cboYear", s.field);
+        for (const char* caption : {"Label1", "Label2", "Label5", "Label7", "Label6"}) row(caption, s.captions);
+        row("Label3", s.description);
+        row(kDesigned[static_cast<std::size_t>(s.body)].linkName, s.link);
+    }
+}
+
+void EntryWindowTest::textColours() {
+    QFETCH(BodyId, body);
+    QFETCH(QString, name);
+    QFETCH(QString, colour);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, body);
+    QVERIFY(entry);
+    auto* control = entry->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->palette().color(control->foregroundRole()).name(), colour);
 }
 
 // ------------------------------------------------------------------- lists
