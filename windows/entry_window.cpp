@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,6 +322,8 @@ void EntryWindow::keyPressEvent(QKeyEvent* event) {
 bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtName_ && event->type() == QEvent::KeyPress)
         return FilterNameKeyPress(*static_cast<QKeyEvent*>(event));
+    if (watched == txtName_ && event->type() == QEvent::InputMethod)
+        FilterComposedText(*static_cast<QInputMethodEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
@@ -336,7 +339,23 @@ bool EntryWindow::FilterNameKeyPress(const QKeyEvent& event) {
         // takes Enter as its default button.
         if (verdict.code == text.front().unicode() && verdict.code < ' ') return false;
     }
+    const QString accepted = FilterTypedText(text);
+    if (!accepted.isEmpty()) txtName_->insert(accepted);
+    return true;
+}
 
+// Text composed through an input method (dead keys, compose sequences)
+// reaches the box as a commit string rather than as key presses; it is
+// typed all the same and goes through the same filter.
+void EntryWindow::FilterComposedText(QInputMethodEvent& event) {
+    if (event.commitString().isEmpty()) return;
+    event.setCommitString(FilterTypedText(event.commitString()), event.replacementStart(),
+                          event.replacementLength());
+}
+
+// Each typed character through the name filter: what may be inserted, in
+// capitals. A refused character shows the filter's message once.
+QString EntryWindow::FilterTypedText(const QString& text) {
     QString accepted;
     std::string message;
     for (const QChar character : text) {
@@ -344,10 +363,9 @@ bool EntryWindow::FilterNameKeyPress(const QKeyEvent& event) {
         if (!verdict.message.empty()) message = verdict.message;
         if (verdict.code >= ' ') accepted.append(QChar(verdict.code));
     }
-    if (!accepted.isEmpty()) txtName_->insert(accepted);
     if (!message.empty())
         host_.Messages().Show(this, MessageBoxes::Icon::Information, QString::fromStdString(message));
-    return true;
+    return accepted;
 }
 
 }  // namespace zel

@@ -18,6 +18,7 @@
 #include "vocabulary.h"
 
 class QComboBox;
+class QInputMethodEvent;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
@@ -50,6 +51,8 @@ private:
     // True when the key press was a typed character that the name filter
     // has dealt with (inserted, or refused with a message).
     bool FilterNameKeyPress(const QKeyEvent& event);
+    void FilterComposedText(QInputMethodEvent& event);
+    QString FilterTypedText(const QString& text);
 
     BodyId body_;
     WindowHost& host_;

@@ -2,6 +2,7 @@
 // its Enter and Esc rules, Find's refusals and its handover to the display
 // window, and where its links and menu items lead.
 #include <QAction>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -114,6 +115,8 @@ private slots:
     void nameFilter_data();
     void nameFilter();
     void nameFilterLeavesEditingKeys();
+    void nameFilterOnComposedText_data();
+    void nameFilterOnComposedText();
     void enterAndEscape_data();
     void enterAndEscape();
     void findRefusals_data();
@@ -524,6 +527,38 @@ void EntryWindowTest::nameFilterLeavesEditingKeys() {
     QTest::keyClick(txtName, Qt::Key_Backspace);
     QCOMPARE(txtName->text(), QStringLiteral("AON MARI"));
     QVERIFY(host.fakeMessages.boxes.isEmpty());
+}
+
+// Dead keys and compose sequences reach the box through the input method;
+// what they commit is typed text too.
+void EntryWindowTest::nameFilterOnComposedText_data() {
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("small letter") << "a" << "ABA" << QStringList{};
+    QTest::newRow("accented letter") << QString(QChar(0xE9)) << "AB" << QStringList{kOnlyLetters};
+    QTest::newRow("letters and a digit, one message") << "xy1z" << "ABXYZ" << QStringList{kOnlyLetters};
+    QTest::newRow("composition still going on") << "" << "AB" << QStringList{};
+}
+
+void EntryWindowTest::nameFilterOnComposedText() {
+    QFETCH(QString, commit);
+    QFETCH(QString, after);
+    QFETCH(QStringList, messages);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Juno);
+    QVERIFY(entry);
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    txtName->setText(QStringLiteral("AB"));
+    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+
+    QInputMethodEvent event(commit.isEmpty() ? QStringLiteral("e") : QString(), {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(txtName, &event);
+
+    QCOMPARE(txtName->text(), after);
+    QCOMPARE(host.fakeMessages.Texts(), messages);
 }
 
 // Exit is the default and the cancel button; only on the find button does
