@@ -1,9 +1,13 @@
 #include "design_widgets.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "link_label.h"
+#include "window_host.h"
 
 namespace zel {
 
@@ -53,6 +57,33 @@ LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& text, co
     link->setWordWrap(true);
     link->setGeometry(rect.ToPixels());
     return link;
+}
+
+void AddHelpAndDonateMenus(QMenuBar& menuBar, QWidget& window, WindowHost& host,
+                           const QString& updateCaption) {
+    auto addPage = [&](QWidget& menu, const char* name, const QString& caption, WebPage page) {
+        auto* action = new QAction(caption, &menu);
+        action->setObjectName(QString::fromLatin1(name));
+        QObject::connect(action, &QAction::triggered, &window, [&host, page] { host.OpenWebPage(page); });
+        menu.addAction(action);
+        return action;
+    };
+
+    QMenu* help = menuBar.addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    addPage(*help, "mnuOnline", QStringLiteral("&Online Help"), WebPage::HelpWebPage);
+    addPage(*help, "mnuVisit", QStringLiteral("&Visit Us Online"), WebPage::HomePage);
+    help->addSeparator();
+    addPage(*help, "mnuUpdate", updateCaption, WebPage::DownloadWebPage);
+    help->addSeparator();
+    QAction* about = help->addAction(QStringLiteral("&About Software"), &window,
+                                     [&host, &window] { host.ShowAbout(&window); });
+    about->setObjectName(QStringLiteral("mnuAbout"));
+
+    addPage(menuBar, "mnuDonate", QStringLiteral("&Donate"), WebPage::Donate);
+    QAction* makeMoney = addPage(menuBar, "mnuMakeMoneyOnline", QStringLiteral("Make Money &Online"),
+                                 WebPage::FullyBranded);
+    makeMoney->setEnabled(false);
 }
 
 }  // namespace zel

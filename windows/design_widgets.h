@@ -11,11 +11,13 @@
 class QFont;
 class QFrame;
 class QLabel;
+class QMenuBar;
 class QWidget;
 
 namespace zel {
 
 class LinkLabel;
+class WindowHost;
 
 // Catalogue texts are UTF-8.
 QString FromUtf8(std::string_view text);
@@ -33,5 +35,11 @@ QFrame* AddPanel(QWidget* parent, const QString& name, const TwipRect& rect);
 // A word-wrapping link label filling a designed rectangle.
 LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                    const TwipRect& rect, Qt::Alignment alignment);
+
+// What every body window's menu bar has after its File menu: the Help menu
+// (its update item captioned `updateCaption`), "&Donate", and "Make Money
+// &Online", which is part of the design but switched off for good.
+void AddHelpAndDonateMenus(QMenuBar& menuBar, QWidget& window, WindowHost& host,
+                           const QString& updateCaption);
 
 }  // namespace zel

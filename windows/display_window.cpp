@@ -94,29 +94,7 @@ QMenuBar* DisplayWindow::BuildMenuBar() {
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &DisplayWindow::Exit);
     exit->setObjectName(QStringLiteral("mnuExit"));
 
-    QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    auto addPage = [this](QWidget* menu, const char* name, const QString& caption, WebPage page) {
-        auto* action = new QAction(caption, menu);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, page] { host_.OpenWebPage(page); });
-        menu->addAction(action);
-        return action;
-    };
-    addPage(help, "mnuOnline", QStringLiteral("&Online Help"), WebPage::HelpWebPage);
-    addPage(help, "mnuVisit", QStringLiteral("&Visit Us Online"), WebPage::HomePage);
-    help->addSeparator();
-    addPage(help, "mnuUpdate", QStringLiteral("&Check for Software Update"), WebPage::DownloadWebPage);
-    help->addSeparator();
-    QAction* about = help->addAction(QStringLiteral("&About Software"), this,
-                                     [this] { host_.ShowAbout(this); });
-    about->setObjectName(QStringLiteral("mnuAbout"));
-
-    addPage(menuBar, "mnuDonate", QStringLiteral("&Donate"), WebPage::Donate);
-    // Part of the design, but switched off for good: it can never be chosen.
-    QAction* makeMoney = addPage(menuBar, "mnuMakeMoneyOnline", QStringLiteral("Make Money &Online"),
-                                 WebPage::FullyBranded);
-    makeMoney->setEnabled(false);
+    AddHelpAndDonateMenus(*menuBar, *this, host_, QStringLiteral("&Check for Software Update"));
     return menuBar;
 }
 
