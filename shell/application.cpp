@@ -64,6 +64,10 @@ void Application::StartApplication() {
     }
     // The update reminder has its place here: after the lock, before the hub.
     RunIgnoringFailures([&] { ShowHub(); });
+    if (hub_ == nullptr) {
+        // Without the hub nothing could ever end the run.
+        ExitApplication();
+    }
 }
 
 // The lock lives as long as this copy runs. Its file names the holder's

@@ -19,7 +19,7 @@
 // Control arrays of the design are named with their index:
 // "cmdSelectOption_0" ... "cmdSelectOption_5" and "lblCaption_0" ...
 // "lblCaption_8" (OptionButtonName, CaptionName); each also carries the
-// dynamic property "index".
+// dynamic property "index". The child area is the QMdiArea "mdiChildArea".
 #pragma once
 
 #include <functional>
