@@ -7,17 +7,24 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "about_window.h"
+#include "exit_screen.h"
 #include "guard.h"
 #include "hub_window.h"
 #include "icons.h"
 #include "message_boxes.h"
 #include "process_end.h"
 #include "twips.h"
+#include "update_reminder.h"
 
 namespace zel {
 
 Application::Application(const Services& services)
-    : pages_(services.urls), messages_(services.messages), processEnd_(services.processEnd) {}
+    : pages_(services.urls),
+      messages_(services.messages),
+      processEnd_(services.processEnd),
+      settings_(services.settings),
+      today_(services.today) {}
 
 Application::~Application() { delete hub_.data(); }
 
@@ -62,7 +69,10 @@ void Application::StartApplication() {
         ExitApplication();
         return;
     }
-    // The update reminder has its place here: after the lock, before the hub.
+    if (settings_ != nullptr && today_ != nullptr) {
+        RunIgnoringFailures(
+            [&] { CheckForUpdateReminder(*settings_, *today_, messages_, pages_); });
+    }
     RunIgnoringFailures([&] { ShowHub(); });
     if (hub_ == nullptr) {
         // Without the hub nothing could ever end the run.
@@ -93,9 +103,29 @@ void Application::ShowHub() {
     hub_->showMaximized();
 }
 
-// The body windows are closed by now. Until there is an exit screen to show
-// in the hub's place, closing the hub ends the run.
-void Application::HubClosingStep() { ExitApplication(); }
+// The body windows are closed by now. The exit screen takes the hub's place;
+// should it fail to appear, the run ends rather than go on without a window.
+void Application::HubClosingStep() {
+    bool shown = false;
+    RunIgnoringFailures([&] {
+        ExitScreen& exitScreen = EnsureExitScreen();
+        exitScreen.show();
+        exitScreen.raise();
+        exitScreen.activateWindow();
+        shown = exitScreen.isVisible();
+    });
+    if (!shown) {
+        ExitApplication();
+    }
+}
+
+// A top-level window of its own, not a child of the hub, which it outlives.
+ExitScreen& Application::EnsureExitScreen() {
+    if (exitScreen_ == nullptr) {
+        exitScreen_ = std::make_unique<ExitScreen>(pages_, messages_, [this] { ExitApplication(); });
+    }
+    return *exitScreen_;
+}
 
 void Application::ExitApplication() {
     QList<QPointer<QWidget>> windows;
@@ -123,17 +153,22 @@ void Application::ExitApplication() {
 
 HubWindow* Application::Hub() const { return hub_.data(); }
 
+ExitScreen* Application::ExitScreenWindow() const { return exitScreen_.get(); }
+
 void Application::SetHomePanelVisible(bool visible) {
     if (hub_ != nullptr) {
         hub_->SetHomePanelVisible(visible);
     }
 }
 
-// There is no exit screen yet; nothing to hide.
-void Application::HideExitScreen() {}
+void Application::HideExitScreen() {
+    RunIgnoringFailures([&] { EnsureExitScreen().hide(); });
+}
 
-// There is no about window yet.
-void Application::ShowAbout(QWidget*) {}
+void Application::ShowAbout(QWidget* parent) {
+    AboutWindow about(pages_, parent);
+    about.exec();
+}
 
 void Application::OpenWebPage(WebPage page) { pages_.OpenWebPage(page); }
 

@@ -3,16 +3,21 @@
 //
 //   StartApplication   claims the single-instance lock; a second copy says
 //                      "Application is already running" and ends through
-//                      ExitApplication. Otherwise it shows the hub.
+//                      ExitApplication. Otherwise it runs the update
+//                      reminder and shows the hub.
 //   the hub            opens the body windows (see hub_window.h). When it is
-//                      closed it first closes them, then runs HubClosingStep.
+//                      closed it first closes them, then runs HubClosingStep,
+//                      which shows the exit screen in its place.
+//   the exit screen    created once, hidden, by the first body window or by
+//                      the hub's closing; closing it runs ExitApplication.
 //   ExitApplication    closes every top-level window, visible or hidden,
 //                      each with its own closing step, and ends the process.
 //                      A closing step may call it again: the inner call ends
 //                      the process, and the outer one never resumes.
 //
-// Side effects go through three seams given to the constructor: the URL
-// opener (pages), the message boxes, and the end of the process.
+// Side effects go through seams given to the constructor: the URL opener
+// (pages), the message boxes, the end of the process, and the reminder's
+// settings store and calendar.
 #pragma once
 
 #include <memory>
@@ -28,8 +33,11 @@ class QLockFile;
 
 namespace zel {
 
+class ExitScreen;
 class HubWindow;
 class ProcessEnd;
+class SettingsStore;
+class Today;
 
 class Application final : public WindowHost {
 public:
@@ -37,6 +45,10 @@ public:
         UrlOpener& urls;
         MessageBoxes& messages;
         ProcessEnd& processEnd;
+        // Where the date of the last update reminder lives, and what day it
+        // is. A run without them skips the reminder (the screenshot tool).
+        SettingsStore* settings = nullptr;
+        const Today* today = nullptr;
     };
 
     // The name of the program: the application name, the executable, the
@@ -63,6 +75,8 @@ public:
 
     // The hub while it exists; null before start-up and once it is gone.
     HubWindow* Hub() const;
+    // The exit screen once it has been created, shown or hidden; else null.
+    ExitScreen* ExitScreenWindow() const;
 
     // WindowHost
     void SetHomePanelVisible(bool visible) override;
@@ -76,12 +90,16 @@ private:
     bool ClaimSingleInstance();
     void ShowHub();
     void HubClosingStep();
+    ExitScreen& EnsureExitScreen();
 
     PageLauncher pages_;
     MessageBoxes& messages_;
     ProcessEnd& processEnd_;
     std::unique_ptr<QLockFile> instanceLock_;
+    SettingsStore* settings_;
+    const Today* today_;
     QPointer<HubWindow> hub_;
+    std::unique_ptr<ExitScreen> exitScreen_;
     // The windows ExitApplication has closed: a closed window that lingers,
     // hidden, is not closed a second time by a nested call.
     QList<QPointer<QWidget>> closedWindows_;

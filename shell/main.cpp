@@ -9,6 +9,8 @@
 #include "message_boxes.h"
 #include "page_launcher.h"
 #include "process_end.h"
+#include "settings_store.h"
+#include "update_reminder.h"
 
 int main(int argc, char* argv[]) {
     int qtArgc = argc > 0 ? 1 : 0;
@@ -28,7 +30,9 @@ int main(int argc, char* argv[]) {
         messages = std::make_unique<zel::LoggedMessageBoxes>(messageLog);
     }
 
-    zel::Application application({urls, *messages, processEnd});
+    zel::IniSettingsStore settings;
+    const zel::SystemToday today;
+    zel::Application application({urls, *messages, processEnd, &settings, &today});
     application.StartApplication();
     // The run ends in ExitApplication; the loop returns only if someone asks
     // Qt itself to quit.

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app_identity.h"
+#include "exit_screen.h"
 #include "running_application.h"
 
 namespace zel {
@@ -61,7 +62,7 @@ private slots:
     void LockIsHeldUntilTheRunEnds();
     void ExitClosesEveryTopLevelWindow();
     void ExitFromAClosingStepEndsTheRunOnce();
-    void ClosingTheHubEndsTheRunOnce();
+    void ClosingTheHubLeadsToTheExitScreen();
 };
 
 void ApplicationTest::initTestCase() {
@@ -190,10 +191,10 @@ void ApplicationTest::ExitFromAClosingStepEndsTheRunOnce() {
     QCOMPARE(second.closes, 1);
 }
 
-// Until there is an exit screen, the hub's closing step ends the run. The
-// hub is closed once, although ExitApplication meets it again while it is
-// closing.
-void ApplicationTest::ClosingTheHubEndsTheRunOnce() {
+// Closing the hub does not end the run: its closing step shows the exit
+// screen, and closing that ends the run once, although ExitApplication meets
+// the exit screen again while it is closing.
+void ApplicationTest::ClosingTheHubLeadsToTheExitScreen() {
     RunningApplication run;
     QVERIFY(run.Start());
     QPointer<HubWindow> hub = run.hub();
@@ -201,8 +202,14 @@ void ApplicationTest::ClosingTheHubEndsTheRunOnce() {
     QObject::connect(hub, &HubWindow::closing, [&] { ++closingSteps; });
     QVERIFY(hub->close());
     QCOMPARE(closingSteps, 1);
-    QCOMPARE(run.processEnd.ends, 1);
+    QCOMPARE(run.processEnd.ends, 0);
     QTRY_VERIFY(hub.isNull());
+
+    ExitScreen* exitScreen = run.application.ExitScreenWindow();
+    QVERIFY(exitScreen != nullptr);
+    QVERIFY(exitScreen->isVisible());
+    QVERIFY(exitScreen->close());
+    QCOMPARE(run.processEnd.ends, 1);
 }
 
 }  // namespace zel

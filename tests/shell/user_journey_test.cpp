@@ -11,6 +11,7 @@
 #include "body_design.h"
 #include "catalogue.h"
 #include "hub_design.h"
+#include "exit_screen.h"
 #include "running_application.h"
 
 namespace zel {
@@ -334,7 +335,11 @@ void JourneyTest::ClosingTheHubClosesEverything() {
     QCOMPARE(bodyWindowsAtClosing, 0);
     QVERIFY(homePanelAtClosing);
     QVERIFY(run_->messages.shown.isEmpty());
-    QCOMPARE(run_->processEnd.ends, 1);
+    // The run goes on, with the exit screen in the hub's place.
+    QCOMPARE(run_->processEnd.ends, 0);
+    ExitScreen* exitScreen = run_->application.ExitScreenWindow();
+    QVERIFY(exitScreen != nullptr);
+    QVERIFY(exitScreen->isVisible());
     FlushDeletes();
     QVERIFY(display.isNull());
     QVERIFY(entry.isNull());
