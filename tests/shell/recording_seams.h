@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 #include "message_boxes.h"
@@ -26,9 +27,15 @@ public:
 
     void Show(QWidget*, Icon icon, const QString& text) override {
         shown.push_back({icon, text, false});
+        if (onShow) {
+            onShow();
+        }
     }
     bool AskYesNo(QWidget*, const QString& text) override {
         shown.push_back({Icon::Information, text, true});
+        if (onShow) {
+            onShow();
+        }
         return answerYes;
     }
 
@@ -42,6 +49,8 @@ public:
 
     bool answerYes = false;
     QList<Shown> shown;
+    // Runs while a box is "open", to look at the rest of the program then.
+    std::function<void()> onShow;
 };
 
 class RecordingUrlOpener final : public UrlOpener {
