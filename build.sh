@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   libswe-dev swe-basic-data
+  desktop-file-utils appstream dpkg-dev file
 )
 
 install_missing() {

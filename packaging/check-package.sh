@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured and built build folder,
+# installs it with apt, and starts the installed program the way a desktop
+# would: /usr/bin/ZelOrbit with a fresh configuration and runtime folder. The
+# program must still be running three seconds later and must end on SIGTERM.
+#
+#   packaging/check-package.sh [--remove] [build folder, default build/default]
+#
+# --remove uninstalls the package again at the end. Needs root, or sudo.
+# Exits 0 when every step passed, non-zero otherwise.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+remove=false
+if [ "${1:-}" = --remove ]; then
+    remove=true
+    shift
+fi
+build_dir=$(realpath "${1:-build/default}")
+package_name=zelorion
+program=/usr/bin/ZelOrbit
+settle_seconds=3
+stop_seconds=10
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+    if $remove; then
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y "$package_name" >/dev/null || true
+    fi
+}
+trap cleanup EXIT
+
+fail() {
+    echo "check-package: FAILED: $*" >&2
+    exit 1
+}
+
+[ -f "$build_dir/CPackConfig.cmake" ] || fail "$build_dir is not a configured build folder"
+
+echo "check-package: building the package from $build_dir"
+cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package" || fail "cpack"
+shopt -s nullglob
+debs=("$work/package/${package_name}"_*.deb)
+shopt -u nullglob
+[ ${#debs[@]} -eq 1 ] || fail "expected one ${package_name}_*.deb, found ${#debs[@]}"
+echo "check-package: built $(basename "${debs[0]}")"
+
+# --reinstall: the same version may be installed from an earlier run, and
+# the files under test are the ones just built. The recommended packages
+# are left out so that the check needs nothing from the network beyond
+# what the build already installed.
+echo "check-package: installing it"
+(cd "$work/package" &&
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --reinstall \
+        --no-install-recommends "./$(basename "${debs[0]}")") || fail "apt-get install"
+dpkg-query -W -f='${Status}\n' "$package_name" | grep -q "install ok installed" ||
+    fail "dpkg does not list $package_name as installed"
+[ -x "$program" ] || fail "$program is not installed"
+if missing=$(ldd "$program" | grep "not found"); then
+    fail "libraries of $program are missing: $missing"
+fi
+
+home="$work/home"
+mkdir -p "$home/config" "$home/cache" "$home/runtime"
+chmod 0700 "$home/runtime"
+log="$work/program.log"
+echo "check-package: starting $program (offscreen)"
+env QT_QPA_PLATFORM=offscreen \
+    XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
+    "$program" >"$log" 2>&1 &
+pid=$!
+sleep "$settle_seconds"
+if ! kill -0 "$pid" 2>/dev/null; then
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    cat "$log" >&2
+    fail "$program ended by itself within $settle_seconds s (exit status $status)"
+fi
+echo "check-package: still running after $settle_seconds s; sending SIGTERM"
+
+kill -TERM "$pid"
+for ((tenth = 0; tenth < stop_seconds * 10; ++tenth)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    cat "$log" >&2
+    fail "$program did not end within $stop_seconds s of SIGTERM"
+fi
+status=0
+wait "$pid" || status=$?
+pid=
+# 128 + 15: ended by the signal, which is what SIGTERM's default action does.
+if [ "$status" -ne 0 ] && [ "$status" -ne 143 ]; then
+    cat "$log" >&2
+    fail "$program exited with status $status after SIGTERM"
+fi
+
+if [ -s "$log" ]; then
+    echo "check-package: what the program printed:"
+    sed 's/^/    /' "$log"
+fi
+echo "check-package: OK: $(basename "${debs[0]}") installs, and $program starts and stops"
