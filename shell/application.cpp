@@ -14,6 +14,7 @@
 #include "icons.h"
 #include "message_boxes.h"
 #include "process_end.h"
+#include "site.h"
 #include "twips.h"
 #include "update_reminder.h"
 
@@ -30,6 +31,8 @@ Application::~Application() { delete hub_.data(); }
 
 void Application::ConfigureProcess() {
     QCoreApplication::setApplicationName(QString::fromUtf8(kProgramName));
+    // Lets the desktop match the windows to the installed launcher and icon.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopId));
 
     // Verdana where it is installed; fontconfig offers DejaVu Sans, which is
     // close to it in shape and width, everywhere else.
