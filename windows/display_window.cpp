@@ -36,22 +36,10 @@ QString WithPlainLineBreaks(QString text) {
 }  // namespace
 
 DisplayWindow::DisplayWindow(BodyId body, WindowHost& host, EntryWindow* entry, QWidget* parent)
-    : QWidget(parent), body_(body), host_(host), entry_(entry), design_(GetDisplayDesign(body)) {
+    : BodyWindow(body, host, DisplayWindowName(body), parent), entry_(entry), design_(GetDisplayDesign(body)) {
     const BodyProfile& profile = GetBodyProfile(body);
-    setObjectName(DisplayWindowName(body));
-    setWindowTitle(FromUtf8(profile.windowTitle));
-    setWindowIcon(BodyIcon(body));
-    setAttribute(Qt::WA_DeleteOnClose);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    menuBar_ = BuildMenuBar();
-    layout->setMenuBar(menuBar_);
-    layout->addWidget(BuildClientArea());
-
-    setStyleSheet(StyleSheet());
+    Assemble(BuildMenuBar(), BuildClientArea(), StyleSheet());
+    SetEnterButton(cmdBack_);
 
     // Only the two buttons take the focus, Exit first.
     setTabOrder(cmdExit_, cmdBack_);
@@ -221,42 +209,6 @@ void DisplayWindow::Back() {
     if (entry) ShowFrame(entry);
     host.HideExitScreen();
     host.SetHomePanelVisible(false);
-}
-
-void DisplayWindow::Exit() { FrameOf(this)->close(); }
-
-// Alt with one of this window's menu access keys opens this window's menu,
-// not the hub's.
-bool DisplayWindow::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride &&
-        OpenMenuByAccessKey(*menuBar_, *static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-void DisplayWindow::closeEvent(QCloseEvent* event) {
-    host_.SetHomePanelVisible(true);
-    event->accept();
-}
-
-// Exit is the window's default and cancel button; Enter on Back goes back.
-void DisplayWindow::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        Exit();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (focusWidget() == cmdBack_)
-            Back();
-        else
-            Exit();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
 }
 
 }  // namespace zel

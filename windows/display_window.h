@@ -8,49 +8,35 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
 
 #include "body_design.h"
-#include "vocabulary.h"
+#include "body_window.h"
 
 class QLabel;
-class QMenuBar;
 class QPushButton;
 
 namespace zel {
 
 class EntryWindow;
-class WindowHost;
 
-class DisplayWindow : public QWidget {
+class DisplayWindow : public BodyWindow {
     Q_OBJECT
 public:
     DisplayWindow(BodyId body, WindowHost& host, EntryWindow* entry, QWidget* parent = nullptr);
-
-    BodyId Body() const { return body_; }
 
     // The paragraph under the sign; line breaks (CR LF) start a new line.
     void SetDescription(const QString& text);
     // The sign text, shown as it is; empty shows nothing.
     void SetSign(const QString& text);
 
-protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void Back();
-    void Exit();
 
     QMenuBar* BuildMenuBar();
     QWidget* BuildClientArea();
     QString StyleSheet() const;
     void PlaceSignLabel();
 
-    BodyId body_;
-    WindowHost& host_;
-    QMenuBar* menuBar_ = nullptr;
     QPointer<EntryWindow> entry_;
     const DisplayDesign& design_;
     QLabel* placementLine_ = nullptr;

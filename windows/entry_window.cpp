@@ -71,22 +71,9 @@ bool IsTypedCharacter(const QKeyEvent& event) {
 }  // namespace
 
 EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
-    : QWidget(parent), body_(body), host_(host), design_(GetEntryDesign(body)) {
-    const BodyProfile& profile = GetBodyProfile(body);
-    setObjectName(EntryWindowName(body));
-    setWindowTitle(FromUtf8(profile.windowTitle));
-    setWindowIcon(BodyIcon(body));
-    setAttribute(Qt::WA_DeleteOnClose);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    menuBar_ = BuildMenuBar();
-    layout->setMenuBar(menuBar_);
-    layout->addWidget(BuildClientArea());
-
-    setStyleSheet(StyleSheet());
+    : BodyWindow(body, host, EntryWindowName(body), parent), design_(GetEntryDesign(body)) {
+    Assemble(BuildMenuBar(), BuildClientArea(), StyleSheet());
+    SetEnterButton(cmdNext_);
     // The lists are as high as their font and style make them.
     for (QComboBox* list : {cboDate_, cboMonth_, cboYear_}) {
         list->ensurePolished();
@@ -258,43 +245,6 @@ void EntryWindow::Find() {
     host_.HideExitScreen();
     host_.ShowBodyWindow(display);
     host_.SetHomePanelVisible(false);
-}
-
-void EntryWindow::Exit() { FrameOf(this)->close(); }
-
-// Alt with one of this window's menu access keys opens this window's menu,
-// not the hub's.
-bool EntryWindow::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride &&
-        OpenMenuByAccessKey(*menuBar_, *static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-void EntryWindow::closeEvent(QCloseEvent* event) {
-    host_.SetHomePanelVisible(true);
-    event->accept();
-}
-
-// Exit is the window's default and cancel button: Esc, and Enter anywhere
-// but on the find button, close the window. Enter on the find button finds.
-void EntryWindow::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        Exit();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (focusWidget() == cmdNext_)
-            Find();
-        else
-            Exit();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
 }
 
 bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {

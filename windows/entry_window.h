@@ -12,37 +12,26 @@
 // again. Links and the Help menu open pages through the host.
 #pragma once
 
-#include <QWidget>
-
 #include "body_design.h"
-#include "vocabulary.h"
+#include "body_window.h"
 
 class QComboBox;
 class QInputMethodEvent;
 class QLineEdit;
-class QMenuBar;
 class QPushButton;
 
 namespace zel {
 
-class WindowHost;
-
-class EntryWindow : public QWidget {
+class EntryWindow : public BodyWindow {
     Q_OBJECT
 public:
     EntryWindow(BodyId body, WindowHost& host, QWidget* parent = nullptr);
 
-    BodyId Body() const { return body_; }
-
 protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Find();
-    void Exit();
 
     QMenuBar* BuildMenuBar();
     QWidget* BuildClientArea();
@@ -54,9 +43,6 @@ private:
     void FilterComposedText(QInputMethodEvent& event);
     QString FilterTypedText(const QString& text);
 
-    BodyId body_;
-    WindowHost& host_;
-    QMenuBar* menuBar_ = nullptr;
     const EntryDesign& design_;
     QLineEdit* txtName_ = nullptr;
     QComboBox* cboDate_ = nullptr;

@@ -1,0 +1,70 @@
+#include "body_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "catalogue.h"
+#include "design_widgets.h"
+#include "icons.h"
+#include "menu_access_keys.h"
+#include "window_frame.h"
+#include "window_host.h"
+
+namespace zel {
+
+BodyWindow::BodyWindow(BodyId body, WindowHost& host, const QString& name, QWidget* parent)
+    : QWidget(parent), body_(body), host_(host) {
+    setObjectName(name);
+    setWindowTitle(FromUtf8(GetBodyProfile(body).windowTitle));
+    setWindowIcon(BodyIcon(body));
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void BodyWindow::Assemble(QMenuBar* menuBar, QWidget* clientArea, const QString& styleSheet) {
+    menuBar_ = menuBar;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(clientArea);
+    setStyleSheet(styleSheet);
+}
+
+void BodyWindow::Exit() { FrameOf(this)->close(); }
+
+bool BodyWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && menuBar_ != nullptr &&
+        OpenMenuByAccessKey(*menuBar_, *static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void BodyWindow::closeEvent(QCloseEvent* event) {
+    host_.SetHomePanelVisible(true);
+    event->accept();
+}
+
+void BodyWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        Exit();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (enterButton_ != nullptr && focusWidget() == enterButton_)
+            enterButton_->click();
+        else
+            Exit();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+}  // namespace zel
