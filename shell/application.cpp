@@ -33,6 +33,10 @@ void Application::ConfigureProcess() {
     QCoreApplication::setApplicationName(QString::fromUtf8(kProgramName));
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopId));
+    // The hub's menu bar stays in its window, like the body windows' menu
+    // bars inside it. It is not handed to a desktop-wide menu, and the
+    // start-up does not wait for the session bus to look for one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
     // Verdana where it is installed; fontconfig offers DejaVu Sans, which is
     // close to it in shape and width, everywhere else.
