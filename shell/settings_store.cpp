@@ -14,11 +14,12 @@ constexpr char kApplicationName[] = "ZelOrbit";
 constexpr char kSection[] = "Settings";
 constexpr int kHighestCode = 255;
 
+// Shifts every code by `by` and reverses the order of the characters.
 QString Shift(const QString& text, int by) {
     QString result;
     result.reserve(text.size());
-    for (const QChar c : text) {
-        const int code = c.unicode();
+    for (auto it = text.crbegin(); it != text.crend(); ++it) {
+        const int code = it->unicode();
         if (code > kHighestCode) {
             continue;  // no Latin-1 code to shift
         }
@@ -26,7 +27,7 @@ QString Shift(const QString& text, int by) {
         if (shifted < 0 || shifted > kHighestCode) {
             continue;
         }
-        result.prepend(QChar(shifted));
+        result.append(QChar(shifted));
     }
     return result;
 }
