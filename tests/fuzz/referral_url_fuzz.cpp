@@ -16,8 +16,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
-#include <QUrl>
 
 #include <array>
 #include <cstddef>
@@ -104,10 +104,17 @@ void RequireSafeValue(const QString& value) {
     }
 }
 
+// UTF-8 read back with every character kept: QString::fromUtf8 would drop a
+// leading byte order mark, which is part of the value here.
+QString FromUtf8KeepingMarks(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 // What a value can come back as: itself when it is proper UTF-16, otherwise
 // what its UTF-8 form reads back as (a lone surrogate has no UTF-8 form).
 QString Decodable(const QString& value) {
-    return value.isValidUtf16() ? value : QString::fromUtf8(value.toUtf8());
+    return value.isValidUtf16() ? value : FromUtf8KeepingMarks(value.toUtf8());
 }
 
 void RequireUrlCarries(const QString& url, const std::array<QString, kParameterCount>& values) {
@@ -124,7 +131,8 @@ void RequireUrlCarries(const QString& url, const std::array<QString, kParameterC
         Require(parameter.startsWith(name));
         const QString value = parameter.sliced(name.size());
         RequireSafeValue(value);
-        Require(QUrl::fromPercentEncoding(value.toLatin1()) == Decodable(values[i]));
+        Require(FromUtf8KeepingMarks(QByteArray::fromPercentEncoding(value.toLatin1())) ==
+                Decodable(values[i]));
     }
 }
 
