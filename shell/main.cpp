@@ -3,8 +3,10 @@
 #include <memory>
 
 #include <QApplication>
+#include <QFile>
 
 #include "application.h"
+#include "hub_window.h"
 #include "logged_message_boxes.h"
 #include "message_boxes.h"
 #include "page_launcher.h"
@@ -34,6 +36,14 @@ int main(int argc, char* argv[]) {
     const zel::SystemToday today;
     zel::Application application({urls, *messages, processEnd, &settings, &today});
     application.StartApplication();
+    // Tests that start this program as a child process learn from the file
+    // named in ZEL_TEST_READY_FILE that the start is over: it is created,
+    // empty, once the hub is on screen.
+    const QString readyFile = qEnvironmentVariable("ZEL_TEST_READY_FILE");
+    if (!readyFile.isEmpty() && application.Hub() != nullptr && application.Hub()->isVisible()) {
+        QFile ready(readyFile);
+        ready.open(QIODevice::WriteOnly);
+    }
     // The run ends in ExitApplication; the loop returns only if someone asks
     // Qt itself to quit.
     return QApplication::exec();
