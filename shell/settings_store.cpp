@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace zel {
@@ -50,7 +51,27 @@ bool ParsesCleanly(const QString& fileName) {
         return false;
     }
     const QSettings probe(copy, QSettings::IniFormat);
+    // The lines of a section are parsed only when the section is first used,
+    // so a fresh object reports only broken section headers. Asking for every
+    // key parses them all.
+    probe.allKeys();
     return probe.status() == QSettings::NoError;
+}
+
+// Where QSettings keeps the file, worked out without creating a QSettings.
+QString UserFileName() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/%1/%2.ini").arg(QLatin1String(kOrganisation),
+                                            QLatin1String(kApplicationName));
+}
+
+// QSettings reads the whole file as soon as it is created. Something else
+// under the file's name, a FIFO or a device, could keep that read waiting or
+// going for ever, so only a regular file, or nothing yet, is taken for the
+// store.
+bool IsFileOrNothing(const QString& fileName) {
+    const QFileInfo file(fileName);
+    return file.isFile() || !file.exists();
 }
 
 QString SettingPath(const QString& key) {
@@ -66,6 +87,9 @@ QString UnscrambleSetting(const QString& text) { return Shift(text, -kSettingShi
 // A fresh QSettings for every call: QSettings keeps an error status for the
 // life of the object, and a new one sees the file as it is on disk now.
 std::optional<QString> IniSettingsStore::Read(const QString& key) {
+    if (!IsFileOrNothing(UserFileName())) {
+        return std::nullopt;
+    }
     const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganisation,
                              kApplicationName);
     if (settings.status() != QSettings::NoError || !ParsesCleanly(settings.fileName())) {
@@ -75,6 +99,9 @@ std::optional<QString> IniSettingsStore::Read(const QString& key) {
 }
 
 bool IniSettingsStore::Write(const QString& key, const QString& value) {
+    if (!IsFileOrNothing(UserFileName())) {
+        return false;
+    }
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganisation,
                        kApplicationName);
     // QSettings drops the lines it cannot parse when it writes a file back, so
