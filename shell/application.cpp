@@ -90,12 +90,32 @@ void Application::StartApplication() {
 // The lock lives as long as this copy runs. Its file names the holder's
 // process; a stale lock time of zero means that only a live holder counts, so
 // the lock of a copy that crashed or was killed is taken over.
+//
+// A lock file that names no process at all was left by a copy that ended
+// between creating the file and writing its name into it. Qt judges such a
+// file by its age alone, which a stale lock time of zero never does, so it
+// would refuse every later start. It is taken over once it is older than
+// kUnnamedLockStaleMs: a live copy writes its name within moments of
+// creating the file.
 bool Application::ClaimSingleInstance() {
+    constexpr int kUnnamedLockStaleMs = 10000;
     auto lock = std::make_unique<QLockFile>(LockFilePath());
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
         instanceLock_ = std::move(lock);
         return true;
+    }
+    qint64 holder = 0;
+    QString host;
+    QString program;
+    if (lock->error() == QLockFile::LockFailedError &&
+        !lock->getLockInfo(&holder, &host, &program)) {
+        lock = std::make_unique<QLockFile>(LockFilePath());
+        lock->setStaleLockTime(kUnnamedLockStaleMs);
+        if (lock->tryLock(0)) {
+            instanceLock_ = std::move(lock);
+            return true;
+        }
     }
     // Only another live copy refuses the start. When the lock cannot be
     // made at all (no usable runtime folder), this copy runs without it.
