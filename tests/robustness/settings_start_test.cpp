@@ -1,0 +1,297 @@
+// The real ZelOrbit program started on a settings file that is missing,
+// empty, damaged, odd or out of reach. Whatever it finds, the program starts,
+// shows the hub, shows no message, and never leaves the file worse than it
+// was: a file it cannot use stays exactly as it was, byte for byte, and a
+// file it writes is a valid one that keeps every setting it held before.
+#include <sys/stat.h>
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTest>
+
+#include <random>
+
+#include "child_program.h"
+#include "settings_store.h"
+#include "update_reminder.h"
+
+namespace zel {
+
+using test::ChildHome;
+using test::ChildProgram;
+using test::RunAs;
+
+namespace {
+
+// What stands where the program looks for its settings file,
+// <config home>/ZelOrbit/ZelOrbit.ini.
+enum class Place {
+    Nothing,           // no file and no folder
+    File,              // a regular file holding the row's bytes
+    Fifo,              // a named pipe
+    Folder,            // an (empty) folder under the file's name
+    ConfigHomeIsFile,  // the configuration folder itself is a file holding the bytes
+};
+
+// What the program may do about it.
+enum class Outcome {
+    LeavesAlone,  // everything under the configuration folder stays as it was
+    StoresToday,  // writes a valid file with today's date and every earlier setting
+};
+
+constexpr int kNoMode = -1;
+
+QString ScrambledKey() {
+    return QStringLiteral("Settings/") + ScrambleSetting(QLatin1String(kReminderDateKey));
+}
+
+// Bytes as QSettings writes them: an INI file whose "Duration" holds `value`,
+// scrambled as the program stores it.
+QByteArray IniHolding(const QString& value) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("holding.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(ScrambledKey(), ScrambleSetting(value));
+        settings.sync();
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray RandomBytes(int size) {
+    std::mt19937 generator(20240305);  // fixed: the same bytes on every run
+    std::uniform_int_distribution<int> byte(0, 255);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& b : bytes) {
+        b = static_cast<char>(byte(generator));
+    }
+    return bytes;
+}
+
+// An image saved over the file: a PNG signature, then compressed data.
+QByteArray BinaryBlob() {
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + qCompress(RandomBytes(32 * 1024));
+}
+
+// Every key and value of an INI text, as QSettings reads it. Each parse
+// goes through a file of its own name: QSettings shares the parse of one
+// file among its objects.
+QMap<QString, QString> SettingsIn(const QByteArray& bytes, QSettings::Status* status = nullptr) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("parsed.ini"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        return {};
+    }
+    file.close();
+    const QSettings settings(path, QSettings::IniFormat);
+    QMap<QString, QString> values;
+    for (const QString& key : settings.allKeys()) {
+        values.insert(key, settings.value(key).toString());
+    }
+    if (status != nullptr) {
+        *status = settings.status();
+    }
+    return values;
+}
+
+// Everything under `root`, root included, one line each: path, type,
+// permissions and, for a regular file, size and checksum. Pipes are never
+// opened.
+QStringList Snapshot(const QString& root) {
+    QStringList paths{root};
+    QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        paths << entries.next();
+    }
+    QStringList lines;
+    for (const QString& path : paths) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+            continue;
+        }
+        QString line = QStringLiteral("%1 mode %2").arg(QDir(root).relativeFilePath(path)).arg(
+            status.st_mode, 0, 8);
+        if (S_ISREG(status.st_mode)) {
+            QFile file(path);
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            line += file.open(QIODevice::ReadOnly) && hash.addData(&file)
+                        ? QStringLiteral(" size %1 sha256 %2")
+                              .arg(status.st_size)
+                              .arg(QString::fromLatin1(hash.result().toHex()))
+                        : QStringLiteral(" unreadable");
+        }
+        lines << line;
+    }
+    lines.sort();
+    return lines;
+}
+
+// Puts the modes back, so that the temporary folder can be removed.
+class ModeRestorer {
+public:
+    ~ModeRestorer() {
+        for (const QString& path : paths_) {
+            ::chmod(QFile::encodeName(path).constData(), 0700);
+        }
+    }
+    bool Set(const QString& path, int mode) {
+        paths_.prepend(path);
+        return ::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)) == 0;
+    }
+
+private:
+    QStringList paths_;
+};
+
+}  // namespace
+
+class SettingsStartTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWhateverTheFile_data();
+    void startsWhateverTheFile();
+};
+
+void SettingsStartTest::startsWhateverTheFile_data() {
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<RunAs>("runAs");
+    QTest::addColumn<Outcome>("outcome");
+
+    const auto row = [](const char* name, Place place, const QByteArray& bytes, Outcome outcome) {
+        QTest::newRow(name) << place << bytes << kNoMode << kNoMode << RunAs::ThisUser << outcome;
+    };
+    constexpr int kMebibyte = 1024 * 1024;
+
+    row("missing, folder and all", Place::Nothing, {}, Outcome::StoresToday);
+    row("empty", Place::File, {}, Outcome::StoresToday);
+    row("random bytes", Place::File, RandomBytes(64 * 1024), Outcome::LeavesAlone);
+    row("binary blob", Place::File, BinaryBlob(), Outcome::LeavesAlone);
+    row("huge line", Place::File, QByteArray(8 * kMebibyte, 'x'), Outcome::LeavesAlone);
+    row("huge line in the settings section", Place::File,
+        "[Settings]\n" + QByteArray(8 * kMebibyte, 'x') + '\n', Outcome::LeavesAlone);
+    row("a line that is no setting after a good one", Place::File,
+        IniHolding(QStringLiteral("2020-01-01")) + "not a setting\n", Outcome::LeavesAlone);
+    row("huge value of another setting", Place::File,
+        "[General]\nnote=" + QByteArray(4 * kMebibyte, 'x') + "\n[Other]\nsize=3\n",
+        Outcome::StoresToday);
+    row("Duration not a date", Place::File, IniHolding(QStringLiteral("not a date")),
+        Outcome::LeavesAlone);
+    row("Duration 31 February", Place::File, IniHolding(QStringLiteral("2020-02-31")),
+        Outcome::LeavesAlone);
+    row("Duration with a two-digit year", Place::File, IniHolding(QStringLiteral("01/02/20")),
+        Outcome::LeavesAlone);
+    row("Duration of a mebibyte of digits", Place::File,
+        IniHolding(QString(kMebibyte, QLatin1Char('7'))), Outcome::LeavesAlone);
+    row("file is a folder", Place::Folder, {}, Outcome::LeavesAlone);
+    row("file is a named pipe", Place::Fifo, {}, Outcome::LeavesAlone);
+    row("configuration folder is a file", Place::ConfigHomeIsFile, "not a folder\n",
+        Outcome::LeavesAlone);
+
+    // Permissions only stop a user other than root; see child_program.h. The
+    // unreadable file holds a reminder that is due: a program that could read
+    // it would ask its question.
+    QTest::newRow("unreadable file (mode 000) holding a due date")
+        << Place::File << IniHolding(QStringLiteral("2020-01-01")) << 0000 << kNoMode
+        << RunAs::Unprivileged << Outcome::LeavesAlone;
+    QTest::newRow("read-only folder without the file")
+        << Place::Nothing << QByteArray() << kNoMode << 0555 << RunAs::Unprivileged
+        << Outcome::LeavesAlone;
+    QTest::newRow("read-only folder holding an empty file")
+        << Place::File << QByteArray() << kNoMode << 0555 << RunAs::Unprivileged
+        << Outcome::LeavesAlone;
+}
+
+void SettingsStartTest::startsWhateverTheFile() {
+    QFETCH(Place, place);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, fileMode);
+    QFETCH(int, folderMode);
+    QFETCH(RunAs, runAs);
+    QFETCH(Outcome, outcome);
+
+    if (runAs == RunAs::Unprivileged) {
+        const QString unavailable = test::UnprivilegedUnavailable();
+        if (!unavailable.isEmpty()) {
+            QSKIP(qPrintable(unavailable));
+        }
+    }
+
+    ChildHome home;
+    QVERIFY(home.IsValid());
+    const QString folder = home.configHome + QStringLiteral("/ZelOrbit");
+    const QString fileName = folder + QStringLiteral("/ZelOrbit.ini");
+    const auto writeFile = [&bytes](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    switch (place) {
+    case Place::Nothing:
+        if (folderMode != kNoMode) {
+            QVERIFY(QDir().mkpath(folder));
+        }
+        break;
+    case Place::File:
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(fileName));
+        break;
+    case Place::Fifo:
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::mkfifo(QFile::encodeName(fileName).constData(), 0644), 0);
+        break;
+    case Place::Folder:
+        QVERIFY(QDir().mkpath(fileName));
+        break;
+    case Place::ConfigHomeIsFile:
+        QVERIFY(QDir(home.configHome).removeRecursively());
+        QVERIFY(writeFile(home.configHome));
+        break;
+    }
+    ModeRestorer modes;
+    if (fileMode != kNoMode) {
+        QVERIFY(modes.Set(fileName, fileMode));
+    }
+    if (folderMode != kNoMode) {
+        QVERIFY(modes.Set(folder, folderMode));
+    }
+    const QStringList before = Snapshot(home.configHome);
+    const QString dayBefore = ReminderDateText(QDate::currentDate());
+
+    ChildProgram program(home, QStringLiteral("zelorbit"), runAs);
+    QTRY_VERIFY_WITH_TIMEOUT(program.HubShown() || !program.IsRunning(),
+                             test::kChildStartTimeout);
+    QVERIFY2(program.HubShown(), "the program ended or hung before the hub was on screen");
+    QVERIFY(program.IsRunning());
+    QCOMPARE(program.Messages(), QString());
+
+    if (outcome == Outcome::LeavesAlone) {
+        QCOMPARE(Snapshot(home.configHome), before);
+        return;
+    }
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QSettings::Status status = QSettings::AccessError;
+    const QMap<QString, QString> after = SettingsIn(file.readAll(), &status);
+    QCOMPARE(status, QSettings::NoError);
+    const QString stored = UnscrambleSetting(after.value(ScrambledKey()));
+    const QString dayAfter = ReminderDateText(QDate::currentDate());
+    QVERIFY2(stored == dayBefore || stored == dayAfter, qPrintable(stored));
+    const QMap<QString, QString> earlier = SettingsIn(bytes);
+    for (auto setting = earlier.cbegin(); setting != earlier.cend(); ++setting) {
+        QVERIFY2(after.value(setting.key()) == setting.value(), qPrintable(setting.key()));
+    }
+    QCOMPARE(after.size(), earlier.size() + 1);
+}
+
+}  // namespace zel
+
+QTEST_GUILESS_MAIN(zel::SettingsStartTest)
+#include "settings_start_test.moc"

@@ -1,0 +1,162 @@
+// Copies of the real ZelOrbit program started at the same moment, round
+// after round, on top of whatever an earlier copy left in the runtime
+// folder: exactly one copy runs and shows the hub, every other one says
+// "Application is already running" and ends with exit code 0.
+//
+// What a copy that was killed leaves behind (a lock naming a dead process,
+// single_instance_process_test) is one of the starting points here; the
+// others are the lock of a copy whose process number now belongs to another
+// program, and lock files that name no process at all.
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QTest>
+
+#include "child_program.h"
+
+namespace zel {
+
+using test::ChildHome;
+using test::ChildProgram;
+
+namespace {
+
+// What lies in the runtime folder before each round.
+enum class Leftover {
+    Nothing,
+    // The lock of the previous round's copy, killed with SIGKILL.
+    KilledCopysLock,
+    // The same, its process number since taken by another program (this
+    // test).
+    LockOfAReusedProcessNumber,
+    // A lock file created but never written: the copy was killed between
+    // the two.
+    EmptyLock,
+    // A lock file whose text names no process.
+    GarbledLock,
+};
+
+constexpr int kRounds = 5;
+constexpr char kAlreadyRunning[] = "information: Application is already running\n";
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+// A lock file written before the machine's last minutes, as every leftover
+// is: a lock file that is brand new may still be being written.
+bool BackDate(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                            QFileDevice::FileModificationTime);
+}
+
+}  // namespace
+
+class SingleInstanceRaceTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exactlyOneOfTwoSimultaneousCopiesRuns_data();
+    void exactlyOneOfTwoSimultaneousCopiesRuns();
+    void unnamedLockOfTheLastMomentsIsRespected();
+};
+
+void SingleInstanceRaceTest::exactlyOneOfTwoSimultaneousCopiesRuns_data() {
+    QTest::addColumn<Leftover>("leftover");
+    QTest::newRow("no lock") << Leftover::Nothing;
+    QTest::newRow("lock of a killed copy") << Leftover::KilledCopysLock;
+    QTest::newRow("lock naming a process that is no longer ZelOrbit")
+        << Leftover::LockOfAReusedProcessNumber;
+    QTest::newRow("empty lock file") << Leftover::EmptyLock;
+    QTest::newRow("garbled lock file") << Leftover::GarbledLock;
+}
+
+void SingleInstanceRaceTest::exactlyOneOfTwoSimultaneousCopiesRuns() {
+    QFETCH(Leftover, leftover);
+    ChildHome home;
+    QVERIFY(home.IsValid());
+    const QString lockFile = home.LockFile();
+
+    // The lock text of the last copy that ran.
+    QByteArray lastLock;
+    {
+        ChildProgram first(home, QStringLiteral("first"));
+        QTRY_VERIFY_WITH_TIMEOUT(first.HubShown(), test::kChildStartTimeout);
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        lastLock = lock.readAll();
+        QCOMPARE(lastLock.left(lastLock.indexOf('\n')).toLongLong(), first.process().processId());
+    }  // killed
+
+    for (int round = 1; round <= kRounds; ++round) {
+        switch (leftover) {
+        case Leftover::Nothing:
+            QVERIFY(QFile::remove(lockFile));
+            break;
+        case Leftover::KilledCopysLock:
+            QVERIFY(QFile::exists(lockFile));
+            break;
+        case Leftover::LockOfAReusedProcessNumber:
+            QVERIFY(WriteFile(lockFile, QByteArray::number(::getpid()) +
+                                            lastLock.mid(lastLock.indexOf('\n'))));
+            break;
+        case Leftover::EmptyLock:
+            QVERIFY(WriteFile(lockFile, {}));
+            QVERIFY(BackDate(lockFile));
+            break;
+        case Leftover::GarbledLock:
+            QVERIFY(WriteFile(lockFile, "garbage\n\x01\xff\n"));
+            QVERIFY(BackDate(lockFile));
+            break;
+        }
+
+        const QString tag = QStringLiteral("round%1-").arg(round);
+        ChildProgram a(home, tag + QStringLiteral("a"));
+        ChildProgram b(home, tag + QStringLiteral("b"));
+        // Each copy either ends or gets as far as the hub.
+        QTRY_VERIFY_WITH_TIMEOUT((!a.IsRunning() || a.HubShown()) && (!b.IsRunning() || b.HubShown()),
+                                 test::kChildStartTimeout);
+        QVERIFY2(a.IsRunning() != b.IsRunning(),
+                 qPrintable(QStringLiteral("round %1: %2 copies run").arg(round).arg(
+                     int(a.IsRunning()) + int(b.IsRunning()))));
+        ChildProgram& runs = a.IsRunning() ? a : b;
+        ChildProgram& gaveWay = a.IsRunning() ? b : a;
+        QVERIFY(runs.HubShown());
+        QCOMPARE(runs.Messages(), QString());
+        QCOMPARE(gaveWay.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(gaveWay.process().exitCode(), 0);
+        QCOMPARE(gaveWay.Messages(), QString::fromLatin1(kAlreadyRunning));
+        QVERIFY(!gaveWay.HubShown());
+
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        lastLock = lock.readAll();
+        QCOMPARE(lastLock.left(lastLock.indexOf('\n')).toLongLong(), runs.process().processId());
+        runs.Kill();  // leaves its lock for the next round
+    }
+}
+
+// A lock file that does not name its process yet may belong to a copy that
+// is writing it this very moment: while it is new, it keeps other copies
+// out.
+void SingleInstanceRaceTest::unnamedLockOfTheLastMomentsIsRespected() {
+    ChildHome home;
+    QVERIFY(home.IsValid());
+    QVERIFY(WriteFile(home.LockFile(), {}));
+
+    ChildProgram copy(home, QStringLiteral("copy"));
+    QVERIFY(copy.process().waitForFinished(test::kChildStartTimeout));
+    QCOMPARE(copy.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(copy.process().exitCode(), 0);
+    QCOMPARE(copy.Messages(), QString::fromLatin1(kAlreadyRunning));
+    QVERIFY(!copy.HubShown());
+}
+
+}  // namespace zel
+
+QTEST_GUILESS_MAIN(zel::SingleInstanceRaceTest)
+#include "single_instance_race_test.moc"
