@@ -1,0 +1,180 @@
+// A long session through the real hub: round after round, open a body, find
+// a reading, go back, find again and exit, a different body each round.
+// Afterwards no window is left behind, nor any widget, and the process has
+// not grown.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmapCache>
+#include <QTest>
+
+#include <fstream>
+#include <string>
+
+#include "body_design.h"
+#include "running_application.h"
+
+namespace zel {
+
+using test::FlushDeletes;
+using test::RunningApplication;
+
+namespace {
+
+// Rounds before the first measurement: long enough for every body to have
+// been opened several times, so that Qt's caches (fonts, glyphs, style
+// sheets, icons) have what a round needs.
+constexpr int kWarmUpRounds = 24;
+constexpr int kMeasuredRounds = 200;
+// Qt's pixmap cache is bounded (10 MiB by default) and every new icon fills
+// it with renderings under keys of its own, a few KiB a round, until the
+// bound is reached after a thousand rounds or so. Held to this size, it is
+// full after a few rounds of the warm-up and stays full: what it holds no
+// longer grows, and what grows is what the rounds keep.
+constexpr int kPixmapCacheKiB = 64;
+// How much the resident size may grow over the measured rounds. The windows
+// of one round hold about a megabyte while they are open, so a round that
+// left them behind would blow this at once. What grows without anything of
+// ours being kept: Qt 6.4 itself keeps a few hundred bytes for every
+// subwindow and every style-sheeted combo box it has seen (about 3 KiB a
+// round here, some 700 KiB over the measured rounds; a program of Qt's
+// widgets alone, with no code of ours, grows the same way), and pages the
+// allocator holds on to as freed memory fragments.
+constexpr long kResidentSlackKiB = 2048;
+
+// The process's resident set size (VmRSS), in KiB; -1 if unknown.
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+struct Census {
+    int topLevelWindows;
+    int widgets;
+    int subWindows;
+    bool operator==(const Census&) const = default;
+};
+
+char* toString(const Census& census) {
+    return QTest::toString(QStringLiteral("%1 top-level windows, %2 widgets, %3 subwindows")
+                               .arg(census.topLevelWindows)
+                               .arg(census.widgets)
+                               .arg(census.subWindows));
+}
+
+}  // namespace
+
+class LifecycleTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void longSessionLeavesNothingBehind();
+
+private:
+    // One round with `body`; false, with the reason in `failure`, when a
+    // step did not do what it should.
+    bool Round(BodyId body, QString& failure);
+    Census Count() const;
+
+    RunningApplication run_;
+};
+
+void LifecycleTest::initTestCase() {
+    test::QuietOffscreenNotices();
+    Application::ConfigureProcess();
+    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
+    QVERIFY(run_.Start());
+}
+
+Census LifecycleTest::Count() const {
+    return {static_cast<int>(QApplication::topLevelWidgets().size()),
+            static_cast<int>(QApplication::allWidgets().size()),
+            static_cast<int>(run_.hub()->findChild<QMdiArea*>()->subWindowList().size())};
+}
+
+bool LifecycleTest::Round(BodyId body, QString& failure) {
+    const auto fail = [&failure](const char* step) {
+        failure = QString::fromLatin1(step);
+        return false;
+    };
+    run_.Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(body)))->click();
+    QWidget* entry = run_.BodyWindow(EntryWindowName(body));
+    if (entry == nullptr || !entry->isVisible()) {
+        return fail("the entry window did not open");
+    }
+    entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANN"));
+    auto* day = entry->findChild<QComboBox*>(QStringLiteral("cboDate"));
+    day->setCurrentIndex(day->findText(QStringLiteral("14")));
+
+    entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+    QWidget* display = run_.BodyWindow(DisplayWindowName(body));
+    if (display == nullptr || !display->isVisible()) {
+        return fail("Find showed no reading");
+    }
+    display->findChild<QPushButton*>(QStringLiteral("cmdBack"))->click();
+    FlushDeletes();
+    if (run_.BodyWindow(DisplayWindowName(body)) != nullptr || !entry->isVisible()) {
+        return fail("Back did not return to the entry window");
+    }
+    entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+    display = run_.BodyWindow(DisplayWindowName(body));
+    if (display == nullptr || !display->isVisible()) {
+        return fail("the second Find showed no reading");
+    }
+    display->findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
+    FlushDeletes();
+    if (run_.BodyWindow(DisplayWindowName(body)) != nullptr || !run_.hub()->IsHomePanelVisible()) {
+        return fail("Exit did not close the reading");
+    }
+    if (!run_.messages.shown.isEmpty() || run_.processEnd.ends != 0) {
+        return fail("a message box appeared or the run ended");
+    }
+    return true;
+}
+
+void LifecycleTest::longSessionLeavesNothingBehind() {
+    QString failure;
+    int round = 0;
+    const auto runRounds = [&](int count) {
+        for (int i = 0; i < count; ++i, ++round) {
+            if (!Round(kAllBodies[round % kBodyCount], failure)) {
+                failure = QStringLiteral("round %1: %2").arg(round).arg(failure);
+                return false;
+            }
+        }
+        return true;
+    };
+
+    QVERIFY2(runRounds(kWarmUpRounds), qPrintable(failure));
+    FlushDeletes();
+    const long residentBefore = ResidentKiB();
+    const Census warm = Count();
+    QVERIFY(residentBefore > 0);
+
+    QVERIFY2(runRounds(kMeasuredRounds), qPrintable(failure));
+    FlushDeletes();
+    const long residentAfter = ResidentKiB();
+    // After each round the last entry window waits, hidden, for the hub to
+    // open a body again: one subwindow, and the same windows and widgets as
+    // after the warm-up.
+    QCOMPARE(Count(), warm);
+    QCOMPARE(warm.subWindows, 1);
+    const long growth = residentAfter - residentBefore;
+    qInfo("resident size after %d rounds: %ld KiB, %+ld KiB over the last %d", round,
+          residentAfter, growth, kMeasuredRounds);
+    QVERIFY2(growth < kResidentSlackKiB,
+             qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
+}
+
+}  // namespace zel
+
+QTEST_MAIN(zel::LifecycleTest)
+#include "lifecycle_test.moc"
