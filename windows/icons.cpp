@@ -1,6 +1,23 @@
 #include "icons.h"
 
+#include <array>
+
 namespace zel {
+namespace {
+
+// One icon object per image for the whole run: the SVG is read once, and
+// every window shares the sizes already rendered instead of filling Qt's
+// pixmap cache with fresh copies each time a body window opens. Made on
+// first use and never destroyed, so no icon outlives the application object
+// in a destructor that runs after it.
+const QIcon& SharedIcon(int index, const QString& path) {
+    static auto* icons = new std::array<QIcon, kBodyCount + 1>;
+    QIcon& icon = (*icons)[static_cast<std::size_t>(index)];
+    if (icon.isNull()) icon = QIcon(path);
+    return icon;
+}
+
+}  // namespace
 
 QString ApplicationIconPath() { return QStringLiteral(":/icons/zelorion.svg"); }
 
@@ -10,7 +27,7 @@ QString BodyIconPath(BodyId body) {
         .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower());
 }
 
-QIcon ApplicationIcon() { return QIcon(ApplicationIconPath()); }
-QIcon BodyIcon(BodyId body) { return QIcon(BodyIconPath(body)); }
+QIcon ApplicationIcon() { return SharedIcon(kBodyCount, ApplicationIconPath()); }
+QIcon BodyIcon(BodyId body) { return SharedIcon(static_cast<int>(body), BodyIconPath(body)); }
 
 }  // namespace zel
