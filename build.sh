@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libswe-dev swe-basic-data
   desktop-file-utils appstream dpkg-dev file
+  xvfb xauth
 )
 
 install_missing() {
