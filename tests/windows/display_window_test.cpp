@@ -5,15 +5,12 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 #include <array>
 
 #include "catalogue.h"
 #include "display_window.h"
-#include "icons.h"
 #include "window_test_support.h"
 
 using namespace zel;
@@ -21,16 +18,6 @@ using namespace zel::test;
 
 namespace {
 
-const QString kCoBrandWide = QStringLiteral(
-    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
-    "site's name &  link here. See \"Help\" for details.    Click Here for more info on "
-    "co-branding.");
-const QString kFullBrand = QStringLiteral(
-    "Home Business Opportunity. Start your own Internet business and make money online. Get this "
-    "software fully branded for your website. Click here for more details.");
-const QString kBanner = QStringLiteral(
-    "The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit "
-    "Starloom Now");
 const QString kSednaAries = QStringLiteral(
     "You will learn to overcome your fears. You will prosper in fields of teaching, education and "
     "communication. This will give rise to a significant happening in your life. You will learn "
@@ -81,11 +68,6 @@ bool IsFast(BodyId body) {
     return body == BodyId::Ceres || body == BodyId::Juno || body == BodyId::Vesta;
 }
 
-QRect PxOf(int left, int top, int width, int height) {
-    auto px = [](int twips) { return (twips + 7) / 15; };
-    return {px(left), px(top), px(width), px(height)};
-}
-
 // A body's display window with a reading in it, and the entry window
 // behind it.
 struct Opened {
@@ -113,13 +95,6 @@ DisplayWindow* NewDisplay(FakeHost& host, BodyId body) {
     if (!QTest::qWaitForWindowActive(display->window())) return nullptr;
     host.calls.clear();
     return display;
-}
-
-QString ControlText(QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
-    if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title();
-    return {};
 }
 
 }  // namespace
@@ -162,22 +137,13 @@ private slots:
 // ------------------------------------------------------------------ design
 
 void DisplayWindowTest::controls_data() {
-    QTest::addColumn<BodyId>("body");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("points");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("underline");
-
+    AddControlColumns();
     for (BodyId body : kAllBodies) {
         const BodyProfile& profile = GetBodyProfile(body);
         const DesignedDisplay& d = Designed(body);
-        const QString b = BodyName(body);
-        auto row = [&](const QString& name, const char* kind, const QString& text, double points,
-                       bool bold, bool underline) {
-            QTest::newRow(Row(b, name)) << body << name << QString::fromLatin1(kind) << text << points
-                                        << bold << underline;
+        auto row = [body](const QString& name, const char* kind, const QString& text, double points,
+                          bool bold, bool underline) {
+            AddControlRow(body, name, kind, text, points, bold, underline);
         };
         row("Frame2", "QFrame", {}, 0, false, false);
         row("Label61", "QLabel", kBanner, 9, true, true);
@@ -203,38 +169,15 @@ void DisplayWindowTest::controls_data() {
 // A new display window, before the entry window fills it.
 void DisplayWindowTest::controls() {
     QFETCH(BodyId, body);
-    QFETCH(QString, name);
-    QFETCH(QString, kind);
-    QFETCH(QString, text);
-    QFETCH(double, points);
-    QFETCH(bool, bold);
-    QFETCH(bool, underline);
 
     FakeHost host;
     DisplayWindow* display = NewDisplay(host, body);
     QVERIFY(display);
-    auto* control = display->findChild<QWidget*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QVERIFY(control->inherits(kind.toLatin1()));
-    QVERIFY(control->isVisible());
-    if (!text.isNull()) QCOMPARE(ControlText(control), text);
-    if (points > 0) {
-        QCOMPARE(control->font().pointSizeF(), points);
-        QCOMPARE(control->font().bold(), bold);
-        QCOMPARE(control->font().underline(), underline);
-        QVERIFY(control->font().families().contains(QStringLiteral("Verdana")));
-    }
-    QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
-    const QRect inWindow(control->mapTo(display, QPoint(0, 0)), control->size());
-    QVERIFY(display->rect().contains(inWindow));
-    if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
-        QVERIFY(label->width() >= label->sizeHint().width());
+    CheckDesignedControl(display);
 }
 
 void DisplayWindowTest::identityAndSize_data() {
-    QTest::addColumn<BodyId>("body");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("client");
+    AddIdentityColumns();
     for (const DesignedDisplay& d : kDesigned)
         QTest::newRow(qPrintable(BodyName(d.body)))
             << d.body << QStringLiteral("frm%1AstrologyDisplay").arg(BodyName(d.body))
@@ -243,32 +186,18 @@ void DisplayWindowTest::identityAndSize_data() {
 
 void DisplayWindowTest::identityAndSize() {
     QFETCH(BodyId, body);
-    QFETCH(QString, name);
-    QFETCH(QSize, client);
 
     FakeHost host;
     DisplayWindow* display = NewDisplay(host, body);
     QVERIFY(display);
-    QCOMPARE(display->objectName(), name);
-    QCOMPARE(DisplayWindowName(body), name);
-    QCOMPARE(display->windowTitle(), Text(GetBodyProfile(body).windowTitle));
-    QCOMPARE(display->windowIcon().pixmap(32).toImage(), BodyIcon(body).pixmap(32).toImage());
-    auto* menuBar = display->findChild<QMenuBar*>();
-    QVERIFY(menuBar);
-    QCOMPARE(display->size(), QSize(client.width(), client.height() + menuBar->height()));
-    QCOMPARE(display->minimumSize(), display->maximumSize());
+    CheckIdentityAndSize(display, body, DisplayWindowName);
 }
 
 void DisplayWindowTest::designedGeometry_data() {
-    QTest::addColumn<BodyId>("body");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
+    AddGeometryColumns();
     for (const DesignedDisplay& d : kDesigned) {
-        const QString b = BodyName(d.body);
         const int panelWidth = d.body == BodyId::Ceres ? 7215 : d.clientWidth;
-        auto row = [&](const QString& name, QRect rect) {
-            QTest::newRow(Row(b, name)) << d.body << name << rect;
-        };
+        auto row = [&](const QString& name, QRect rect) { AddGeometryRow(d.body, name, rect); };
         row("Frame2", PxOf(0, d.body == BodyId::Ceres ? 120 : 0, panelWidth, 615));
         row(QString::fromLatin1(d.panel), PxOf(0, d.resultPanel[0], panelWidth, d.resultPanel[1]));
         row("lblSignDesc", PxOf(d.signDesc[0], d.signDesc[1], d.signDesc[2], d.signDesc[3]));
@@ -283,15 +212,11 @@ void DisplayWindowTest::designedGeometry_data() {
 
 void DisplayWindowTest::designedGeometry() {
     QFETCH(BodyId, body);
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
 
     FakeHost host;
     DisplayWindow* display = NewDisplay(host, body);
     QVERIFY(display);
-    auto* control = display->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
+    CheckGeometry(display);
 }
 
 // Colours as designed, read from the rendered window.
@@ -344,19 +269,13 @@ void DisplayWindowTest::colours() {
     QVERIFY(display);
     auto* control = display->findChild<QWidget*>(name);
     QVERIFY(control);
-    const QColor expected =
-        colour == QLatin1String("face") ? display->palette().color(QPalette::Button) : QColor(colour);
     const QPoint point = fromFarCorner ? QPoint(control->width(), control->height()) - at : at;
-    const QPoint sample = control->mapTo(display, point);
-    QVERIFY(display->rect().contains(sample));
-    const QImage image = display->grab().toImage();
-    QCOMPARE(QColor(image.pixel(sample * image.devicePixelRatio())).name(), expected.name());
+    QVERIFY(display->rect().contains(control->mapTo(display, point)));
+    CheckPaintedColour(display, control, point, colour);
 }
 
 void DisplayWindowTest::textColours_data() {
-    QTest::addColumn<BodyId>("body");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("colour");
+    AddColourColumns();
 
     struct Scheme {
         BodyId body;
@@ -388,15 +307,11 @@ void DisplayWindowTest::textColours_data() {
 
 void DisplayWindowTest::textColours() {
     QFETCH(BodyId, body);
-    QFETCH(QString, name);
-    QFETCH(QString, colour);
 
     FakeHost host;
     DisplayWindow* display = NewDisplay(host, body);
     QVERIFY(display);
-    auto* control = display->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->palette().color(control->foregroundRole()).name(), colour);
+    CheckTextColour(display);
 }
 
 void DisplayWindowTest::panelCaptionColour_data() {
@@ -667,22 +582,11 @@ void DisplayWindowTest::exitKeepsEntryHidden() {
 // ------------------------------------------------------- links and menus
 
 void DisplayWindowTest::linksAndMenuItems_data() {
-    QTest::addColumn<BodyId>("body");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("isLabel");
-    QTest::addColumn<QString>("page");
+    AddLinkAndMenuColumns();
     for (BodyId body : kAllBodies) {
-        const QString b = BodyName(body);
-        auto row = [&](const QString& name, bool isLabel, const char* page) {
-            QTest::newRow(Row(b, name)) << body << name << isLabel << QString::fromLatin1(page);
-        };
-        row("Label61", true, "home-page");
         const bool coBrand = body == BodyId::Eris || body == BodyId::Quaoar;
-        row(QString::fromLatin1(Designed(body).link), true, coBrand ? "co-brand" : "fully-branded");
-        row("mnuOnline", false, "help-web-page");
-        row("mnuVisit", false, "home-page");
-        row("mnuUpdate", false, "download-web-page");
-        row("mnuDonate", false, "donate");
+        AddLinkAndMenuRows(body, QString::fromLatin1(Designed(body).link),
+                           QString::fromLatin1(coBrand ? "co-brand" : "fully-branded"));
     }
 }
 
@@ -715,33 +619,11 @@ void DisplayWindowTest::menuStructure() {
     FakeHost host;
     DisplayWindow* display = NewDisplay(host, BodyId::Eris);
     QVERIFY(display);
-    auto* menuBar = display->findChild<QMenuBar*>();
-    QVERIFY(menuBar);
-    auto captions = [](const QList<QAction*>& actions) {
-        QStringList list;
-        for (QAction* action : actions)
-            list.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-        return list;
-    };
-    QCOMPARE(captions(menuBar->actions()),
-             (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
-    QMenu* file = menuBar->actions().at(0)->menu();
-    QMenu* help = menuBar->actions().at(1)->menu();
-    QVERIFY(file && help);
-    QCOMPARE(captions(file->actions()), (QStringList{"&Back", "E&xit"}));
-    QCOMPARE(captions(help->actions()),
-             (QStringList{"&Online Help", "&Visit Us Online", "-", "&Check for Software Update", "-",
-                          "&About Software"}));
-
-    display->findChild<QAction*>("mnuAbout")->trigger();
-    QCOMPARE(host.aboutParents.size(), 1);
-    QCOMPARE(host.aboutParents.first().data(), display);
-
-    auto* makeMoney = display->findChild<QAction*>("mnuMakeMoneyOnline");
-    QVERIFY(makeMoney);
-    QVERIFY(!makeMoney->isEnabled());
-    makeMoney->trigger();
-    QVERIFY(host.openedPages.isEmpty());
+    CheckMenus(display, {"&Back", "E&xit"},
+               {"&Online Help", "&Visit Us Online", "-", "&Check for Software Update", "-",
+                "&About Software"});
+    if (QTest::currentTestFailed()) return;
+    CheckAboutAndMakeMoney(host, display);
 }
 
 QTEST_MAIN(DisplayWindowTest)

@@ -12,7 +12,6 @@
 #include <array>
 
 #include "catalogue.h"
-#include "icons.h"
 #include "sign_table.h"
 #include "window_test_support.h"
 
@@ -21,19 +20,9 @@ using namespace zel::test;
 
 namespace {
 
-const QString kBanner = QStringLiteral(
-    "The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit "
-    "Starloom Now");
 const QString kCoBrand = QStringLiteral(
     "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
     "site's name &  link here. See \"Help\" for details.Click Here for more info on co-branding.");
-const QString kCoBrandWide = QStringLiteral(
-    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
-    "site's name &  link here. See \"Help\" for details.    Click Here for more info on "
-    "co-branding.");
-const QString kFullBrand = QStringLiteral(
-    "Home Business Opportunity. Start your own Internet business and make money online. Get this "
-    "software fully branded for your website. Click here for more details.");
 const QString kOnlyLetters = QStringLiteral("Please Enter only Letters");
 const QString kEnterName = QStringLiteral("Please Enter Your Name");
 
@@ -78,19 +67,7 @@ QString LinkPage(BodyId body) {
                : QStringLiteral("fully-branded");
 }
 
-QRect PxOf(int left, int top, int width, int height) {
-    auto px = [](int twips) { return (twips + 7) / 15; };
-    return {px(left), px(top), px(width), px(height)};
-}
-
-QRect PxOf(const std::array<int, 4>& r) { return PxOf(r[0], r[1], r[2], r[3]); }
-
-QString ControlText(QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-    return {};
-}
+QRect PxOf(const std::array<int, 4>& r) { return zel::test::PxOf(r[0], r[1], r[2], r[3]); }
 
 }  // namespace
 
@@ -134,21 +111,12 @@ private slots:
 // ------------------------------------------------------------------ design
 
 void EntryWindowTest::controls_data() {
-    QTest::addColumn<BodyId>("body");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("points");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("underline");
-
+    AddControlColumns();
     for (BodyId body : kAllBodies) {
         const BodyProfile& profile = GetBodyProfile(body);
-        const QString b = BodyName(body);
-        auto row = [&](const QString& name, const char* kind, const QString& text, double points,
-                       bool bold, bool underline) {
-            QTest::newRow(Row(b, name)) << body << name << QString::fromLatin1(kind) << text
-                                        << points << bold << underline;
+        auto row = [body](const QString& name, const char* kind, const QString& text, double points,
+                          bool bold, bool underline) {
+            AddControlRow(body, name, kind, text, points, bold, underline);
         };
         row("Frame2", "QFrame", {}, 0, false, false);
         row("Label61", "QLabel", kBanner, 9, true, true);
@@ -174,40 +142,15 @@ void EntryWindowTest::controls_data() {
 
 void EntryWindowTest::controls() {
     QFETCH(BodyId, body);
-    QFETCH(QString, name);
-    QFETCH(QString, kind);
-    QFETCH(QString, text);
-    QFETCH(double, points);
-    QFETCH(bool, bold);
-    QFETCH(bool, underline);
 
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, body);
     QVERIFY(entry);
-    auto* control = entry->findChild<QWidget*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QVERIFY(control->inherits(kind.toLatin1()));
-    QVERIFY(control->isVisible());
-    if (!text.isNull()) QCOMPARE(ControlText(control), text);
-    if (points > 0) {
-        QCOMPARE(control->font().pointSizeF(), points);
-        QCOMPARE(control->font().bold(), bold);
-        QCOMPARE(control->font().underline(), underline);
-        QVERIFY(control->font().families().contains(QStringLiteral("Verdana")));
-    }
-    // Inside its container, and so inside the window.
-    QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
-    const QRect inWindow(control->mapTo(entry, QPoint(0, 0)), control->size());
-    QVERIFY(entry->rect().contains(inWindow));
-    // A label sized to its text shows all of it.
-    if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
-        QVERIFY(label->width() >= label->sizeHint().width());
+    CheckDesignedControl(entry);
 }
 
 void EntryWindowTest::identityAndSize_data() {
-    QTest::addColumn<BodyId>("body");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("client");
+    AddIdentityColumns();
     for (const DesignedEntry& d : kDesigned)
         QTest::newRow(qPrintable(BodyName(d.body)))
             << d.body << QStringLiteral("frm%1AstrologyMain").arg(BodyName(d.body))
@@ -216,35 +159,21 @@ void EntryWindowTest::identityAndSize_data() {
 
 void EntryWindowTest::identityAndSize() {
     QFETCH(BodyId, body);
-    QFETCH(QString, name);
     QFETCH(QSize, client);
 
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, body);
     QVERIFY(entry);
-    QCOMPARE(entry->objectName(), name);
-    QCOMPARE(EntryWindowName(body), name);
-    QCOMPARE(entry->windowTitle(), Text(GetBodyProfile(body).windowTitle));
-    QCOMPARE(entry->windowIcon().pixmap(32).toImage(), BodyIcon(body).pixmap(32).toImage());
-
-    // The designed client area lies under the menu bar; the window is fixed.
-    auto* menuBar = entry->findChild<QMenuBar*>();
-    QVERIFY(menuBar);
-    QCOMPARE(entry->size(), QSize(client.width(), client.height() + menuBar->height()));
-    QCOMPARE(entry->minimumSize(), entry->maximumSize());
+    CheckIdentityAndSize(entry, body, EntryWindowName);
+    if (QTest::currentTestFailed()) return;
     for (const char* panel : {"Frame2", "Frame1", "Frame5"})
         QCOMPARE(Child(entry, panel)->width(), client.width());
 }
 
 void EntryWindowTest::designedGeometry_data() {
-    QTest::addColumn<BodyId>("body");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
+    AddGeometryColumns();
     for (const DesignedEntry& d : kDesigned) {
-        const QString b = BodyName(d.body);
-        auto row = [&](const QString& name, QRect rect) {
-            QTest::newRow(Row(b, name)) << d.body << name << rect;
-        };
+        auto row = [&](const QString& name, QRect rect) { AddGeometryRow(d.body, name, rect); };
         row("Frame2", PxOf(0, d.frame2Top, d.clientWidth, 615));
         row("Frame1", PxOf(0, d.frame1Top, d.clientWidth, d.frame1Height));
         row("Label3", PxOf(d.label3));
@@ -261,22 +190,16 @@ void EntryWindowTest::designedGeometry_data() {
 
 void EntryWindowTest::designedGeometry() {
     QFETCH(BodyId, body);
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
 
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, body);
     QVERIFY(entry);
-    auto* control = entry->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
+    CheckGeometry(entry);
 }
 
 // Colours as designed, read from the rendered window.
 void EntryWindowTest::colours_data() {
-    QTest::addColumn<BodyId>("body");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("colour");  // #RRGGBB, or "face" for the button face
+    AddColourColumns();  // the colour: #RRGGBB, or "face" for the button face
 
     struct Scheme {
         BodyId body;
@@ -317,18 +240,12 @@ void EntryWindowTest::colours() {
     QVERIFY(entry);
     auto* control = entry->findChild<QWidget*>(name);
     QVERIFY(control);
-    const QColor expected =
-        colour == QLatin1String("face") ? entry->palette().color(QPalette::Button) : QColor(colour);
     // A point clear of borders and text: near the bottom right corner.
-    const QPoint sample = control->mapTo(entry, QPoint(control->width() - 5, control->height() - 4));
-    const QImage image = entry->grab().toImage();
-    QCOMPARE(QColor(image.pixel(sample * image.devicePixelRatio())).name(), expected.name());
+    CheckPaintedColour(entry, control, QPoint(control->width() - 5, control->height() - 4), colour);
 }
 
 void EntryWindowTest::textColours_data() {
-    QTest::addColumn<BodyId>("body");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("colour");
+    AddColourColumns();
 
     struct Scheme {
         BodyId body;
@@ -360,15 +277,11 @@ void EntryWindowTest::textColours_data() {
 
 void EntryWindowTest::textColours() {
     QFETCH(BodyId, body);
-    QFETCH(QString, name);
-    QFETCH(QString, colour);
 
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, body);
     QVERIFY(entry);
-    auto* control = entry->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->palette().color(control->foregroundRole()).name(), colour);
+    CheckTextColour(entry);
 }
 
 // ------------------------------------------------------------------- lists
@@ -812,24 +725,10 @@ void EntryWindowTest::closingShowsHomePanel() {
 // ------------------------------------------------------- links and menus
 
 void EntryWindowTest::linksAndMenuItems_data() {
-    QTest::addColumn<BodyId>("body");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("isLabel");
-    QTest::addColumn<QString>("page");
-    for (BodyId body : kAllBodies) {
-        const QString b = BodyName(body);
-        auto row = [&](const QString& name, bool isLabel, const char* page) {
-            QTest::newRow(Row(b, name)) << body << name << isLabel << QString::fromLatin1(page);
-        };
-        row("Label61", true, "home-page");
-        QTest::newRow(Row(b, QString::fromLatin1(kDesigned[static_cast<std::size_t>(body)].linkName)))
-            << body << QString::fromLatin1(kDesigned[static_cast<std::size_t>(body)].linkName) << true
-            << LinkPage(body);
-        row("mnuOnline", false, "help-web-page");
-        row("mnuVisit", false, "home-page");
-        row("mnuUpdate", false, "download-web-page");
-        row("mnuDonate", false, "donate");
-    }
+    AddLinkAndMenuColumns();
+    for (BodyId body : kAllBodies)
+        AddLinkAndMenuRows(body, QString::fromLatin1(kDesigned[static_cast<std::size_t>(body)].linkName),
+                           LinkPage(body));
 }
 
 void EntryWindowTest::linksAndMenuItems() {
@@ -878,41 +777,18 @@ void EntryWindowTest::menuStructure() {
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, body);
     QVERIFY(entry);
-    auto* menuBar = entry->findChild<QMenuBar*>();
-    QVERIFY(menuBar);
-
-    auto captions = [](const QList<QAction*>& actions) {
-        QStringList list;
-        for (QAction* action : actions)
-            list.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-        return list;
-    };
-    QCOMPARE(captions(menuBar->actions()),
-             (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
-    QMenu* file = menuBar->actions().at(0)->menu();
-    QMenu* help = menuBar->actions().at(1)->menu();
-    QVERIFY(file && help);
-    QCOMPARE(captions(file->actions()), (QStringList{Text(GetBodyProfile(body).findCaption), "E&xit"}));
+    CheckMenus(entry, {Text(GetBodyProfile(body).findCaption), "E&xit"},
+               {"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
+                "&About Software"});
+    if (QTest::currentTestFailed()) return;
+    QMenu* file = entry->findChild<QMenuBar*>()->actions().at(0)->menu();
     QCOMPARE(file->actions().at(0)->objectName(), findItem);
-    QCOMPARE(captions(help->actions()),
-             (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
-                          "&About Software"}));
 
     // The find item finds (here: refuses the empty name).
     entry->findChild<QAction*>(findItem)->trigger();
     QCOMPARE(host.fakeMessages.Texts(), QStringList{kEnterName});
 
-    // About shows the about window over this window.
-    entry->findChild<QAction*>("mnuAbout")->trigger();
-    QCOMPARE(host.aboutParents.size(), 1);
-    QCOMPARE(host.aboutParents.first().data(), entry);
-
-    // Make Money Online is there but can never be chosen.
-    auto* makeMoney = entry->findChild<QAction*>("mnuMakeMoneyOnline");
-    QVERIFY(makeMoney);
-    QVERIFY(!makeMoney->isEnabled());
-    makeMoney->trigger();
-    QVERIFY(host.openedPages.isEmpty());
+    CheckAboutAndMakeMoney(host, entry);
 }
 
 QTEST_MAIN(EntryWindowTest)

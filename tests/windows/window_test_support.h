@@ -1,5 +1,6 @@
 // Helpers shared by the window tests: opening a body's entry window the way
-// the hub does, filling it in, and finding designed controls by name.
+// the hub does, filling it in, finding designed controls by name, and the
+// checks the entry and display windows' designs have in common.
 #pragma once
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMetaType>
+#include <QRect>
+#include <QSize>
 #include <QTest>
 #include <string_view>
 
@@ -92,6 +95,81 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 }  // namespace zel::test
 
 namespace zel::test {
+
+// Texts both body windows show.
+inline const QString kBanner = QStringLiteral(
+    "The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit "
+    "Starloom Now");
+inline const QString kCoBrandWide = QStringLiteral(
+    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
+    "site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+    "co-branding.");
+inline const QString kFullBrand = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. Get this "
+    "software fully branded for your website. Click here for more details.");
+
+// A designed rectangle in twips, in pixels.
+inline QRect PxOf(int left, int top, int width, int height) {
+    auto px = [](int twips) { return (twips + 7) / 15; };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+// What a designed control says: a label's or button's text, a group box's
+// caption, a text box's contents.
+QString ControlText(QWidget* widget);
+
+// The columns of a controls() test, and one row: the body, the control's
+// objectName, its class, its text (null: not checked) and its font (points
+// 0: not checked).
+void AddControlColumns();
+void AddControlRow(BodyId body, const QString& name, const char* kind, const QString& text,
+                   double points, bool bold, bool underline);
+
+// The checks below read the current test row's columns themselves, and a
+// failed check only returns from the helper: a caller with more to do tests
+// QTest::currentTestFailed() first.
+
+// Checks the row's control of a freshly opened body window against its
+// design: kind, visibility, text, font, placement inside its container and
+// window, and that a label sized to its text shows all of it.
+void CheckDesignedControl(QWidget* window);
+
+// The columns of an identityAndSize() test: body, the window's objectName
+// and its designed client size.
+void AddIdentityColumns();
+// Checks a body window's objectName (also as `windowName` gives it), title,
+// icon and fixed size: the designed client area lies under the menu bar.
+void CheckIdentityAndSize(QWidget* window, BodyId body, QString (*windowName)(BodyId));
+
+// The columns of a designedGeometry() test, one row, and its check.
+void AddGeometryColumns();
+void AddGeometryRow(BodyId body, const QString& name, QRect rect);
+void CheckGeometry(QWidget* window);
+
+// The columns of a colours() or textColours() test: body, control, colour.
+void AddColourColumns();
+// Checks the row's control's text colour.
+void CheckTextColour(QWidget* window);
+
+// Compares the colour the rendered window shows at `at` (in `control`'s
+// coordinates) with `colour`: #RRGGBB, or "face" for the button face.
+void CheckPaintedColour(QWidget* window, QWidget* control, QPoint at, const QString& colour);
+
+// The columns of a linksAndMenuItems() test, and the rows for one body: the
+// banner, the body's link label and the menu items that open pages.
+void AddLinkAndMenuColumns();
+void AddLinkAndMenuRows(BodyId body, const QString& linkName, const QString& linkPage);
+
+// Menu captions as shown, "-" for a separator.
+QStringList MenuCaptions(const QList<QAction*>& actions);
+
+// Checks a body window's menu bar and the captions of its File and Help
+// menus.
+void CheckMenus(QWidget* window, const QStringList& fileItems, const QStringList& helpItems);
+
+// About opens the about window over `window`; Make Money Online is there
+// but can never be chosen.
+void CheckAboutAndMakeMoney(FakeHost& host, QWidget* window);
 
 // What a real modal box showed before `answer` closed it.
 struct SeenBox {
