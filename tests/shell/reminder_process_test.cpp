@@ -5,53 +5,19 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+#include "child_program.h"
 #include "settings_store.h"
 
 namespace zel {
 
-namespace {
-
-constexpr int kStartTimeout = 15000;  // milliseconds
-
-class Program {
-public:
-    explicit Program(const QTemporaryDir& home) : log_(home.filePath("messages.log")) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("ZEL_TEST_MESSAGE_LOG", log_);
-        process_.setProcessEnvironment(environment);
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.setStandardErrorFile(QProcess::nullDevice());
-        process_.start(QStringLiteral(ZEL_ORBIT_PROGRAM), {});
-    }
-    ~Program() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
-
-    bool IsRunning() const { return process_.state() == QProcess::Running; }
-    QString Messages() const {
-        QFile file(log_);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-private:
-    QString log_;
-    QProcess process_;
-};
-
-}  // namespace
+using test::ChildHome;
+using test::ChildProgram;
+using test::kChildStartTimeout;
 
 class ReminderProcessTest final : public QObject {
     Q_OBJECT
@@ -63,21 +29,18 @@ private slots:
     void damagedSettingsFileDoesNotStopTheStart();
 
 private:
-    QString SettingsFile() const { return home_->filePath("config/ZelOrbit/ZelOrbit.ini"); }
+    QString SettingsFile() const { return home_->Path("config/ZelOrbit/ZelOrbit.ini"); }
     // The stored date as the program reads it, through a fresh QSettings.
     QString StoredDate() const;
     QByteArray SettingsBytes() const;
 
-    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<ChildHome> home_;
 };
 
 void ReminderProcessTest::init() {
-    home_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(home_->isValid());
-    QVERIFY(QDir(home_->path()).mkpath("runtime"));
-    QVERIFY(QDir(home_->path()).mkpath("config/ZelOrbit"));
-    QVERIFY(QFile::setPermissions(home_->filePath("runtime"),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    home_ = std::make_unique<ChildHome>();
+    QVERIFY(home_->IsValid());
+    QVERIFY(QDir(home_->configHome).mkpath("ZelOrbit"));
 }
 
 QString ReminderProcessTest::StoredDate() const {
@@ -92,10 +55,10 @@ QByteArray ReminderProcessTest::SettingsBytes() const {
 }
 
 void ReminderProcessTest::firstStartStoresTodayQuietly() {
-    Program program(*home_);
+    ChildProgram program(*home_, QStringLiteral("messages"));
     const QString today = QDate::currentDate().toString(Qt::ISODate);
-    QTRY_COMPARE_WITH_TIMEOUT(StoredDate(), today, kStartTimeout);
-    QVERIFY(program.IsRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(StoredDate(), today, kChildStartTimeout);
+    QVERIFY(program.IsStarted());
     QVERIFY(program.Messages().isEmpty());
     QVERIFY(!SettingsBytes().contains(today.toLatin1()));
     QVERIFY(!SettingsBytes().contains("Duration"));
@@ -109,14 +72,14 @@ void ReminderProcessTest::dueReminderAsksAndRenewsTheDate() {
         settings.sync();
         QCOMPARE(settings.status(), QSettings::NoError);
     }
-    Program program(*home_);
-    QTRY_VERIFY_WITH_TIMEOUT(!program.Messages().isEmpty(), kStartTimeout);
+    ChildProgram program(*home_, QStringLiteral("messages"));
+    QTRY_VERIFY_WITH_TIMEOUT(!program.Messages().isEmpty(), kChildStartTimeout);
     QCOMPARE(program.Messages(),
              QStringLiteral("question: There maybe an update to this software available\\r"
                             "Do you want to check for an update?\n"));
     QTRY_COMPARE_WITH_TIMEOUT(StoredDate(), QDate::currentDate().toString(Qt::ISODate),
-                              kStartTimeout);
-    QVERIFY(program.IsRunning());
+                              kChildStartTimeout);
+    QVERIFY(program.IsStarted());
 }
 
 // A settings file that cannot be parsed is neither rewritten nor a reason
@@ -128,11 +91,11 @@ void ReminderProcessTest::damagedSettingsFileDoesNotStopTheStart() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(damaged);
     }
-    Program program(*home_);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home_->filePath("runtime/ZelOrbit.lock")),
-                             kStartTimeout);
+    ChildProgram program(*home_, QStringLiteral("messages"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home_->LockFile()),
+                             kChildStartTimeout);
     QTest::qWait(500);
-    QVERIFY(program.IsRunning());
+    QVERIFY(program.IsStarted());
     QVERIFY(program.Messages().isEmpty());
     QCOMPARE(SettingsBytes(), damaged);
 }

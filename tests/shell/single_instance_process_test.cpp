@@ -4,54 +4,20 @@
 //
 // A child process's message box cannot be answered from here, so the copies
 // run with ZEL_TEST_MESSAGE_LOG: boxes are written to a file and answered OK.
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+
+#include "child_program.h"
 
 namespace zel {
 
-namespace {
-
-constexpr int kStartTimeout = 15000;  // milliseconds
-
-class Copy {
-public:
-    Copy(const QTemporaryDir& home, const QString& name, const QStringList& arguments = {})
-        : log_(home.filePath(name + QStringLiteral(".log"))) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("ZEL_TEST_MESSAGE_LOG", log_);
-        process_.setProcessEnvironment(environment);
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.setStandardErrorFile(QProcess::nullDevice());
-        process_.start(QStringLiteral(ZEL_ORBIT_PROGRAM), arguments);
-    }
-    ~Copy() { Kill(); }
-
-    QProcess& process() { return process_; }
-    bool IsRunning() const { return process_.state() == QProcess::Running; }
-    void Kill() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();  // SIGKILL: no chance to clean up
-            process_.waitForFinished();
-        }
-    }
-    // The message boxes the copy has shown, one line each.
-    QString Messages() const {
-        QFile file(log_);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-private:
-    QString log_;
-    QProcess process_;
-};
-
-}  // namespace
+using test::ChildHome;
+using test::ChildProgram;
+using test::kChildStartTimeout;
+using test::RunAs;
 
 class SingleInstanceProcessTest final : public QObject {
     Q_OBJECT
@@ -66,20 +32,16 @@ private:
     // The process named in the lock file, or 0.
     qint64 LockHolder() const;
 
-    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<ChildHome> home_;
 };
 
 void SingleInstanceProcessTest::init() {
-    home_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(home_->isValid());
-    QVERIFY(QDir(home_->path()).mkpath("runtime"));
-    QVERIFY(QDir(home_->path()).mkpath("config"));
-    QVERIFY(QFile::setPermissions(home_->filePath("runtime"),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    home_ = std::make_unique<ChildHome>();
+    QVERIFY(home_->IsValid());
 }
 
 qint64 SingleInstanceProcessTest::LockHolder() const {
-    QFile lock(home_->filePath("runtime/ZelOrbit.lock"));
+    QFile lock(home_->LockFile());
     if (!lock.open(QIODevice::ReadOnly)) {
         return 0;
     }
@@ -87,39 +49,40 @@ qint64 SingleInstanceProcessTest::LockHolder() const {
 }
 
 void SingleInstanceProcessTest::SecondCopyGivesWayToTheFirst() {
-    Copy first(*home_, "first");
-    QTRY_COMPARE_WITH_TIMEOUT(LockHolder(), first.process().processId(), kStartTimeout);
+    ChildProgram first(*home_, "first");
+    QTRY_COMPARE_WITH_TIMEOUT(LockHolder(), first.process().processId(), kChildStartTimeout);
 
-    Copy second(*home_, "second");
-    QVERIFY(second.process().waitForFinished(kStartTimeout));
+    ChildProgram second(*home_, "second");
+    QVERIFY(second.process().waitForFinished(kChildStartTimeout));
     QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.process().exitCode(), 0);
     QCOMPARE(second.Messages(), QStringLiteral("information: Application is already running\n"));
 
     // The first copy carries on, undisturbed and unaware.
-    QVERIFY(first.IsRunning());
+    QVERIFY(first.IsStarted());
     QCOMPARE(LockHolder(), first.process().processId());
     QVERIFY(first.Messages().isEmpty());
 }
 
 void SingleInstanceProcessTest::KilledCopyDoesNotBlockTheNext() {
-    Copy crashed(*home_, "crashed");
-    QTRY_COMPARE_WITH_TIMEOUT(LockHolder(), crashed.process().processId(), kStartTimeout);
+    ChildProgram crashed(*home_, "crashed");
+    QTRY_COMPARE_WITH_TIMEOUT(LockHolder(), crashed.process().processId(), kChildStartTimeout);
     crashed.Kill();
-    QVERIFY(QFile::exists(home_->filePath("runtime/ZelOrbit.lock")));  // left behind
+    QVERIFY(QFile::exists(home_->LockFile()));  // left behind
 
-    Copy next(*home_, "next");
-    QTRY_COMPARE_WITH_TIMEOUT(LockHolder(), next.process().processId(), kStartTimeout);
-    QVERIFY(next.IsRunning());
+    ChildProgram next(*home_, "next");
+    QTRY_COMPARE_WITH_TIMEOUT(LockHolder(), next.process().processId(), kChildStartTimeout);
+    QVERIFY(next.IsStarted());
     QVERIFY(next.Messages().isEmpty());
 }
 
 // Qt's own options are not taken either: with them, this platform name would
 // stop the program before it started.
 void SingleInstanceProcessTest::ArgumentsAreIgnored() {
-    Copy copy(*home_, "copy", {"-platform", "no-such-platform", "--help", "file.txt"});
-    QTRY_COMPARE_WITH_TIMEOUT(LockHolder(), copy.process().processId(), kStartTimeout);
-    QVERIFY(copy.IsRunning());
+    ChildProgram copy(*home_, "copy", RunAs::ThisUser,
+                      {"-platform", "no-such-platform", "--help", "file.txt"});
+    QTRY_COMPARE_WITH_TIMEOUT(LockHolder(), copy.process().processId(), kChildStartTimeout);
+    QVERIFY(copy.IsStarted());
     QVERIFY(copy.Messages().isEmpty());
 }
 

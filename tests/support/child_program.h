@@ -106,9 +106,10 @@ inline QString UnprivilegedUnavailable() {
 
 class ChildProgram {
 public:
-    // Starts the program at once. With RunAs::Unprivileged, call
-    // UnprivilegedUnavailable() first.
-    ChildProgram(ChildHome& home, const QString& name, RunAs runAs = RunAs::ThisUser)
+    // Starts the program at once, with `arguments` on its command line. With
+    // RunAs::Unprivileged, call UnprivilegedUnavailable() first.
+    ChildProgram(ChildHome& home, const QString& name, RunAs runAs = RunAs::ThisUser,
+                 const QStringList& arguments = {})
         : log_(home.Path(name + QStringLiteral(".log"))),
           ready_(home.Path(name + QStringLiteral(".ready"))) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -127,12 +128,14 @@ public:
         const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
         if (runAs == RunAs::Unprivileged && nobody != nullptr) {
             home.GiveTo(nobody->pw_uid, nobody->pw_gid);
+            const QStringList setprivArguments = {
+                QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
+                QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
+                QStringLiteral("--"), program};
             process_.start(QStandardPaths::findExecutable(QStringLiteral("setpriv")),
-                           {QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
-                            QStringLiteral("--regid=%1").arg(nobody->pw_gid),
-                            QStringLiteral("--clear-groups"), QStringLiteral("--"), program});
+                           setprivArguments + arguments);
         } else {
-            process_.start(program, {});
+            process_.start(program, arguments);
         }
     }
     ~ChildProgram() { Kill(); }
@@ -142,6 +145,8 @@ public:
     QProcess& process() { return process_; }
     // Started (or on its way) and not yet ended.
     bool IsRunning() const { return process_.state() != QProcess::NotRunning; }
+    // Past its start and not yet ended: QProcess::Running, not Starting.
+    bool IsStarted() const { return process_.state() == QProcess::Running; }
     // The start is over and the hub is on screen.
     bool HubShown() const { return QFile::exists(ready_); }
     // SIGKILL: no chance to clean up.
