@@ -169,19 +169,27 @@ void SettingsStartTest::startsWhateverTheFile_data() {
     const auto row = [](const char* name, Place place, const QByteArray& bytes, Outcome outcome) {
         QTest::newRow(name) << place << bytes << kNoMode << kNoMode << RunAs::ThisUser << outcome;
     };
-    constexpr int kMebibyte = 1024 * 1024;
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer copies a block on every reallocation, which makes Qt's
+    // INI writer and reader quadratic in a line's length: a smaller "huge"
+    // keeps the sanitizer run within its time limit. (The rows keep their
+    // names; "mebibyte" stands for this size there.)
+    constexpr int kLarge = 64 * 1024;
+#else
+    constexpr int kLarge = 1024 * 1024;
+#endif
 
     row("missing, folder and all", Place::Nothing, {}, Outcome::StoresToday);
     row("empty", Place::File, {}, Outcome::StoresToday);
     row("random bytes", Place::File, RandomBytes(64 * 1024), Outcome::LeavesAlone);
     row("binary blob", Place::File, BinaryBlob(), Outcome::LeavesAlone);
-    row("huge line", Place::File, QByteArray(8 * kMebibyte, 'x'), Outcome::LeavesAlone);
+    row("huge line", Place::File, QByteArray(8 * kLarge, 'x'), Outcome::LeavesAlone);
     row("huge line in the settings section", Place::File,
-        "[Settings]\n" + QByteArray(8 * kMebibyte, 'x') + '\n', Outcome::LeavesAlone);
+        "[Settings]\n" + QByteArray(8 * kLarge, 'x') + '\n', Outcome::LeavesAlone);
     row("a line that is no setting after a good one", Place::File,
         IniHolding(QStringLiteral("2020-01-01")) + "not a setting\n", Outcome::LeavesAlone);
     row("huge value of another setting", Place::File,
-        "[General]\nnote=" + QByteArray(4 * kMebibyte, 'x') + "\n[Other]\nsize=3\n",
+        "[General]\nnote=" + QByteArray(4 * kLarge, 'x') + "\n[Other]\nsize=3\n",
         Outcome::StoresToday);
     row("Duration not a date", Place::File, IniHolding(QStringLiteral("not a date")),
         Outcome::LeavesAlone);
@@ -190,7 +198,7 @@ void SettingsStartTest::startsWhateverTheFile_data() {
     row("Duration with a two-digit year", Place::File, IniHolding(QStringLiteral("01/02/20")),
         Outcome::LeavesAlone);
     row("Duration of a mebibyte of digits", Place::File,
-        IniHolding(QString(kMebibyte, QLatin1Char('7'))), Outcome::LeavesAlone);
+        IniHolding(QString(kLarge, QLatin1Char('7'))), Outcome::LeavesAlone);
     row("file is a folder", Place::Folder, {}, Outcome::LeavesAlone);
     row("file is a named pipe", Place::Fifo, {}, Outcome::LeavesAlone);
     row("configuration folder is a file", Place::ConfigHomeIsFile, "not a folder\n",
