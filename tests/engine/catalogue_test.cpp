@@ -138,19 +138,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------------------------- quoted paragraphs
 
-struct QuotedRow {
+// Each row: the reading composed for a body and a sign text. The sign text
+// always comes back unchanged; the paragraph is the one the row expects.
+struct ReadingRow {
     const char* name;
     BodyId body;
     std::string_view signText;
     std::string expected;
 };
 
-void PrintTo(const QuotedRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ReadingRow& row, std::ostream* os) { *os << row.name; }
 
-class QuotedParagraphTest : public ::testing::TestWithParam<QuotedRow> {};
+class ComposeReadingTest : public ::testing::TestWithParam<ReadingRow> {};
 
-TEST_P(QuotedParagraphTest, ReadingShowsItWordForWord) {
-    const QuotedRow& row = GetParam();
+TEST_P(ComposeReadingTest, SignKeptAndParagraphShown) {
+    const ReadingRow& row = GetParam();
     const Reading reading = ComposeReading(row.body, row.signText);
     EXPECT_EQ(reading.body, row.body);
     EXPECT_EQ(reading.signText, row.signText);
@@ -158,12 +160,12 @@ TEST_P(QuotedParagraphTest, ReadingShowsItWordForWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Catalogue, QuotedParagraphTest,
+    QuotedParagraph, ComposeReadingTest,
     ::testing::Values(
-        QuotedRow{"CeresAquarius", BodyId::Ceres, "Aquarius", std::string(kCeresAquarius)},
-        QuotedRow{"JunoScorpio", BodyId::Juno, "Scorpio", std::string(kJunoScorpio)},
-        QuotedRow{"ErisAries", BodyId::Eris, "Aries", ErisAries()},
-        QuotedRow{"SednaAries", BodyId::Sedna, "Aries", std::string(kSednaAries)}),
+        ReadingRow{"CeresAquarius", BodyId::Ceres, "Aquarius", std::string(kCeresAquarius)},
+        ReadingRow{"JunoScorpio", BodyId::Juno, "Scorpio", std::string(kJunoScorpio)},
+        ReadingRow{"ErisAries", BodyId::Eris, "Aries", ErisAries()},
+        ReadingRow{"SednaAries", BodyId::Sedna, "Aries", std::string(kSednaAries)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------- key sets
@@ -301,45 +303,26 @@ TEST(CatalogueParagraphs, AllFortyThreeAreDistinctAndNoneIsTheSharedDefault) {
 
 // --------------------------------------------------- default paragraph
 
-struct DefaultRow {
-    const char* name;
-    BodyId body;
-    std::string_view signText;
-    std::string_view expected;
-};
-
-void PrintTo(const DefaultRow& row, std::ostream* os) { *os << row.name; }
-
-class DefaultParagraphTest : public ::testing::TestWithParam<DefaultRow> {};
-
-TEST_P(DefaultParagraphTest, SignKeptAndDefaultShown) {
-    const DefaultRow& row = GetParam();
-    const Reading reading = ComposeReading(row.body, row.signText);
-    EXPECT_EQ(reading.body, row.body);
-    EXPECT_EQ(reading.signText, row.signText);
-    EXPECT_EQ(reading.descriptionText, row.expected);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Catalogue, DefaultParagraphTest,
+    DefaultParagraph, ComposeReadingTest,
     ::testing::Values(
-        DefaultRow{"CeresEmpty", BodyId::Ceres, "", kSharedDefault},
-        DefaultRow{"ErisEmpty", BodyId::Eris, "", kSharedDefault},
-        DefaultRow{"JunoEmpty", BodyId::Juno, "", kSharedDefault},
-        DefaultRow{"QuaoarEmpty", BodyId::Quaoar, "", kSharedDefault},
-        DefaultRow{"SednaEmptyShowsAries", BodyId::Sedna, "", kSednaAries},
-        DefaultRow{"VestaEmpty", BodyId::Vesta, "", kSharedDefault},
-        DefaultRow{"QuaoarAriesHasNoKey", BodyId::Quaoar, "Aries", kSharedDefault},
-        DefaultRow{"ErisTaurusHasNoKey", BodyId::Eris, "Taurus", kSharedDefault},
-        DefaultRow{"SednaGeminiHasNoKey", BodyId::Sedna, "Gemini", kSednaAries},
-        DefaultRow{"ErisLeadingSpace", BodyId::Eris, " Aries", kSharedDefault},
-        DefaultRow{"ErisLowerCase", BodyId::Eris, "aries", kSharedDefault},
-        DefaultRow{"CeresTrailingSpace", BodyId::Ceres, "Aquarius ", kSharedDefault},
-        DefaultRow{"JunoUpperCase", BodyId::Juno, "SCORPIO", kSharedDefault},
-        DefaultRow{"VestaPrefixOfSign", BodyId::Vesta, "Sagitt", kSharedDefault},
-        DefaultRow{"VestaTrailingNul", BodyId::Vesta, "Leo\0"sv, kSharedDefault},
-        DefaultRow{"QuaoarSignWithSuffix", BodyId::Quaoar, "LibraScorpio", kSharedDefault},
-        DefaultRow{"SednaTaurusWithCrLf", BodyId::Sedna, "Taurus\r\n", kSednaAries}),
+        ReadingRow{"CeresEmpty", BodyId::Ceres, "", std::string(kSharedDefault)},
+        ReadingRow{"ErisEmpty", BodyId::Eris, "", std::string(kSharedDefault)},
+        ReadingRow{"JunoEmpty", BodyId::Juno, "", std::string(kSharedDefault)},
+        ReadingRow{"QuaoarEmpty", BodyId::Quaoar, "", std::string(kSharedDefault)},
+        ReadingRow{"SednaEmptyShowsAries", BodyId::Sedna, "", std::string(kSednaAries)},
+        ReadingRow{"VestaEmpty", BodyId::Vesta, "", std::string(kSharedDefault)},
+        ReadingRow{"QuaoarAriesHasNoKey", BodyId::Quaoar, "Aries", std::string(kSharedDefault)},
+        ReadingRow{"ErisTaurusHasNoKey", BodyId::Eris, "Taurus", std::string(kSharedDefault)},
+        ReadingRow{"SednaGeminiHasNoKey", BodyId::Sedna, "Gemini", std::string(kSednaAries)},
+        ReadingRow{"ErisLeadingSpace", BodyId::Eris, " Aries", std::string(kSharedDefault)},
+        ReadingRow{"ErisLowerCase", BodyId::Eris, "aries", std::string(kSharedDefault)},
+        ReadingRow{"CeresTrailingSpace", BodyId::Ceres, "Aquarius ", std::string(kSharedDefault)},
+        ReadingRow{"JunoUpperCase", BodyId::Juno, "SCORPIO", std::string(kSharedDefault)},
+        ReadingRow{"VestaPrefixOfSign", BodyId::Vesta, "Sagitt", std::string(kSharedDefault)},
+        ReadingRow{"VestaTrailingNul", BodyId::Vesta, "Leo\0"sv, std::string(kSharedDefault)},
+        ReadingRow{"QuaoarSignWithSuffix", BodyId::Quaoar, "LibraScorpio", std::string(kSharedDefault)},
+        ReadingRow{"SednaTaurusWithCrLf", BodyId::Sedna, "Taurus\r\n", std::string(kSednaAries)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
