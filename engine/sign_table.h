@@ -36,7 +36,6 @@ struct MonthRule {
             if (day <= steps[i].lastDay) return steps[i].sign;
         return closing;
     }
-    constexpr ZodiacSign FirstSign() const { return stepCount ? steps[0].sign : closing; }
 };
 
 // A month in one sign.

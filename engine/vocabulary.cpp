@@ -21,12 +21,6 @@ std::string_view SignText(ZodiacSign sign) {
     return i < kSignTexts.size() ? kSignTexts[i] : std::string_view{};
 }
 
-std::optional<ZodiacSign> SignFromText(std::string_view text) {
-    for (std::size_t i = 0; i < kSignTexts.size(); ++i)
-        if (kSignTexts[i] == text) return static_cast<ZodiacSign>(i);
-    return std::nullopt;
-}
-
 std::string_view BodyText(BodyId body) {
     const std::size_t i = IndexOf(body);
     return i < kBodyTexts.size() ? kBodyTexts[i] : std::string_view{};

@@ -22,8 +22,6 @@ inline constexpr int kSignCount = 12;
 
 // The exact text of a sign ("Aries" ... "Pisces").
 std::string_view SignText(ZodiacSign sign);
-// The sign whose text equals `text` exactly: same case, no trimming.
-std::optional<ZodiacSign> SignFromText(std::string_view text);
 
 inline constexpr int kMonthCount = 12;
 inline constexpr std::array<std::string_view, kMonthCount> kMonthNames = {

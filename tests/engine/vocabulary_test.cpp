@@ -22,36 +22,11 @@ const std::vector<std::string_view> kCalendar = {"January", "February", "March",
                                                  "May",     "June",     "July",      "August",
                                                  "September", "October", "November", "December"};
 
-TEST(SignTextTest, SignsRunInZodiacOrderAndReadBackExactly) {
+TEST(SignTextTest, SignsRunInZodiacOrderWithTheirExactTexts) {
     ASSERT_EQ(kZodiac.size(), static_cast<std::size_t>(kSignCount));
     for (int i = 0; i < kSignCount; ++i) {
-        const auto sign = static_cast<ZodiacSign>(i);
         SCOPED_TRACE(kZodiac[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(SignText(sign), kZodiac[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(SignFromText(SignText(sign)), sign);
-    }
-}
-
-TEST(SignTextTest, OnlyTheExactTextIsASign) {
-    struct Case {
-        const char* name;
-        std::string_view text;
-    };
-    const Case cases[] = {
-        {"empty", ""},
-        {"lower case", "aries"},
-        {"upper case", "PISCES"},
-        {"leading blank", " Leo"},
-        {"trailing blank", "Leo "},
-        {"trailing line break", "Virgo\r\n"},
-        {"misspelt", "Sagitarius"},
-        {"prefix of a sign", "Capri"},
-        {"sign with a NUL and more", "Libra\0x"sv},
-        {"two signs", "AriesTaurus"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(SignFromText(c.text), std::nullopt);
+        EXPECT_EQ(SignText(static_cast<ZodiacSign>(i)), kZodiac[static_cast<std::size_t>(i)]);
     }
 }
 
