@@ -56,8 +56,8 @@ std::optional<ZodiacSign> LookUp(const SignTable& table, const BirthData& birth)
     const MonthRule& monthRule = rule->months[static_cast<std::size_t>(*month - 1)];
     if (monthRule.stepCount == 0) return monthRule.closing;
 
-    const std::optional<int> day = ParseNumeral(birth.dayText);
-    if (!day || *day < 1 || *day > kDaysInLongestMonth) return std::nullopt;
+    const std::optional<int> day = ParseDay(birth.dayText);
+    if (!day) return std::nullopt;
     return monthRule.SignOn(*day);
 }
 

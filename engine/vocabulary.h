@@ -108,4 +108,11 @@ inline std::optional<int> ParseNumeral(std::string_view text) {
     return value;
 }
 
+// The day a day-list text names: a numeral from 1 to 31; none otherwise.
+inline std::optional<int> ParseDay(std::string_view text) {
+    const std::optional<int> day = ParseNumeral(text);
+    if (!day || *day < 1 || *day > kDaysInLongestMonth) return std::nullopt;
+    return day;
+}
+
 }  // namespace zel
