@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,7 +81,7 @@ class BodyTest : public testing::TestWithParam<BodyCase> {};
 TEST_P(BodyTest, TextKindAndOfferedYears) {
     const BodyCase& c = GetParam();
     EXPECT_EQ(BodyText(c.body), c.text);
-    EXPECT_EQ(TableKindOf(c.body), c.kind);
+    EXPECT_EQ(Body(c.body).kind, c.kind);
     EXPECT_EQ(OfferedYears(c.body).first, c.firstYear);
     EXPECT_EQ(OfferedYears(c.body).last, c.lastYear);
     EXPECT_EQ(OfferedYears(c.body).Count(), c.yearCount);
@@ -110,6 +111,15 @@ TEST(BodyIdTest, ValuesFollowTheHubsButtonOrder) {
         EXPECT_EQ(static_cast<int>(kAllBodies[i]), i);
         EXPECT_EQ(BodyText(kAllBodies[i]), expected[static_cast<std::size_t>(i)]);
     }
+}
+
+TEST(BodyIdTest, AValueOutsideTheEnumerationHasNoNameYearsOrRow) {
+    const auto stray = static_cast<BodyId>(kBodyCount);
+    EXPECT_FALSE(IsKnownBody(stray));
+    EXPECT_EQ(BodyText(stray), "");
+    EXPECT_EQ(OfferedYears(stray).Count(), 0);
+    EXPECT_TRUE(YearListTexts(stray).empty());
+    EXPECT_THROW(Body(stray), std::out_of_range);
 }
 
 TEST(ListTextsTest, DayListIsOneToThirtyOneWithoutLeadingZeros) {
