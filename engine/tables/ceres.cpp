@@ -1190,7 +1190,6 @@ constexpr auto kRules = JoinHalves(kFirstHalf, kSecondHalf);
 }  // namespace
 
 constexpr SignTable kCeresTable{kRules, kRuleOfYear<kRules>};
-static_assert(AnswersOfferedYears(kCeresTable, BodyId::Ceres),
-              "Ceres's table answers exactly the years its entry window offers");
+static_assert(AnswersOfferedYears(kCeresTable, BodyId::Ceres));
 
 }  // namespace zel

@@ -31,8 +31,7 @@ constexpr std::array<YearRule, 8> kRules = {{
 }  // namespace
 
 constexpr SignTable kErisTable{kRules, kRuleOfYear<kRules>};
-static_assert(kErisTable.Years().first == 1900 && kErisTable.Years().last == 2040);
-static_assert(AnswersOfferedYears(kErisTable, BodyId::Eris),
-              "Eris's table answers every year its entry window offers");
+static_assert(kErisTable.Years() == YearRange{1900, 2040});
+static_assert(AnswersOfferedYears(kErisTable, BodyId::Eris));
 
 }  // namespace zel

@@ -1190,7 +1190,6 @@ constexpr auto kRules = JoinHalves(kFirstHalf, kSecondHalf);
 }  // namespace
 
 constexpr SignTable kJunoTable{kRules, kRuleOfYear<kRules>};
-static_assert(AnswersOfferedYears(kJunoTable, BodyId::Juno),
-              "Juno's table answers exactly the years its entry window offers");
+static_assert(AnswersOfferedYears(kJunoTable, BodyId::Juno));
 
 }  // namespace zel

@@ -51,8 +51,7 @@ constexpr std::array<YearRule, 17> kRules = {{
 }  // namespace
 
 constexpr SignTable kQuaoarTable{kRules, kRuleOfYear<kRules>};
-static_assert(kQuaoarTable.Years().first == 1900 && kQuaoarTable.Years().last == 2025);
-static_assert(AnswersOfferedYears(kQuaoarTable, BodyId::Quaoar),
-              "Quaoar's table answers every year its entry window offers");
+static_assert(kQuaoarTable.Years() == YearRange{1900, 2025});
+static_assert(AnswersOfferedYears(kQuaoarTable, BodyId::Quaoar));
 
 }  // namespace zel

@@ -33,8 +33,7 @@ constexpr std::array<YearRule, 9> kRules = {{
 }  // namespace
 
 constexpr SignTable kSednaTable{kRules, kRuleOfYear<kRules>};
-static_assert(kSednaTable.Years().first == 1900 && kSednaTable.Years().last == 2035);
-static_assert(AnswersOfferedYears(kSednaTable, BodyId::Sedna),
-              "Sedna's table answers every year its entry window offers");
+static_assert(kSednaTable.Years() == YearRange{1900, 2035});
+static_assert(AnswersOfferedYears(kSednaTable, BodyId::Sedna));
 
 }  // namespace zel

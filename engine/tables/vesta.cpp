@@ -1190,7 +1190,6 @@ constexpr auto kRules = JoinHalves(kFirstHalf, kSecondHalf);
 }  // namespace
 
 constexpr SignTable kVestaTable{kRules, kRuleOfYear<kRules>};
-static_assert(AnswersOfferedYears(kVestaTable, BodyId::Vesta),
-              "Vesta's table answers exactly the years its entry window offers");
+static_assert(AnswersOfferedYears(kVestaTable, BodyId::Vesta));
 
 }  // namespace zel

@@ -175,8 +175,7 @@ void WriteTableSource(std::ostream& out, const FastTable& table) {
     out << "\nconstexpr auto kRules = JoinHalves(kFirstHalf, kSecondHalf);\n"
         << "}  // namespace\n\n"
         << "constexpr SignTable " << tableName << "{kRules, kRuleOfYear<kRules>};\n"
-        << "static_assert(AnswersOfferedYears(" << tableName << ", BodyId::" << body << "),\n"
-        << "              \"" << body << "'s table answers exactly the years its entry window offers\");\n\n"
+        << "static_assert(AnswersOfferedYears(" << tableName << ", BodyId::" << body << "));\n\n"
         << "}  // namespace zel\n";
 }
 
