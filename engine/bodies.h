@@ -1,8 +1,8 @@
 // The registry of bodies: one row per body with all the engine holds of it,
 // its name, the years its entry window offers, the kind of its table, the
 // table itself and its catalogue profile. Everything else that depends on a
-// body reads its row, so a new body is a new enumerator, a new row, its
-// table file under tables/ and its profile in the catalogue.
+// body reads its row, so a new body is an enumerator, two declarations and a
+// row here, its table file under tables/ and its profile in the catalogue.
 //
 // The tables and profiles are only declared here: each table file defines
 // its table and proves against its row that it answers every offered year,
