@@ -1,5 +1,6 @@
 #include "catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -213,103 +214,107 @@ constexpr std::array kVestaParagraphs = {
 
 // Keys are tried in table order, so every table must run from Aries
 // towards Pisces with no sign twice.
-template <std::size_t N>
-constexpr bool StrictlyInSignOrder(const std::array<Interpretation, N>& table) {
-    for (std::size_t i = 1; i < N; ++i) {
+constexpr bool StrictlyInSignOrder(std::span<const Interpretation> table) {
+    for (std::size_t i = 1; i < table.size(); ++i) {
         if (table[i - 1].sign >= table[i].sign) return false;
     }
     return true;
 }
-static_assert(StrictlyInSignOrder(kCeresParagraphs));
-static_assert(StrictlyInSignOrder(kErisParagraphs));
-static_assert(StrictlyInSignOrder(kJunoParagraphs));
-static_assert(StrictlyInSignOrder(kQuaoarParagraphs));
-static_assert(StrictlyInSignOrder(kSednaParagraphs));
-static_assert(StrictlyInSignOrder(kVestaParagraphs));
 
-// Indexed by BodyId.
-constexpr std::array<BodyProfile, kBodyCount> kProfiles = {{
-    {
-        "Zel Ceres Astrology",
-        "Find My &Ceres Astrology Sign",
+}  // namespace
+
+constexpr BodyProfile kCeresProfile{
+    .windowTitle = "Zel Ceres Astrology",
+    .findCaption = "Find My &Ceres Astrology Sign",
+    .entryDescription =
         "Zel Ceres Astrology describes your characteristics based on the placement of Ceres in "
         "your birth chart. Ceres is an asteroid which is responsible for the nurturing aspect of "
         "your personality. This sign describes how you nurture people and what makes you feel "
         "taken care of.",
-        "Ceres Astrology Sign",
-        "Ceres is known as  Mothering Asteroid",
-        "Ceres in your Chart is Placed in",
-        kSharedDefault,
-        kCeresParagraphs,
-    },
-    {
-        "Zel Eris Astrology",
-        "Get My &Eris Astrology Sign",
+    .signFrameCaption = "Ceres Astrology Sign",
+    .knownAsLine = "Ceres is known as  Mothering Asteroid",
+    .placementLine = "Ceres in your Chart is Placed in",
+    .defaultDescription = kSharedDefault,
+    .paragraphs = kCeresParagraphs,
+};
+
+constexpr BodyProfile kErisProfile{
+    .windowTitle = "Zel Eris Astrology",
+    .findCaption = "Get My &Eris Astrology Sign",
+    .entryDescription =
         "Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your birth "
         "chart. This helps you know more about your energy, material needs, discords, problems, "
         "disputes and quarrels.",
-        std::nullopt,
-        std::nullopt,
-        "Xena/Eris in your Chart is Placed in",
-        kSharedDefault,
-        kErisParagraphs,
-    },
-    {
-        "Zel Juno Astrology",
-        "Find My &Juno Astrology Sign",
+    .signFrameCaption = std::nullopt,
+    .knownAsLine = std::nullopt,
+    .placementLine = "Xena/Eris in your Chart is Placed in",
+    .defaultDescription = kSharedDefault,
+    .paragraphs = kErisParagraphs,
+};
+
+constexpr BodyProfile kJunoProfile{
+    .windowTitle = "Zel Juno Astrology",
+    .findCaption = "Find My &Juno Astrology Sign",
+    .entryDescription =
         "Zel Juno Astrology describes your characteristics based on the placement of Juno in your "
         "birth chart. Juno is an asteroid which is considered to be responsible for your long "
         "lasting relationships, romantic as well as business. This sign helps identify yourself "
         "and the kind of partner who would best suit you in a relationship",
-        "Juno Astrology Sign",
-        "Juno is known as the Soulmate Asteroid",
-        "Juno in your Chart is Placed in",
-        kSharedDefault,
-        kJunoParagraphs,
-    },
-    {
-        "Zel Quaoar Astrology",
-        "Find My &Quaoar Astrology Sign",
+    .signFrameCaption = "Juno Astrology Sign",
+    .knownAsLine = "Juno is known as the Soulmate Asteroid",
+    .placementLine = "Juno in your Chart is Placed in",
+    .defaultDescription = kSharedDefault,
+    .paragraphs = kJunoParagraphs,
+};
+
+constexpr BodyProfile kQuaoarProfile{
+    .windowTitle = "Zel Quaoar Astrology",
+    .findCaption = "Find My &Quaoar Astrology Sign",
+    .entryDescription =
         "Zel Quaoar Astrology describes the placement of the asteroid Quaoar in your birth chart. "
         "This helps you know more about the creative, psychic and intuitive side of your inner "
         "self.",
-        std::nullopt,
-        std::nullopt,
-        "Quaoar in your Chart is Placed in",
-        kSharedDefault,
-        kQuaoarParagraphs,
-    },
-    {
-        "Zel Sedna Astrology",
-        "Find My &Sedna Astrology Sign",
+    .signFrameCaption = std::nullopt,
+    .knownAsLine = std::nullopt,
+    .placementLine = "Quaoar in your Chart is Placed in",
+    .defaultDescription = kSharedDefault,
+    .paragraphs = kQuaoarParagraphs,
+};
+
+// Sedna's default is its Aries paragraph, not the shared one.
+constexpr BodyProfile kSednaProfile{
+    .windowTitle = "Zel Sedna Astrology",
+    .findCaption = "Find My &Sedna Astrology Sign",
+    .entryDescription =
         "Zel Sedna Astrology describes the placement of the asteroid Sedna in your birth chart. "
         "This helps you face the gravest of problems and come out a winner. ",
-        std::nullopt,
-        std::nullopt,
-        "Sedna in your Chart is Placed in",
-        kSednaAries,
-        kSednaParagraphs,
-    },
-    {
-        "Zel Vesta Astrology Sign",
-        "Find My &Vesta Astrology Sign",
+    .signFrameCaption = std::nullopt,
+    .knownAsLine = std::nullopt,
+    .placementLine = "Sedna in your Chart is Placed in",
+    .defaultDescription = kSednaAries,
+    .paragraphs = kSednaParagraphs,
+};
+
+constexpr BodyProfile kVestaProfile{
+    .windowTitle = "Zel Vesta Astrology Sign",
+    .findCaption = "Find My &Vesta Astrology Sign",
+    .entryDescription =
         "Zel Vesta Astrology describes your characteristics based on the placement of Vesta in "
         "your birth chart. Vesta is an asteroid which describes our sexual drive and the areas in "
         "which we need to concentrate, so that we don't feel drained out and are ready for the "
         "battle of life",
-        "Vesta Astrology Sign",
-        "Vesta is known as the Asteroid of Energy",
-        "Vesta in your Chart is Placed in",
-        kSharedDefault,
-        kVestaParagraphs,
-    },
-}};
+    .signFrameCaption = "Vesta Astrology Sign",
+    .knownAsLine = "Vesta is known as the Asteroid of Energy",
+    .placementLine = "Vesta in your Chart is Placed in",
+    .defaultDescription = kSharedDefault,
+    .paragraphs = kVestaParagraphs,
+};
 
-}  // namespace
+static_assert(std::ranges::all_of(kBodies, [](const BodyRow& row) {
+    return StrictlyInSignOrder(row.profile.paragraphs);
+}), "every body's paragraphs run in sign order");
 
-const BodyProfile& GetBodyProfile(BodyId body) {
-    return kProfiles[static_cast<std::size_t>(body)];
-}
+const BodyProfile& GetBodyProfile(BodyId body) { return Body(body).profile; }
 
 Reading ComposeReading(BodyId body, std::string_view signText) {
     const BodyProfile& profile = GetBodyProfile(body);

@@ -26,24 +26,6 @@ const std::string& StoredText(const std::optional<ZodiacSign>& sign) {
 
 }  // namespace
 
-const SignTable& TableOf(BodyId body) {
-    switch (body) {
-    case BodyId::Ceres:
-        return CeresTable();
-    case BodyId::Eris:
-        return ErisTable();
-    case BodyId::Juno:
-        return JunoTable();
-    case BodyId::Quaoar:
-        return QuaoarTable();
-    case BodyId::Sedna:
-        return SednaTable();
-    case BodyId::Vesta:
-        return VestaTable();
-    }
-    return CeresTable();  // not reached for a value of the enumeration
-}
-
 std::optional<ZodiacSign> LookUp(const SignTable& table, const BirthData& birth) {
     const std::optional<int> year = ParseNumeral(birth.yearText);
     if (!year) return std::nullopt;
@@ -56,8 +38,8 @@ std::optional<ZodiacSign> LookUp(const SignTable& table, const BirthData& birth)
     const MonthRule& monthRule = rule->months[static_cast<std::size_t>(*month - 1)];
     if (monthRule.stepCount == 0) return monthRule.closing;
 
-    const std::optional<int> day = ParseNumeral(birth.dayText);
-    if (!day || *day < 1 || *day > kDaysInLongestMonth) return std::nullopt;
+    const std::optional<int> day = ParseDay(birth.dayText);
+    if (!day) return std::nullopt;
     return monthRule.SignOn(*day);
 }
 

@@ -36,7 +36,6 @@ struct MonthRule {
             if (day <= steps[i].lastDay) return steps[i].sign;
         return closing;
     }
-    constexpr ZodiacSign FirstSign() const { return stepCount ? steps[0].sign : closing; }
 };
 
 // A month in one sign.
@@ -138,6 +137,11 @@ constexpr std::size_t YearsCovered(const std::array<YearRule, RuleCount>& rules)
     return static_cast<std::size_t>(rules[RuleCount - 1].years.last - rules[0].years.first + 1);
 }
 
+// The per-year index of a table's rules, built and checked once at compile
+// time: a table is SignTable{kRules, kRuleOfYear<kRules>}.
+template <const auto& Rules>
+inline constexpr auto kRuleOfYear = IndexYears<YearsCovered(Rules)>(Rules);
+
 // Joins the two stored halves of a fast body's table into one run.
 template <std::size_t A, std::size_t B>
 constexpr std::array<YearRule, A + B> JoinHalves(const std::array<YearRule, A>& first,
@@ -148,14 +152,18 @@ constexpr std::array<YearRule, A + B> JoinHalves(const std::array<YearRule, A>& 
     return all;
 }
 
-// The table of each body, defined in engine/tables/.
-const SignTable& CeresTable();
-const SignTable& ErisTable();
-const SignTable& JunoTable();
-const SignTable& QuaoarTable();
-const SignTable& SednaTable();
-const SignTable& VestaTable();
-const SignTable& TableOf(BodyId body);
+// True when `table` answers every year `body`'s entry window offers; a fast
+// body's table, made for exactly those years, must cover no others. Each
+// table file proves it with a static_assert.
+constexpr bool AnswersOfferedYears(const SignTable& table, BodyId body) {
+    const YearRange offered = OfferedYears(body);
+    const YearRange covered = table.Years();
+    if (Body(body).kind == TableKind::Fast) return covered == offered;
+    return covered.first <= offered.first && covered.last >= offered.last;
+}
+
+// The body's table, one of those defined in tables/.
+inline const SignTable& TableOf(BodyId body) { return Body(body).table; }
 
 // The sign `table` gives for the date, or none: a year outside the table, a
 // month text that is no month name in a by-month year, or a day text that is

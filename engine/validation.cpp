@@ -32,11 +32,10 @@ BirthDataVerdict ValidateBirthData(const BirthData& birth) {
     // The lists only ever hand over a day "1" to "31", a month name and a
     // year numeral. Anything else cannot be looked up, so it is refused as a
     // wrong date rather than let through to a lookup that finds nothing.
-    const std::optional<int> day = ParseNumeral(birth.dayText);
+    const std::optional<int> day = ParseDay(birth.dayText);
     const std::optional<int> month = MonthFromName(birth.monthText);
     const std::optional<int> year = ParseNumeral(birth.yearText);
-    if (!day || *day < 1 || *day > kDaysInLongestMonth || !month || !year)
-        return {false, kWrongDate, false};
+    if (!day || !month || !year) return {false, kWrongDate, false};
 
     if (*month == kFebruary) {
         const int lastDay = IsLeapYear(*year) ? kDaysInLeapFebruary : kDaysInFebruary;

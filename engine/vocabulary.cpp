@@ -1,7 +1,5 @@
 #include "vocabulary.h"
 
-#include <array>
-
 namespace zel {
 namespace {
 
@@ -9,41 +7,11 @@ constexpr std::array<std::string_view, kSignCount> kSignTexts = {
     "Aries", "Taurus", "Gemini",      "Cancer",    "Leo",      "Virgo",
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
-constexpr std::array<std::string_view, kBodyCount> kBodyTexts = {
-    "Ceres", "Eris", "Juno", "Quaoar", "Sedna", "Vesta"};
-
-constexpr std::size_t IndexOf(auto value) { return static_cast<std::size_t>(value); }
-
 }  // namespace
 
 std::string_view SignText(ZodiacSign sign) {
-    const std::size_t i = IndexOf(sign);
+    const auto i = static_cast<std::size_t>(sign);
     return i < kSignTexts.size() ? kSignTexts[i] : std::string_view{};
-}
-
-std::optional<ZodiacSign> SignFromText(std::string_view text) {
-    for (std::size_t i = 0; i < kSignTexts.size(); ++i)
-        if (kSignTexts[i] == text) return static_cast<ZodiacSign>(i);
-    return std::nullopt;
-}
-
-std::string_view BodyText(BodyId body) {
-    const std::size_t i = IndexOf(body);
-    return i < kBodyTexts.size() ? kBodyTexts[i] : std::string_view{};
-}
-
-TableKind TableKindOf(BodyId body) {
-    switch (body) {
-    case BodyId::Ceres:
-    case BodyId::Juno:
-    case BodyId::Vesta:
-        return TableKind::Fast;
-    case BodyId::Eris:
-    case BodyId::Quaoar:
-    case BodyId::Sedna:
-        return TableKind::Slow;
-    }
-    return TableKind::Slow;
 }
 
 std::vector<std::string> DayListTexts() {

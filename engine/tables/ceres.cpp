@@ -1187,14 +1187,9 @@ constexpr std::array<YearRule, 42> kSecondHalf = {{
 }};
 
 constexpr auto kRules = JoinHalves(kFirstHalf, kSecondHalf);
-constexpr auto kRuleOfYear = IndexYears<YearsCovered(kRules)>(kRules);
-constexpr SignTable kTable{kRules, kRuleOfYear};
-
-static_assert(kTable.Years().first == OfferedYears(BodyId::Ceres).first &&
-                  kTable.Years().last == OfferedYears(BodyId::Ceres).last,
-              "Ceres's table answers exactly the years its entry window offers");
 }  // namespace
 
-const SignTable& CeresTable() { return kTable; }
+constexpr SignTable kCeresTable{kRules, kRuleOfYear<kRules>};
+static_assert(AnswersOfferedYears(kCeresTable, BodyId::Ceres));
 
 }  // namespace zel

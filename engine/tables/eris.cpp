@@ -28,15 +28,10 @@ constexpr std::array<YearRule, 8> kRules = {{
                     Month(Aries)}}),
     WholeYears(1928, 2040, Aries),
 }};
-constexpr auto kRuleOfYear = IndexYears<YearsCovered(kRules)>(kRules);
-constexpr SignTable kTable{kRules, kRuleOfYear};
-
-static_assert(kTable.Years().first <= OfferedYears(BodyId::Eris).first &&
-                  kTable.Years().last >= OfferedYears(BodyId::Eris).last,
-              "Eris's table answers every year its entry window offers");
-static_assert(kTable.Years().first == 1900 && kTable.Years().last == 2040);
 }  // namespace
 
-const SignTable& ErisTable() { return kTable; }
+constexpr SignTable kErisTable{kRules, kRuleOfYear<kRules>};
+static_assert(kErisTable.Years() == YearRange{1900, 2040});
+static_assert(AnswersOfferedYears(kErisTable, BodyId::Eris));
 
 }  // namespace zel

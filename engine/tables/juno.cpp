@@ -1187,14 +1187,9 @@ constexpr std::array<YearRule, 42> kSecondHalf = {{
 }};
 
 constexpr auto kRules = JoinHalves(kFirstHalf, kSecondHalf);
-constexpr auto kRuleOfYear = IndexYears<YearsCovered(kRules)>(kRules);
-constexpr SignTable kTable{kRules, kRuleOfYear};
-
-static_assert(kTable.Years().first == OfferedYears(BodyId::Juno).first &&
-                  kTable.Years().last == OfferedYears(BodyId::Juno).last,
-              "Juno's table answers exactly the years its entry window offers");
 }  // namespace
 
-const SignTable& JunoTable() { return kTable; }
+constexpr SignTable kJunoTable{kRules, kRuleOfYear<kRules>};
+static_assert(AnswersOfferedYears(kJunoTable, BodyId::Juno));
 
 }  // namespace zel

@@ -48,15 +48,10 @@ constexpr std::array<YearRule, 17> kRules = {{
                     Month(Sagittarius, 12, Capricorn)}}),
     WholeYears(2018, 2025, Capricorn),
 }};
-constexpr auto kRuleOfYear = IndexYears<YearsCovered(kRules)>(kRules);
-constexpr SignTable kTable{kRules, kRuleOfYear};
-
-static_assert(kTable.Years().first <= OfferedYears(BodyId::Quaoar).first &&
-                  kTable.Years().last >= OfferedYears(BodyId::Quaoar).last,
-              "Quaoar's table answers every year its entry window offers");
-static_assert(kTable.Years().first == 1900 && kTable.Years().last == 2025);
 }  // namespace
 
-const SignTable& QuaoarTable() { return kTable; }
+constexpr SignTable kQuaoarTable{kRules, kRuleOfYear<kRules>};
+static_assert(kQuaoarTable.Years() == YearRange{1900, 2025});
+static_assert(AnswersOfferedYears(kQuaoarTable, BodyId::Quaoar));
 
 }  // namespace zel

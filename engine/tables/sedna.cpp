@@ -30,15 +30,10 @@ constexpr std::array<YearRule, 9> kRules = {{
                     Month(Gemini), Month(Gemini)}}),
     WholeYears(2025, 2035, Gemini),
 }};
-constexpr auto kRuleOfYear = IndexYears<YearsCovered(kRules)>(kRules);
-constexpr SignTable kTable{kRules, kRuleOfYear};
-
-static_assert(kTable.Years().first <= OfferedYears(BodyId::Sedna).first &&
-                  kTable.Years().last >= OfferedYears(BodyId::Sedna).last,
-              "Sedna's table answers every year its entry window offers");
-static_assert(kTable.Years().first == 1900 && kTable.Years().last == 2035);
 }  // namespace
 
-const SignTable& SednaTable() { return kTable; }
+constexpr SignTable kSednaTable{kRules, kRuleOfYear<kRules>};
+static_assert(kSednaTable.Years() == YearRange{1900, 2035});
+static_assert(AnswersOfferedYears(kSednaTable, BodyId::Sedna));
 
 }  // namespace zel

@@ -1187,14 +1187,9 @@ constexpr std::array<YearRule, 42> kSecondHalf = {{
 }};
 
 constexpr auto kRules = JoinHalves(kFirstHalf, kSecondHalf);
-constexpr auto kRuleOfYear = IndexYears<YearsCovered(kRules)>(kRules);
-constexpr SignTable kTable{kRules, kRuleOfYear};
-
-static_assert(kTable.Years().first == OfferedYears(BodyId::Vesta).first &&
-                  kTable.Years().last == OfferedYears(BodyId::Vesta).last,
-              "Vesta's table answers exactly the years its entry window offers");
 }  // namespace
 
-const SignTable& VestaTable() { return kTable; }
+constexpr SignTable kVestaTable{kRules, kRuleOfYear<kRules>};
+static_assert(AnswersOfferedYears(kVestaTable, BodyId::Vesta));
 
 }  // namespace zel

@@ -325,5 +325,35 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingRow{"SednaTaurusWithCrLf", BodyId::Sedna, "Taurus\r\n", std::string(kSednaAries)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ------------------------------------------------------ exact sign texts
+
+// Only a sign's exact text is that sign: same characters, same case, no
+// trimming. Ceres has a paragraph for every sign, so a near miss reads the
+// default paragraph where the sign it nearly names reads its own.
+TEST(SignTextMatchTest, OnlyTheExactTextIsASign) {
+    struct Case {
+        const char* name;
+        std::string_view text;
+        ZodiacSign nearly;
+    };
+    const Case cases[] = {
+        {"empty", "", Z::Aries},
+        {"lower case", "aries", Z::Aries},
+        {"upper case", "PISCES", Z::Pisces},
+        {"leading blank", " Leo", Z::Leo},
+        {"trailing blank", "Leo ", Z::Leo},
+        {"trailing line break", "Virgo\r\n", Z::Virgo},
+        {"misspelt", "Sagitarius", Z::Sagittarius},
+        {"prefix of a sign", "Capri", Z::Capricorn},
+        {"sign with a NUL and more", "Libra\0x"sv, Z::Libra},
+        {"two signs", "AriesTaurus", Z::Aries},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(ComposeReading(BodyId::Ceres, SignText(c.nearly)).descriptionText, kSharedDefault);
+        EXPECT_EQ(ComposeReading(BodyId::Ceres, c.text).descriptionText, kSharedDefault);
+    }
+}
+
 }  // namespace
 }  // namespace zel

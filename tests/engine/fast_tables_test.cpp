@@ -301,9 +301,9 @@ TEST_P(FastTableTest, AStepOnAMonthsLastDayClosesInTheSignTheNextMonthOpensWith)
             const bool stepsAtTheEnd = m.stepCount > 0 && m.steps[static_cast<std::size_t>(m.stepCount - 1)].lastDay ==
                                                               DaysIn(year, month);
             if (stepsAtTheEnd) {
-                EXPECT_EQ(m.closing, next.FirstSign());
+                EXPECT_EQ(m.closing, next.SignOn(1));
             } else {
-                EXPECT_TRUE(m.closing == next.FirstSign() || AreNeighbours(m.closing, next.FirstSign()));
+                EXPECT_TRUE(m.closing == next.SignOn(1) || AreNeighbours(m.closing, next.SignOn(1)));
             }
         }
     }

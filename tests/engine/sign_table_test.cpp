@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -189,7 +190,7 @@ TEST_P(BadNumeralTest, DayTextGivesNoMatchAndKeepsTheCurrentSign) {
     FindSign(BodyId::Eris, Date(1, 1, 1921));
     ASSERT_EQ(CurrentSign(BodyId::Eris), "Pisces");
     const BirthData date = Date(GetParam().text, "June", "1922");
-    EXPECT_EQ(LookUp(ErisTable(), date), std::nullopt);
+    EXPECT_EQ(LookUp(kErisTable, date), std::nullopt);
     FindSign(BodyId::Eris, date);
     EXPECT_EQ(CurrentSign(BodyId::Eris), "Pisces");
 }
@@ -198,7 +199,7 @@ TEST_P(BadNumeralTest, YearTextGivesNoMatchAndKeepsTheCurrentSign) {
     FindSign(BodyId::Quaoar, Date(1, 1, 1950));
     ASSERT_EQ(CurrentSign(BodyId::Quaoar), "Libra");
     const BirthData date = Date("4", "June", GetParam().text);
-    EXPECT_EQ(LookUp(QuaoarTable(), date), std::nullopt);
+    EXPECT_EQ(LookUp(kQuaoarTable, date), std::nullopt);
     FindSign(BodyId::Quaoar, date);
     EXPECT_EQ(CurrentSign(BodyId::Quaoar), "Libra");
 }
@@ -212,16 +213,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadNumeralTest, testing::ValuesIn(kBadNumerals),
 
 TEST(WholeYearTest, AnswersWhateverTheMonthAndDayTexts) {
     const std::string notAMonth = "Brumaire";
-    EXPECT_EQ(LookUp(QuaoarTable(), Date("1", notAMonth, "1950")), Libra);
-    EXPECT_EQ(LookUp(ErisTable(), Date("1", notAMonth, "1950")), Aries);
-    EXPECT_EQ(LookUp(ErisTable(), Date("-7", "", "1950")), Aries);
-    EXPECT_EQ(LookUp(ErisTable(), Date("1", notAMonth, "1922")), std::nullopt)
+    EXPECT_EQ(LookUp(kQuaoarTable, Date("1", notAMonth, "1950")), Libra);
+    EXPECT_EQ(LookUp(kErisTable, Date("1", notAMonth, "1950")), Aries);
+    EXPECT_EQ(LookUp(kErisTable, Date("-7", "", "1950")), Aries);
+    EXPECT_EQ(LookUp(kErisTable, Date("1", notAMonth, "1922")), std::nullopt)
         << "1922 is read month by month";
 }
 
 TEST(WholeYearTest, ErisIsInAriesOnEveryDayFrom1928To2040) {
     for (const BirthData& date : AcceptedDates(1928, 2040))
-        ASSERT_EQ(LookUp(ErisTable(), date), Aries) << DateName(date);
+        ASSERT_EQ(LookUp(kErisTable, date), Aries) << DateName(date);
 }
 
 // --- Current signs -------------------------------------------------------------
@@ -291,12 +292,16 @@ TEST(CurrentSignTest, ALookupTouchesOnlyItsOwnBody) {
 }
 
 TEST(TableOfTest, EachBodyHasItsOwnTable) {
-    EXPECT_EQ(&TableOf(BodyId::Ceres), &CeresTable());
-    EXPECT_EQ(&TableOf(BodyId::Eris), &ErisTable());
-    EXPECT_EQ(&TableOf(BodyId::Juno), &JunoTable());
-    EXPECT_EQ(&TableOf(BodyId::Quaoar), &QuaoarTable());
-    EXPECT_EQ(&TableOf(BodyId::Sedna), &SednaTable());
-    EXPECT_EQ(&TableOf(BodyId::Vesta), &VestaTable());
+    EXPECT_EQ(&TableOf(BodyId::Ceres), &kCeresTable);
+    EXPECT_EQ(&TableOf(BodyId::Eris), &kErisTable);
+    EXPECT_EQ(&TableOf(BodyId::Juno), &kJunoTable);
+    EXPECT_EQ(&TableOf(BodyId::Quaoar), &kQuaoarTable);
+    EXPECT_EQ(&TableOf(BodyId::Sedna), &kSednaTable);
+    EXPECT_EQ(&TableOf(BodyId::Vesta), &kVestaTable);
+}
+
+TEST(TableOfTest, AValueOutsideTheEnumerationHasNoTable) {
+    EXPECT_THROW(TableOf(static_cast<BodyId>(kBodyCount)), std::out_of_range);
 }
 
 // --- The slow bodies' tables as a whole ----------------------------------------

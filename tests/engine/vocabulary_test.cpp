@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,36 +23,11 @@ const std::vector<std::string_view> kCalendar = {"January", "February", "March",
                                                  "May",     "June",     "July",      "August",
                                                  "September", "October", "November", "December"};
 
-TEST(SignTextTest, SignsRunInZodiacOrderAndReadBackExactly) {
+TEST(SignTextTest, SignsRunInZodiacOrderWithTheirExactTexts) {
     ASSERT_EQ(kZodiac.size(), static_cast<std::size_t>(kSignCount));
     for (int i = 0; i < kSignCount; ++i) {
-        const auto sign = static_cast<ZodiacSign>(i);
         SCOPED_TRACE(kZodiac[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(SignText(sign), kZodiac[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(SignFromText(SignText(sign)), sign);
-    }
-}
-
-TEST(SignTextTest, OnlyTheExactTextIsASign) {
-    struct Case {
-        const char* name;
-        std::string_view text;
-    };
-    const Case cases[] = {
-        {"empty", ""},
-        {"lower case", "aries"},
-        {"upper case", "PISCES"},
-        {"leading blank", " Leo"},
-        {"trailing blank", "Leo "},
-        {"trailing line break", "Virgo\r\n"},
-        {"misspelt", "Sagitarius"},
-        {"prefix of a sign", "Capri"},
-        {"sign with a NUL and more", "Libra\0x"sv},
-        {"two signs", "AriesTaurus"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(SignFromText(c.text), std::nullopt);
+        EXPECT_EQ(SignText(static_cast<ZodiacSign>(i)), kZodiac[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -105,7 +81,7 @@ class BodyTest : public testing::TestWithParam<BodyCase> {};
 TEST_P(BodyTest, TextKindAndOfferedYears) {
     const BodyCase& c = GetParam();
     EXPECT_EQ(BodyText(c.body), c.text);
-    EXPECT_EQ(TableKindOf(c.body), c.kind);
+    EXPECT_EQ(Body(c.body).kind, c.kind);
     EXPECT_EQ(OfferedYears(c.body).first, c.firstYear);
     EXPECT_EQ(OfferedYears(c.body).last, c.lastYear);
     EXPECT_EQ(OfferedYears(c.body).Count(), c.yearCount);
@@ -135,6 +111,15 @@ TEST(BodyIdTest, ValuesFollowTheHubsButtonOrder) {
         EXPECT_EQ(static_cast<int>(kAllBodies[i]), i);
         EXPECT_EQ(BodyText(kAllBodies[i]), expected[static_cast<std::size_t>(i)]);
     }
+}
+
+TEST(BodyIdTest, AValueOutsideTheEnumerationHasNoNameYearsOrRow) {
+    const auto stray = static_cast<BodyId>(kBodyCount);
+    EXPECT_FALSE(IsKnownBody(stray));
+    EXPECT_EQ(BodyText(stray), "");
+    EXPECT_EQ(OfferedYears(stray).Count(), 0);
+    EXPECT_TRUE(YearListTexts(stray).empty());
+    EXPECT_THROW(Body(stray), std::out_of_range);
 }
 
 TEST(ListTextsTest, DayListIsOneToThirtyOneWithoutLeadingZeros) {

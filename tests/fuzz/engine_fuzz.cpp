@@ -2,7 +2,8 @@
 // hold for any input: lookups agree with the current signs, touch no other
 // body, and find a sign for every date validation accepts inside a table;
 // the name filter only lets capitals and three editing keys through; texts
-// that convert to a value convert back to themselves.
+// that convert to a value convert back to themselves, and only the exact
+// text of a sign reads a paragraph of its own.
 //
 // Input layout (FuzzedDataProvider): the last byte picks the body; from the
 // front, four texts (name, day, month, year), each ended by a backslash and
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "catalogue.h"
 #include "sign_table.h"
 #include "validation.h"
 
@@ -26,8 +28,20 @@ void Require(bool condition) {
     if (!condition) std::abort();
 }
 
+bool IsSignText(const std::string& text) {
+    for (int i = 0; i < kSignCount; ++i)
+        if (SignText(static_cast<ZodiacSign>(i)) == text) return true;
+    return false;
+}
+
 void CheckConversions(const std::string& text) {
-    if (const auto sign = SignFromText(text)) Require(SignText(*sign) == text);
+    // A reading keeps the sign text as given, and only a sign's exact text
+    // can read anything but the body's default paragraph.
+    for (BodyId body : kAllBodies) {
+        const Reading reading = ComposeReading(body, text);
+        Require(reading.signText == text);
+        if (reading.descriptionText != GetBodyProfile(body).defaultDescription) Require(IsSignText(text));
+    }
     if (const auto month = MonthFromName(text)) Require(MonthName(*month) == text);
     if (const auto value = ParseNumeral(text)) {
         const std::size_t firstSignificant = text.find_first_not_of('0');

@@ -20,7 +20,6 @@ struct MonthRule {
     int closing = 0;
 
     int SignOn(int day) const;
-    int FirstSign() const { return steps.empty() ? closing : steps.front().sign; }
     bool operator==(const MonthRule&) const = default;
 };
 

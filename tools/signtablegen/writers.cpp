@@ -171,14 +171,11 @@ void WriteTableSource(std::ostream& out, const FastTable& table) {
     out << '\n';
     WriteHalf(out, table, "kSecondHalf", kSecondHalfFirstYear, kLastYear, column);
 
+    const std::string tableName = "k" + body + "Table";
     out << "\nconstexpr auto kRules = JoinHalves(kFirstHalf, kSecondHalf);\n"
-        << "constexpr auto kRuleOfYear = IndexYears<YearsCovered(kRules)>(kRules);\n"
-        << "constexpr SignTable kTable{kRules, kRuleOfYear};\n\n"
-        << "static_assert(kTable.Years().first == OfferedYears(BodyId::" << body << ").first &&\n"
-        << "                  kTable.Years().last == OfferedYears(BodyId::" << body << ").last,\n"
-        << "              \"" << body << "'s table answers exactly the years its entry window offers\");\n"
         << "}  // namespace\n\n"
-        << "const SignTable& " << body << "Table() { return kTable; }\n\n"
+        << "constexpr SignTable " << tableName << "{kRules, kRuleOfYear<kRules>};\n"
+        << "static_assert(AnswersOfferedYears(" << tableName << ", BodyId::" << body << "));\n\n"
         << "}  // namespace zel\n";
 }
 

@@ -1,0 +1,99 @@
+// The registry of bodies: one row per body with all the engine holds of it,
+// its name, the years its entry window offers, the kind of its table, the
+// table itself and its catalogue profile. Everything else that depends on a
+// body reads its row, so a new body is an enumerator, two declarations and a
+// row here, its table file under tables/ and its profile in the catalogue.
+//
+// The tables and profiles are only declared here: each table file defines
+// its table and proves against its row that it answers every offered year,
+// and the catalogue defines the profiles.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace zel {
+
+// Also the order of the hub's body buttons.
+enum class BodyId : std::uint8_t { Ceres, Eris, Juno, Quaoar, Sedna, Vesta };
+
+// Fast bodies change sign several times a year and have day-exact tables;
+// slow bodies stay in one sign for decades.
+enum class TableKind : std::uint8_t { Fast, Slow };
+
+struct YearRange {
+    int first;
+    int last;
+    constexpr int Count() const { return last - first + 1; }
+    constexpr bool Contains(int year) const { return year >= first && year <= last; }
+    constexpr bool operator==(const YearRange&) const = default;
+};
+
+class SignTable;     // sign_table.h
+struct BodyProfile;  // catalogue.h
+
+extern const SignTable kCeresTable;
+extern const SignTable kErisTable;
+extern const SignTable kJunoTable;
+extern const SignTable kQuaoarTable;
+extern const SignTable kSednaTable;
+extern const SignTable kVestaTable;
+
+extern const BodyProfile kCeresProfile;
+extern const BodyProfile kErisProfile;
+extern const BodyProfile kJunoProfile;
+extern const BodyProfile kQuaoarProfile;
+extern const BodyProfile kSednaProfile;
+extern const BodyProfile kVestaProfile;
+
+struct BodyRow {
+    BodyId id;
+    std::string_view name;
+    YearRange years;  // offered by the entry window, every one answered by the table
+    TableKind kind;
+    const SignTable& table;
+    const BodyProfile& profile;
+};
+
+inline constexpr std::array kBodies = {
+    BodyRow{BodyId::Ceres, "Ceres", {1930, 2012}, TableKind::Fast, kCeresTable, kCeresProfile},
+    BodyRow{BodyId::Eris, "Eris", {1900, 2040}, TableKind::Slow, kErisTable, kErisProfile},
+    BodyRow{BodyId::Juno, "Juno", {1930, 2012}, TableKind::Fast, kJunoTable, kJunoProfile},
+    BodyRow{BodyId::Quaoar, "Quaoar", {1946, 2016}, TableKind::Slow, kQuaoarTable, kQuaoarProfile},
+    BodyRow{BodyId::Sedna, "Sedna", {1900, 2022}, TableKind::Slow, kSednaTable, kSednaProfile},
+    BodyRow{BodyId::Vesta, "Vesta", {1930, 2012}, TableKind::Fast, kVestaTable, kVestaProfile},
+};
+
+inline constexpr int kBodyCount = static_cast<int>(kBodies.size());
+
+constexpr bool RowsFollowBodyIdOrder() {
+    for (std::size_t i = 0; i < kBodies.size(); ++i)
+        if (static_cast<std::size_t>(kBodies[i].id) != i) return false;
+    return true;
+}
+static_assert(RowsFollowBodyIdOrder(), "row i of kBodies describes the body whose BodyId is i");
+
+// Every body, in BodyId order.
+inline constexpr std::array<BodyId, kBodyCount> kAllBodies = [] {
+    std::array<BodyId, kBodyCount> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = kBodies[i].id;
+    return ids;
+}();
+
+constexpr bool IsKnownBody(BodyId body) { return static_cast<std::size_t>(body) < kBodies.size(); }
+
+// The body's row. A value outside the enumeration has none: it throws, and
+// so is no constant expression.
+constexpr const BodyRow& Body(BodyId body) { return kBodies.at(static_cast<std::size_t>(body)); }
+
+// The body's name ("Ceres" ... "Vesta"); empty outside the enumeration.
+constexpr std::string_view BodyText(BodyId body) { return IsKnownBody(body) ? Body(body).name : std::string_view{}; }
+
+// The years a body's entry window offers; none outside the enumeration.
+// Constant, so that each sign table can prove at compile time that it
+// answers all of them.
+constexpr YearRange OfferedYears(BodyId body) { return IsKnownBody(body) ? Body(body).years : YearRange{0, -1}; }
+
+}  // namespace zel
