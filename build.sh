@@ -1,21 +1,51 @@
 #!/usr/bin/env bash
-# Installs what is missing on Debian 12, builds, and then runs every test
-# ("test") or starts the program ("run").
+# Installs what is missing on Debian 12, builds, and then starts the program
+# ("run") or runs every test ("test").
+#
+#   ./build.sh run    the packages to build and run the program; builds the
+#                     "app" preset (the program alone) and starts it
+#   ./build.sh test   those and the packages the tests and the Debian package
+#                     need; builds the "default" preset and runs every test
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins fonts-dejavu-core
-  libgtest-dev libbenchmark-dev
-  libswe-dev swe-basic-data
-  desktop-file-utils appstream dpkg-dev file
-  xvfb xauth
+# To build and run the program.
+run_packages=(
+  # compiler and build tools
+  build-essential
+  cmake
+  ninja-build
+  # Qt Widgets and SVG; the SVG plugins draw every icon at run time
+  qt6-base-dev
+  qt6-svg-dev
+  libqt6svg6
+  # the fonts that stand in for Verdana
+  fonts-dejavu-core
+)
+
+# To build and run the tests, and to build and check the Debian package.
+test_packages=(
+  # engine tests
+  libgtest-dev
+  # the sign-table generator and the test that regenerates its tables
+  pkg-config
+  libswe-dev
+  swe-basic-data
+  # checks of the desktop entry and the AppStream metadata
+  desktop-file-utils
+  appstream
+  # the Debian package: CPack's dependency lookup, and lintian
+  dpkg-dev
+  file
+  lintian
+  # tests that start the program under a real X server
+  xvfb
+  xauth
 )
 
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
@@ -26,23 +56,23 @@ install_missing() {
 }
 
 build() {
-  cmake --preset default
-  cmake --build --preset default
+  cmake --preset "$1"
+  cmake --build --preset "$1"
 }
 
 case "${1:-}" in
   test)
-    install_missing
-    build
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
+    build default
     ctest --preset default
     ;;
   run)
-    install_missing
-    build
-    exec build/default/shell/ZelOrbit
+    install_missing "${run_packages[@]}"
+    build app
+    exec build/app/shell/ZelOrbit
     ;;
   *)
-    echo "usage: $0 test|run" >&2
+    echo "usage: $0 run|test" >&2
     exit 2
     ;;
 esac

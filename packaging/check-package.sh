@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured and built build folder,
-# installs it with apt, and starts the installed program the way a desktop
-# would: /usr/bin/ZelOrbit with a fresh configuration and runtime folder. The
-# program must still be running three seconds later and must end on SIGTERM.
+# Builds the Debian package from a configured and built build folder, checks
+# it with lintian, installs it with apt, and starts the installed program the
+# way a desktop would: /usr/bin/ZelOrbit with a fresh configuration and
+# runtime folder. The program must still be running three seconds later and
+# must end on SIGTERM.
+#
+# lintian runs with --pedantic and shows every tag; any error or warning
+# that packaging/lintian-overrides does not override fails the check.
 #
 #   packaging/check-package.sh [--remove] [build folder, default build/default]
 #
@@ -52,6 +56,18 @@ debs=("$work/package/${package_name}"_*.deb)
 shopt -u nullglob
 [ ${#debs[@]} -eq 1 ] || fail "expected one ${package_name}_*.deb, found ${#debs[@]}"
 echo "check-package: built $(basename "${debs[0]}")"
+
+command -v lintian >/dev/null || fail "lintian is not installed (./build.sh test installs it)"
+# Each override, or group of overrides, follows the comment that gives its
+# reason.
+unexplained=$(awk '/^[[:space:]]*#/ { reason = 1; next }
+                   /^[[:space:]]*$/ { reason = 0; next }
+                   !reason { print }' packaging/lintian-overrides)
+[ -z "$unexplained" ] || fail "lintian overrides without a comment giving the reason: $unexplained"
+echo "check-package: lintian --pedantic"
+lintian --pedantic --display-info --display-experimental --tag-display-limit 0 \
+    --fail-on error,warning "${debs[0]}" ||
+    fail "lintian: an error or warning that packaging/lintian-overrides does not explain"
 
 # --reinstall: the same version may be installed from an earlier run, and
 # the files under test are the ones just built. The recommended packages

@@ -9,6 +9,8 @@
 // Months marked "anchored" stand as published, from
 // tools/signtablegen/anchored-rows.txt, even where the ephemeris
 // differs; docs/sign-tables-report.md lists those days.
+// In months marked "published row set aside" the ephemeris stands
+// instead of a published row that contradicts it; the report says why.
 // To regenerate: cmake --build <build folder> --target regenerate-sign-tables
 #include "sign_table.h"
 
@@ -30,7 +32,7 @@ constexpr std::array<YearRule, 41> kFirstHalf = {{
         Month(Leo, 19, Virgo),                   // September, anchored
         Month(Virgo),                            // October, anchored
         Month(Virgo),                            // November, anchored
-        Month(Virgo, 19, Libra),                 // December, anchored
+        Month(Libra),                            // December, published row set aside
     }}),
     ByMonth(1931, {{
         Month(Libra),                            // January

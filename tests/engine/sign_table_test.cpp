@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KnownDate{"Ceres_1930Jan01_FirstDayOfTheTable", BodyId::Ceres, 1, 1, 1930, Gemini},
                     KnownDate{"Ceres_1930May04_LastDayOfTheStep", BodyId::Ceres, 4, 5, 1930, Gemini},
                     KnownDate{"Ceres_1930May05_DayAfterTheStep", BodyId::Ceres, 5, 5, 1930, Cancer},
-                    KnownDate{"Ceres_1930Dec20_IntoLibra", BodyId::Ceres, 20, 12, 1930, Libra},
+                    KnownDate{"Ceres_1930Dec01_IntoLibra", BodyId::Ceres, 1, 12, 1930, Libra},
                     KnownDate{"Juno_1930Jul19_BackInCapricorn", BodyId::Juno, 19, 7, 1930, Capricorn},
                     KnownDate{"Vesta_1930Dec30_IntoSagittarius", BodyId::Vesta, 30, 12, 1930, Sagittarius}),
     [](const testing::TestParamInfo<KnownDate>& info) { return std::string(info.param.name); });

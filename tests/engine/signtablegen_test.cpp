@@ -4,9 +4,11 @@
 #include "anchored_rows.h"
 #include "fast_table.h"
 #include "month_rule.h"
+#include "writers.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -103,6 +105,20 @@ TEST(AnchoredRowsTest, ReadsMonthRangesRulesAndFigures) {
     EXPECT_FALSE(rows.published[static_cast<std::size_t>(FastBody::Ceres)].has_value());
 }
 
+TEST(AnchoredRowsTest, SetAsideRowsAreReadButNotAnchored) {
+    const AnchoredRows rows = Parse(
+        "Ceres 1930: October-November: Virgo\n"
+        "Ceres 1930 set aside: December: Virgo to day 19, then Libra\n");
+    EXPECT_EQ(rows.months.size(), 2u);
+    EXPECT_EQ(rows.Find(FastBody::Ceres, 1930, 12), nullptr);
+    ASSERT_EQ(rows.setAside.size(), 1u);
+    const AnchoredMonth* row = rows.FindSetAside(FastBody::Ceres, 1930, 12);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(ProseNotation(row->rule), "Virgo to day 19, then Libra");
+    EXPECT_EQ(row->line, 2);
+    EXPECT_EQ(rows.FindSetAside(FastBody::Ceres, 1930, 11), nullptr);
+}
+
 struct BadRowsCase {
     const char* name;
     std::string text;
@@ -128,6 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadRowsCase{"LowerCaseMonth", "Ceres 1930: may: Gemini\n", "\"may\" is not a month name"},
         BadRowsCase{"MonthGivenTwice", "Ceres 1930: May: Gemini\nCeres 1930: April-June: Gemini\n",
                     "rows.txt:2: Ceres May 1930 is already given on line 1"},
+        BadRowsCase{"MonthAnchoredThenSetAside", "Ceres 1930: December: Virgo\nCeres 1930 set aside: December: Libra\n",
+                    "rows.txt:2: Ceres December 1930 is already given on line 1"},
+        BadRowsCase{"MonthSetAsideThenAnchored",
+                    "Ceres 1930 set aside: November-December: Virgo\nCeres 1930: December: Libra\n",
+                    "rows.txt:2: Ceres December 1930 is already given on line 1"},
+        BadRowsCase{"SetAsideWithoutAYear", "Ceres set aside: December: Libra\n", "\"set aside\" is not a number"},
         BadRowsCase{"RangeRunningBackwards", "Ceres 1930: May-April: Gemini\n", "runs backwards"},
         BadRowsCase{"StepPastFebruarysEnd", "Juno 1962: February: Aries to day 29, then Taurus\n",
                     "February 1962 has only 28 days"},
@@ -208,6 +230,37 @@ TEST(BuildFastTableTest, AnchoredRowsStandAndEveryDayTheyChangeIsListed) {
     EXPECT_EQ(first.ephemerisSign, kTaurus);
     EXPECT_EQ(first.line, 2);
     EXPECT_EQ(table.disagreements.back().date, (Date{1950, 4, 30}));
+}
+
+TEST(BuildFastTableTest, ASetAsideRowLeavesItsMonthToTheEphemerisAndListsTheDaysItWouldChange) {
+    std::vector<double> longitudes = Longitudes(kInTaurus);
+    Set(longitudes, {1950, 3, 1}, kDayAfterLastDay, kInGemini);
+    const AnchoredRows rows = Parse(
+        "Juno 1950 set aside: March: Taurus to day 10, then Gemini\n"
+        "Ceres 1950 set aside: March: Aries\n");
+    const FastTable table = BuildFastTable(FastBody::Juno, longitudes, rows);
+    EXPECT_EQ(MonthRuleOf(table, 1950, 2), "Taurus to day 28, then Gemini");
+    EXPECT_EQ(MonthRuleOf(table, 1950, 3), "Gemini");
+    EXPECT_TRUE(table.setAside[FastTable::MonthIndex(1950, 3)]);
+    EXPECT_FALSE(table.anchored[FastTable::MonthIndex(1950, 3)]);
+    EXPECT_FALSE(table.setAside[FastTable::MonthIndex(1950, 2)]);
+    EXPECT_TRUE(table.disagreements.empty());
+    EXPECT_EQ(CountFigures(table), CountFigures(BuildFastTable(FastBody::Juno, longitudes, {})));
+
+    ASSERT_EQ(table.setAsideDays.size(), 10u) << "1 to 10 March, in Gemini, where the row says Taurus";
+    EXPECT_EQ(table.setAsideDays.front().date, (Date{1950, 3, 1}));
+    EXPECT_EQ(table.setAsideDays.front().rowSign, kTaurus);
+    EXPECT_EQ(table.setAsideDays.front().ephemerisSign, kGemini);
+    EXPECT_EQ(table.setAsideDays.front().line, 1);
+    EXPECT_EQ(table.setAsideDays.back().date, (Date{1950, 3, 10}));
+
+    std::ostringstream report;
+    WriteReport(report, std::span(&table, 1), rows);
+    EXPECT_NE(report.str().find("| Juno | March 1950 | Taurus to day 10, then Gemini | Gemini | "
+                                "10, 1 March 1950 to 10 March 1950 | 75.0000 to 75.0000 | 1 |"),
+              std::string::npos)
+        << report.str();
+    EXPECT_EQ(report.str().find("| Ceres | March 1950 |"), std::string::npos) << "Ceres has no table here";
 }
 
 TEST(BuildFastTableTest, AMonthWithMoreThanTwoChangesIsRefusedByName) {

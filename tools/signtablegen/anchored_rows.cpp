@@ -123,12 +123,20 @@ private:
     int line_;
 };
 
+const AnchoredMonth* FindIn(const std::vector<AnchoredMonth>& rows, FastBody body, int year, int month) {
+    for (const AnchoredMonth& row : rows)
+        if (row.body == body && row.year == year && row.month == month) return &row;
+    return nullptr;
+}
+
 }  // namespace
 
 const AnchoredMonth* AnchoredRows::Find(FastBody body, int year, int month) const {
-    for (const AnchoredMonth& row : months)
-        if (row.body == body && row.year == year && row.month == month) return &row;
-    return nullptr;
+    return FindIn(months, body, year, month);
+}
+
+const AnchoredMonth* AnchoredRows::FindSetAside(FastBody body, int year, int month) const {
+    return FindIn(setAside, body, year, month);
 }
 
 AnchoredRows ParseAnchoredRows(std::istream& in, std::string_view sourceName) {
@@ -139,14 +147,15 @@ AnchoredRows ParseAnchoredRows(std::istream& in, std::string_view sourceName) {
         if (line.empty() || line.front() == '#') continue;
         const LineReader reader(sourceName, lineNumber);
 
-        // "<Body> <Year>: ..." or "<Body> figures: ..."
+        // "<Body> <Year>: ...", "<Body> <Year> set aside: ..." or "<Body> figures: ..."
         const auto colon = line.find(':');
         const auto space = line.find(' ');
         if (colon == std::string_view::npos || space == std::string_view::npos || space > colon)
-            reader.Fail("expected \"<body> <year>: <months>\" or \"<body> figures: <figures>\"");
+            reader.Fail("expected \"<body> <year>: <months>\", \"<body> <year> set aside: <months>\" or "
+                        "\"<body> figures: <figures>\"");
         const auto body = BodyFromName(line.substr(0, space));
         if (!body) reader.Fail("\"" + std::string(line.substr(0, space)) + "\" is not Ceres, Juno or Vesta");
-        const std::string_view head = Trim(line.substr(space + 1, colon - space - 1));
+        std::string_view head = Trim(line.substr(space + 1, colon - space - 1));
         const std::string_view rest = Trim(line.substr(colon + 1));
 
         if (head == "figures") {
@@ -156,6 +165,9 @@ AnchoredRows ParseAnchoredRows(std::istream& in, std::string_view sourceName) {
             continue;
         }
 
+        constexpr std::string_view kSetAside = " set aside";
+        const bool setAside = head.size() > kSetAside.size() && head.substr(head.size() - kSetAside.size()) == kSetAside;
+        if (setAside) head = Trim(head.substr(0, head.size() - kSetAside.size()));
         const int year = reader.Number(head);
         if (year < kFirstYear || year > kLastYear) reader.Fail("year " + std::to_string(year) + " lies outside 1930 to 2012");
         for (std::string_view entry : Split(rest, ';')) {
@@ -180,10 +192,12 @@ AnchoredRows ParseAnchoredRows(std::istream& in, std::string_view sourceName) {
                 if (!rule.steps.empty() && rule.steps.back().lastDay > DaysInMonth(year, month))
                     reader.Fail(std::string(MonthName(month)) + " " + std::to_string(year) + " has only " +
                                 std::to_string(DaysInMonth(year, month)) + " days");
-                if (const AnchoredMonth* earlier = rows.Find(*body, year, month))
+                const AnchoredMonth* earlier = rows.Find(*body, year, month);
+                if (earlier == nullptr) earlier = rows.FindSetAside(*body, year, month);
+                if (earlier != nullptr)
                     reader.Fail(std::string(BodyName(*body)) + " " + std::string(MonthName(month)) + " " +
                                 std::to_string(year) + " is already given on line " + std::to_string(earlier->line));
-                rows.months.push_back({*body, year, month, rule, lineNumber});
+                (setAside ? rows.setAside : rows.months).push_back({*body, year, month, rule, lineNumber});
             }
         }
     }

@@ -1,7 +1,9 @@
 // The anchored rows: month rules that stand exactly as published, whatever
-// the ephemeris says, and the published size figures of each table. Both
-// come from one small text file, tools/signtablegen/anchored-rows.txt,
-// whose format its own header describes.
+// the ephemeris says; the published rows set aside, which the ephemeris
+// contradicts by more than the hour of the day can explain; and the
+// published size figures of each table. All come from one small text file,
+// tools/signtablegen/anchored-rows.txt, whose format its own header
+// describes.
 #pragma once
 
 #include <array>
@@ -38,15 +40,18 @@ struct SizeFigures {
 };
 
 struct AnchoredRows {
-    std::vector<AnchoredMonth> months;  // in file order
+    std::vector<AnchoredMonth> months;    // in file order
+    std::vector<AnchoredMonth> setAside;  // published, but not laid over the ephemeris
     std::array<std::optional<SizeFigures>, kFastBodies.size()> published;
 
     const AnchoredMonth* Find(FastBody body, int year, int month) const;
+    const AnchoredMonth* FindSetAside(FastBody body, int year, int month) const;
 };
 
-// Reads the file's text. Any line it cannot read, a month given twice, a
-// year outside 1930 to 2012 or a rule that does not fit its month throws
-// std::runtime_error naming `sourceName` and the line.
+// Reads the file's text. Any line it cannot read, a month given twice
+// (anchored or set aside), a year outside 1930 to 2012 or a rule that does
+// not fit its month throws std::runtime_error naming `sourceName` and the
+// line.
 AnchoredRows ParseAnchoredRows(std::istream& in, std::string_view sourceName);
 
 }  // namespace zel::gen

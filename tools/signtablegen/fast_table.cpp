@@ -15,6 +15,18 @@ std::string MonthText(FastBody body, int year, int month) {
     return std::string(BodyName(body)) + " " + std::string(MonthName(month)) + " " + std::to_string(year);
 }
 
+// Notes each day of `row`'s month on which the row gives another sign than
+// `signs`, the sign of every day from 1 January 1930.
+void AddDaysThatDiffer(const AnchoredMonth& row, std::span<const int> signs, std::span<const double> longitudes,
+                       std::vector<Disagreement>& days) {
+    for (int day = 1; day <= DaysInMonth(row.year, row.month); ++day) {
+        const Date date{row.year, row.month, day};
+        const auto i = static_cast<std::size_t>(IndexOf(date));
+        const int rowSign = row.rule.SignOn(day);
+        if (signs[i] != rowSign) days.push_back({date, rowSign, signs[i], longitudes[i], row.line});
+    }
+}
+
 }  // namespace
 
 long TableDayCount() { return DaysFromCivil(kDayAfterLastDay) - DaysFromCivil(kFirstDay); }
@@ -35,7 +47,7 @@ FastTable BuildFastTable(FastBody body, std::span<const double> longitudes, cons
     if (static_cast<long>(longitudes.size()) != dayCount + 1)
         throw std::runtime_error("expected a longitude for every day from 1 January 1930 to 1 January 2013");
 
-    FastTable table{body, {}, {}, {}, {}, {}};
+    FastTable table{body, {}, {}, {}, {}, {}, {}, {}};
     std::vector<int> signs;  // through 1 January 2013
     signs.reserve(longitudes.size());
     for (double longitude : longitudes) signs.push_back(SignOfLongitude(longitude));
@@ -43,14 +55,9 @@ FastTable BuildFastTable(FastBody body, std::span<const double> longitudes, cons
     // Lay the anchored rows over the ephemeris, noting each day they change.
     for (const AnchoredMonth& row : rows.months) {
         if (row.body != body) continue;
-        for (int day = 1; day <= DaysInMonth(row.year, row.month); ++day) {
-            const Date date{row.year, row.month, day};
-            const auto i = static_cast<std::size_t>(IndexOf(date));
-            const int rowSign = row.rule.SignOn(day);
-            if (signs[i] != rowSign)
-                table.disagreements.push_back({date, rowSign, signs[i], longitudes[i], row.line});
-            signs[i] = rowSign;
-        }
+        AddDaysThatDiffer(row, signs, longitudes, table.disagreements);
+        for (int day = 1; day <= DaysInMonth(row.year, row.month); ++day)
+            signs[static_cast<std::size_t>(IndexOf({row.year, row.month, day}))] = row.rule.SignOn(day);
     }
     for (const AnchoredMonth& row : rows.months) {
         if (row.body != body || row.rule.steps.empty()) continue;
@@ -107,8 +114,11 @@ FastTable BuildFastTable(FastBody body, std::span<const double> longitudes, cons
                                              std::to_string(day));
             table.months.push_back(rule);
             table.anchored.push_back(row != nullptr);
+            table.setAside.push_back(rows.FindSetAside(body, year, month) != nullptr);
         }
     }
+    for (const AnchoredMonth& row : rows.setAside)
+        if (row.body == body) AddDaysThatDiffer(row, signs, longitudes, table.setAsideDays);
     signs.resize(static_cast<std::size_t>(dayCount));
     table.days = std::move(signs);
     table.longitudes.assign(longitudes.begin(), longitudes.begin() + dayCount);

@@ -44,9 +44,11 @@ struct FastTable {
     FastBody body;
     std::vector<MonthRule> months;  // January 1930 first
     std::vector<bool> anchored;     // per month: taken from the anchored rows
+    std::vector<bool> setAside;     // per month: a published row set aside for the ephemeris
     std::vector<int> days;          // the sign of each day, 1 January 1930 first
     std::vector<double> longitudes; // the ephemeris' longitude for each of those days
-    std::vector<Disagreement> disagreements;
+    std::vector<Disagreement> disagreements;  // days an anchored row overrides
+    std::vector<Disagreement> setAsideDays;   // days a set-aside row would have given another sign
 
     static std::size_t MonthIndex(int year, int month);
     const MonthRule& Month(int year, int month) const { return months[MonthIndex(year, month)]; }
@@ -54,7 +56,9 @@ struct FastTable {
 
 // Builds `body`'s table from `longitudes`, its longitude for each day from
 // 1 January 1930 to 1 January 2013 (the last only to place a change on 1
-// January 2013), and the anchored rows. Throws std::runtime_error when the
+// January 2013), and the anchored rows. The rows set aside leave their
+// months to the ephemeris; the days on which they would have given another
+// sign are noted. Throws std::runtime_error when the
 // days cannot be encoded, when an anchored row closes in another sign than
 // the next month opens with, or when two days in a row lie more than one
 // sign apart.

@@ -103,6 +103,7 @@ void WriteHalf(std::ostream& out, const FastTable& table, std::string_view name,
             code.resize(std::max(code.size() + 1, column), ' ');
             out << "        " << code << "// " << MonthName(month);
             if (table.anchored[FastTable::MonthIndex(year, month)]) out << ", anchored";
+            if (table.setAside[FastTable::MonthIndex(year, month)]) out << ", published row set aside";
             out << '\n';
         }
         out << "    }}),\n";
@@ -145,6 +146,35 @@ void WritePublishedChecks(std::ostream& out, const FastTable& table, const SizeF
         << ".\n";
 }
 
+// The published rows set aside, each with the days on which it would have
+// given another sign than the table, which follows the ephemeris there.
+void WriteSetAsideRows(std::ostream& out, std::span<const FastTable> tables, const AnchoredRows& rows) {
+    out << "\n## Published rows set aside\n\n"
+        << "These published rows put the body in another sign than the ephemeris on more days than the\n"
+        << "choice of the hour of the day can explain. Their months follow the ephemeris. The longitudes\n"
+        << "are the ephemeris' on the first and the last day that differs.\n\n"
+        << "| Body | Month | Published row | Table | Days that differ | Longitude | Row's line |\n"
+        << "|---|---|---|---|---|---|---|\n";
+    for (const AnchoredMonth& row : rows.setAside) {
+        const FastTable* table = nullptr;
+        for (const FastTable& candidate : tables)
+            if (candidate.body == row.body) table = &candidate;
+        if (table == nullptr) continue;
+        std::vector<Disagreement> days;
+        for (const Disagreement& day : table->setAsideDays)
+            if (day.date.year == row.year && day.date.month == row.month) days.push_back(day);
+        out << "| " << BodyName(row.body) << " | " << MonthOf(row.year, row.month) << " | " << ProseNotation(row.rule)
+            << " | " << ProseNotation(table->Month(row.year, row.month)) << " | ";
+        if (days.empty()) {
+            out << "none | | " << row.line << " |\n";
+            continue;
+        }
+        out << days.size() << ", " << LongText(days.front().date) << " to " << LongText(days.back().date) << " | "
+            << Degrees(days.front().longitude) << " to " << Degrees(days.back().longitude) << " | " << row.line
+            << " |\n";
+    }
+}
+
 }  // namespace
 
 std::string TableSourcePath(FastBody body) {
@@ -162,6 +192,9 @@ void WriteTableSource(std::ostream& out, const FastTable& table) {
     out << "// Months marked \"anchored\" stand as published, from\n"
         << "// " << kAnchoredRowsPath << ", even where the ephemeris\n"
         << "// differs; " << kReportPath << " lists those days.\n";
+    if (std::find(table.setAside.begin(), table.setAside.end(), true) != table.setAside.end())
+        out << "// In months marked \"published row set aside\" the ephemeris stands\n"
+            << "// instead of a published row that contradicts it; the report says why.\n";
     out << "// To regenerate: cmake --build <build folder> --target regenerate-sign-tables\n";
     out << "#include \"sign_table.h\"\n\nnamespace zel {\nnamespace {\nusing enum ZodiacSign;\n\n";
 
@@ -187,6 +220,10 @@ void WriteReport(std::ostream& out, std::span<const FastTable> tables, const Anc
     out << "\nThe published rows, in `" << kAnchoredRowsPath << "`, stand as written even where the\n"
         << "ephemeris differs; the days on which they do are listed below. The published size figures come\n"
         << "from the same file; they are set beside the generated ones and never used to change them.\n";
+    if (!rows.setAside.empty())
+        out << "A published row that the ephemeris contradicts by more than the hour of the day can explain\n"
+            << "is set aside in the same file: its month follows the ephemeris, and the section \"Published\n"
+            << "rows set aside\" lists the days on which the row would have given another sign.\n";
 
     out << "\n## Size\n\n"
         << "Figures in brackets are the difference from the published figure.\n\n"
@@ -267,6 +304,8 @@ void WriteReport(std::ostream& out, std::span<const FastTable> tables, const Anc
     out << "\n" << disagreements << " day(s) in all. No anchored row forces a jump of more than one sign between two "
         << "days, and every anchored row that ends in a step on its month's last day closes in the sign the next "
         << "month opens with (the generator refuses to write a table otherwise).\n";
+
+    if (!rows.setAside.empty()) WriteSetAsideRows(out, tables, rows);
 
     out << "\n## Visits back into the previous sign\n\n"
         << "Each row is one loop: the body enters a sign, turns round and goes back into the previous one. "
