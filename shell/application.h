@@ -29,12 +29,11 @@
 #include "page_launcher.h"
 #include "window_host.h"
 
-class QLockFile;
-
 namespace zel {
 
 class ExitScreen;
 class HubWindow;
+class InstanceLock;
 class ProcessEnd;
 class SettingsStore;
 class Today;
@@ -65,8 +64,6 @@ public:
     // fonts, the window icon, no automatic quit with the last window). Call
     // once, right after the QApplication is created.
     static void ConfigureProcess();
-    // The path of the single-instance lock for the current user.
-    static QString LockFilePath();
     // The width of the primary screen in twips.
     static int ScreenWidthTwips();
 
@@ -95,7 +92,7 @@ private:
     PageLauncher pages_;
     MessageBoxes& messages_;
     ProcessEnd& processEnd_;
-    std::unique_ptr<QLockFile> instanceLock_;
+    std::unique_ptr<InstanceLock> instanceLock_;
     SettingsStore* settings_;
     const Today* today_;
     QPointer<HubWindow> hub_;

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -47,6 +48,9 @@ public:
     QString LockFile() const { return Path(QStringLiteral("runtime/ZelOrbit.lock")); }
     // XDG_CONFIG_HOME of the children; a test may point it elsewhere.
     QString configHome;
+    // Variables set for the children after the ones above; a null value
+    // removes the variable.
+    QHash<QString, QString> environment;
 
     // Hands everything in the home to `uid`:`gid`, so that a child running
     // as that user finds its folders its own.
@@ -123,6 +127,14 @@ public:
         environment.insert(QStringLiteral("HOME"), home.Path(QString()));
         environment.insert(QStringLiteral("ZEL_TEST_MESSAGE_LOG"), log_);
         environment.insert(QStringLiteral("ZEL_TEST_READY_FILE"), ready_);
+        for (auto variable = home.environment.cbegin(); variable != home.environment.cend();
+             ++variable) {
+            if (variable.value().isNull()) {
+                environment.remove(variable.key());
+            } else {
+                environment.insert(variable.key(), variable.value());
+            }
+        }
         process_.setProcessEnvironment(environment);
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(QProcess::nullDevice());
