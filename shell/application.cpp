@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPixmapCache>
 #include <QScreen>
 
 #include "about_window.h"
@@ -48,6 +49,12 @@ void Application::ConfigureProcess() {
     // The run ends through ExitApplication only, never because the last
     // visible window went away.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt keeps the pictures its styles draw in a cache of 10 MiB by default.
+    // Every body window is made anew and styled with palettes of its own,
+    // so the renderings of closed windows, never needed again, would fill
+    // all of it over a long session. The windows on screen need far less.
+    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
 }
 
 int Application::ScreenWidthTwips() {

@@ -54,6 +54,8 @@ public:
     // single-instance lock.
     static constexpr char kProgramName[] = "ZelOrbit";
     static constexpr char kAlreadyRunningText[] = "Application is already running";
+    // The size of Qt's cache of drawn pictures (see ConfigureProcess).
+    static constexpr int kPixmapCacheKiB = 1024;
 
     explicit Application(const Services& services);
     ~Application() override;
@@ -61,8 +63,9 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Process-wide settings every run shares (the application name, the
-    // fonts, the window icon, no automatic quit with the last window). Call
-    // once, right after the QApplication is created.
+    // fonts, the window icon, no automatic quit with the last window, the
+    // size of the pixmap cache). Call once, right after the QApplication is
+    // created.
     static void ConfigureProcess();
     // The width of the primary screen in twips.
     static int ScreenWidthTwips();
