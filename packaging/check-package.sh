@@ -111,8 +111,8 @@ fi
 # them. With both set, a first copy must leave an existing "ready file" as it
 # is, and a second copy, which finds the first running, must show its real
 # message box and wait (a copy that read the log variable would write the box
-# to the log and end at once). Each copy runs under `timeout`, so none
-# outlives this check, whatever happens to the script.
+# to the log and end at once). Both copies are killed before anything is
+# judged.
 switch_home="$work/switch-home"
 mkdir -p "$switch_home/config" "$switch_home/cache" "$switch_home/runtime"
 chmod 0700 "$switch_home/runtime"
@@ -123,7 +123,7 @@ run_with_switches() {
     env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$switch_home/config" \
         XDG_CACHE_HOME="$switch_home/cache" XDG_RUNTIME_DIR="$switch_home/runtime" \
         ZEL_TEST_READY_FILE="$switch_ready" ZEL_TEST_MESSAGE_LOG="$switch_log" \
-        timeout -s KILL 30 "$program" >/dev/null 2>&1 &
+        "$program" >/dev/null 2>&1 &
 }
 echo "check-package: starting $program twice with the test switches set"
 run_with_switches
