@@ -65,7 +65,8 @@ void ShippedProgramTest::testSwitches() {
     ChildProgram second(home, QStringLiteral("second"), RunAs::ThisUser, {}, program);
     if (follows) {
         QTRY_COMPARE_WITH_TIMEOUT(Contents(readyFile), QByteArray(), kChildStartTimeout);
-        QVERIFY(second.process().waitForFinished(kChildStartTimeout));
+        QTRY_VERIFY_WITH_TIMEOUT(!second.IsRunning(), kChildStartTimeout);
+        QCOMPARE(second.process().exitCode(), 0);
         QCOMPARE(second.Messages(), QStringLiteral("information: Application is already running\n"));
         return;
     }
