@@ -22,6 +22,13 @@ struct BirthDataVerdict {
 // Name first, then February, then the thirty-day months.
 BirthDataVerdict ValidateBirthData(const BirthData& birth);
 
+// The longest name, in characters (UTF-16 code units), that a name box
+// takes: the name box of the entry windows, and the two names of the
+// refer-a-friend form. Longer than the full names people go by (a box shows
+// about thirty characters of one), and small enough that text of any size
+// pasted or typed into a box costs no more than this much.
+inline constexpr int kLongestName = 64;
+
 struct NameKeyVerdict {
     int code;             // the character to insert; 0 = discard it
     std::string message;  // the information message to show, or ""

@@ -121,6 +121,44 @@ if [ "$status" -ne 0 ] && [ "$status" -ne 143 ]; then
     fail "$program exited with status $status after SIGTERM"
 fi
 
+# --- The installed program has no test switches -----------------------------
+# The tests start a test program of their own that reads ZEL_TEST_READY_FILE
+# and ZEL_TEST_MESSAGE_LOG; the installed ZelOrbit must take no notice of
+# them. With both set, a first copy must leave an existing "ready file" as it
+# is, and a second copy, which finds the first running, must show its real
+# message box and wait (a copy that read the log variable would write the box
+# to the log and end at once). Both copies are killed before anything is
+# judged.
+switch_home="$work/switch-home"
+mkdir -p "$switch_home/config" "$switch_home/cache" "$switch_home/runtime"
+chmod 0700 "$switch_home/runtime"
+switch_ready="$switch_home/ready"
+switch_log="$switch_home/messages.log"
+printf 'left alone\n' >"$switch_ready"
+run_with_switches() {
+    env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$switch_home/config" \
+        XDG_CACHE_HOME="$switch_home/cache" XDG_RUNTIME_DIR="$switch_home/runtime" \
+        ZEL_TEST_READY_FILE="$switch_ready" ZEL_TEST_MESSAGE_LOG="$switch_log" \
+        "$program" >/dev/null 2>&1 &
+}
+echo "check-package: starting $program twice with the test switches set"
+run_with_switches
+switch_first=$!
+sleep "$settle_seconds"
+run_with_switches
+switch_second=$!
+sleep "$settle_seconds"
+switch_result=ok
+kill -0 "$switch_first" 2>/dev/null || switch_result="the first copy ended"
+kill -0 "$switch_second" 2>/dev/null || switch_result="the second copy did not wait for its message box"
+[ "$(cat "$switch_ready")" = "left alone" ] || switch_result="the ready file was changed"
+[ ! -e "$switch_log" ] || switch_result="a message log was written"
+kill -KILL "$switch_first" "$switch_second" 2>/dev/null || true
+wait "$switch_first" "$switch_second" 2>/dev/null || true
+[ "$switch_result" = ok ] || fail "with the test switches set: $switch_result"
+echo "check-package: the test switches change nothing"
+# --- end of the test-switch check ---------------------------------------------
+
 if [ -s "$log" ]; then
     echo "check-package: what the program printed:"
     sed 's/^/    /' "$log"

@@ -1,17 +1,16 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFont>
-#include <QLockFile>
+#include <QPixmapCache>
 #include <QScreen>
-#include <QStandardPaths>
 
 #include "about_window.h"
 #include "exit_screen.h"
 #include "guard.h"
 #include "hub_window.h"
 #include "icons.h"
+#include "instance_lock.h"
 #include "message_boxes.h"
 #include "process_end.h"
 #include "site.h"
@@ -50,14 +49,12 @@ void Application::ConfigureProcess() {
     // The run ends through ExitApplication only, never because the last
     // visible window went away.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-}
 
-QString Application::LockFilePath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
-    }
-    return folder + QLatin1Char('/') + QString::fromUtf8(kProgramName) + QStringLiteral(".lock");
+    // Qt keeps the pictures its styles draw in a cache of 10 MiB by default.
+    // Every body window is made anew and styled with palettes of its own,
+    // so the renderings of closed windows, never needed again, would fill
+    // all of it over a long session. The windows on screen need far less.
+    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
 }
 
 int Application::ScreenWidthTwips() {
@@ -87,39 +84,13 @@ void Application::StartApplication() {
     }
 }
 
-// The lock lives as long as this copy runs. Its file names the holder's
-// process; a stale lock time of zero means that only a live holder counts, so
-// the lock of a copy that crashed or was killed is taken over.
-//
-// A lock file that names no process at all was left by a copy that ended
-// between creating the file and writing its name into it. Qt judges such a
-// file by its age alone, which a stale lock time of zero never does, so it
-// would refuse every later start. It is taken over once it is older than
-// kUnnamedLockStaleMs: a live copy writes its name within moments of
-// creating the file.
+// The lock lives as long as this copy runs, and the kernel lets it go when
+// the process ends, however it ends (see instance_lock.h).
 bool Application::ClaimSingleInstance() {
-    constexpr int kUnnamedLockStaleMs = 10000;
-    auto lock = std::make_unique<QLockFile>(LockFilePath());
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        instanceLock_ = std::move(lock);
-        return true;
-    }
-    qint64 holder = 0;
-    QString host;
-    QString program;
-    if (lock->error() == QLockFile::LockFailedError &&
-        !lock->getLockInfo(&holder, &host, &program)) {
-        lock = std::make_unique<QLockFile>(LockFilePath());
-        lock->setStaleLockTime(kUnnamedLockStaleMs);
-        if (lock->tryLock(0)) {
-            instanceLock_ = std::move(lock);
-            return true;
-        }
-    }
-    // Only another live copy refuses the start. When the lock cannot be
-    // made at all (no usable runtime folder), this copy runs without it.
-    return lock->error() != QLockFile::LockFailedError;
+    instanceLock_ = std::make_unique<InstanceLock>(QString::fromUtf8(kProgramName));
+    // Only another live copy refuses the start. Where no folder is safe for
+    // the lock, this copy runs without one.
+    return instanceLock_->TryClaim() != InstanceLock::Claim::HeldByAnother;
 }
 
 void Application::ShowHub() {

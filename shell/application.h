@@ -29,12 +29,11 @@
 #include "page_launcher.h"
 #include "window_host.h"
 
-class QLockFile;
-
 namespace zel {
 
 class ExitScreen;
 class HubWindow;
+class InstanceLock;
 class ProcessEnd;
 class SettingsStore;
 class Today;
@@ -55,6 +54,8 @@ public:
     // single-instance lock.
     static constexpr char kProgramName[] = "ZelOrbit";
     static constexpr char kAlreadyRunningText[] = "Application is already running";
+    // The size of Qt's cache of drawn pictures (see ConfigureProcess).
+    static constexpr int kPixmapCacheKiB = 1024;
 
     explicit Application(const Services& services);
     ~Application() override;
@@ -62,11 +63,10 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Process-wide settings every run shares (the application name, the
-    // fonts, the window icon, no automatic quit with the last window). Call
-    // once, right after the QApplication is created.
+    // fonts, the window icon, no automatic quit with the last window, the
+    // size of the pixmap cache). Call once, right after the QApplication is
+    // created.
     static void ConfigureProcess();
-    // The path of the single-instance lock for the current user.
-    static QString LockFilePath();
     // The width of the primary screen in twips.
     static int ScreenWidthTwips();
 
@@ -95,7 +95,7 @@ private:
     PageLauncher pages_;
     MessageBoxes& messages_;
     ProcessEnd& processEnd_;
-    std::unique_ptr<QLockFile> instanceLock_;
+    std::unique_ptr<InstanceLock> instanceLock_;
     SettingsStore* settings_;
     const Today* today_;
     QPointer<HubWindow> hub_;

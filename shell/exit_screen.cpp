@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include "app_identity.h"
 #include "body_design.h"
+#include "bounded_text_edit.h"
 #include "design_widgets.h"
 #include "icons.h"
 #include "link_label.h"
@@ -49,6 +51,7 @@ constexpr char kSuiteInvitation[] =
 constexpr int kParagraphBlanks = 61;
 
 constexpr char kBlankInAddress[] = "Email Address Cannot Contain Space";
+constexpr QChar kBlank = u' ';
 constexpr char kSameAddresses[] = "Please Enter Distinct Email Addresses";
 constexpr char kImproperAddress[] = "Please Enter Proper Email Address";
 // Line breaks of the message travel as CR LF, the way a web form sends them.
@@ -169,12 +172,14 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     for (const FieldDesign& design : kFields) {
         QWidget* field = nullptr;
         if (design.field == ReferralField::Message) {
-            message_ = new QPlainTextEdit(referFrame);
+            message_ = new BoundedTextEdit(MaxFieldLength(design.field), referFrame);
             message_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             message_->setTabChangesFocus(true);
             field = message_;
         } else {
-            field = new QLineEdit(referFrame);
+            auto* line = new QLineEdit(referFrame);
+            line->setMaxLength(MaxFieldLength(design.field));
+            field = line;
         }
         Place(field, design.name, design.rect, DesignFont(kSmallPoints, false));
         field->installEventFilter(this);
@@ -253,9 +258,12 @@ bool ExitScreen::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::KeyPress:
-        if (RefuseBlank(field, event)) {
+        if (RefuseBlanks(field, *static_cast<QKeyEvent*>(event))) {
             return true;
         }
+        break;
+    case QEvent::InputMethod:
+        RefuseBlanks(field, *static_cast<QInputMethodEvent*>(event));
         break;
     default:
         break;
@@ -304,17 +312,38 @@ void ExitScreen::OnFocusOut(ReferralField field) {
     }
 }
 
-// The address fields take no typed blank; pasted text is not looked at.
-bool ExitScreen::RefuseBlank(ReferralField field, QEvent* event) {
-    if (field != ReferralField::Email && field != ReferralField::FriendEmail) {
+// The address fields take no typed blank (character 32). A key whose text
+// holds blanks among other characters, or an input method's text, loses its
+// blanks and keeps the rest; the message is shown once. Pasted text is not
+// looked at.
+bool ExitScreen::RefuseBlanks(ReferralField field, const QKeyEvent& event) {
+    if (!IsAddress(field) || !event.text().contains(kBlank)) {
         return false;
     }
-    if (static_cast<QKeyEvent*>(event)->text() != QLatin1String(" ")) {
-        return false;
+    const QString rest = QString(event.text()).remove(kBlank);
+    ShowBlankRefused(field);
+    if (!rest.isEmpty()) {
+        static_cast<QLineEdit*>(Field(field))->insert(rest);
     }
+    return true;
+}
+
+void ExitScreen::RefuseBlanks(ReferralField field, QInputMethodEvent& event) {
+    if (!IsAddress(field) || !event.commitString().contains(kBlank)) {
+        return;
+    }
+    event.setCommitString(QString(event.commitString()).remove(kBlank), event.replacementStart(),
+                          event.replacementLength());
+    ShowBlankRefused(field);
+}
+
+bool ExitScreen::IsAddress(ReferralField field) {
+    return field == ReferralField::Email || field == ReferralField::FriendEmail;
+}
+
+void ExitScreen::ShowBlankRefused(ReferralField field) {
     messages_.Show(this, MessageBoxes::Icon::Error, QLatin1String(kBlankInAddress));
     Field(field)->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 // The box is a link that never stays ticked: a tick is undone at once, and

@@ -15,6 +15,8 @@
 #include "refer_a_friend.h"
 
 class QCheckBox;
+class QInputMethodEvent;
+class QKeyEvent;
 class QPlainTextEdit;
 
 namespace zel {
@@ -47,7 +49,10 @@ private:
     bool IsField(const QObject* object, ReferralField* field) const;
     void OnFocusIn(ReferralField field);
     void OnFocusOut(ReferralField field);
-    bool RefuseBlank(ReferralField field, QEvent* event);
+    bool RefuseBlanks(ReferralField field, const QKeyEvent& event);
+    void RefuseBlanks(ReferralField field, QInputMethodEvent& event);
+    static bool IsAddress(ReferralField field);
+    void ShowBlankRefused(ReferralField field);
     void OnCheckClicked(bool checked);
     void Submit();
 

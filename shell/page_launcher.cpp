@@ -19,8 +19,10 @@ void DesktopUrlOpener::Open(const QString& url) {
     // Hands the URL to the desktop's URL service (xdg-open or the portal),
     // which starts or reuses the default browser and does not wait for it.
     // Nothing is run through a shell, and the result is of no interest.
-    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+    QDesktopServices::openUrl(DesktopUrl(url));
 }
+
+QUrl DesktopUrl(const QString& url) { return QUrl(url, QUrl::TolerantMode); }
 
 QString PageUrl(WebPage page) {
     const std::string_view key = PageKey(page);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include "web_page.h"
 
@@ -20,6 +21,10 @@ class DesktopUrlOpener final : public UrlOpener {
 public:
     void Open(const QString& url) override;
 };
+
+// The URL as DesktopUrlOpener hands it to the desktop (whose URL service
+// passes on its encoded form).
+QUrl DesktopUrl(const QString& url);
 
 // "http://" + site host + "/zelorbit/ssd.php?page=" + the page key.
 QString PageUrl(WebPage page);

@@ -16,7 +16,8 @@ public:
 // runs: the caller may be deep inside a window's closing step, and nothing
 // on the stack above it must resume. Leaving through QCoreApplication::exit
 // would return into those handlers first, and std::exit would destroy Qt's
-// globals while the QApplication on main's stack is still alive.
+// globals while the QApplication on main's stack is still alive. Built with
+// AddressSanitizer, it first runs the leak check that an ordinary exit runs.
 class ImmediateProcessEnd final : public ProcessEnd {
 public:
     [[noreturn]] void End() override;

@@ -4,6 +4,7 @@
 
 #include "message_boxes.h"
 #include "page_launcher.h"
+#include "validation.h"
 
 namespace zel {
 
@@ -11,22 +12,44 @@ namespace {
 
 constexpr QChar kBlank = u' ';
 
+constexpr int kLongestAddress = 254;
+constexpr int kLongestMessage = 200;
+// The most bytes one UTF-16 code unit takes in the URL: three UTF-8 bytes,
+// each written as %XX.
+constexpr int kUrlBytesPerUnit = 9;
+
 struct FieldDesign {
     ReferralField field;
     const char* placeholder;
     const char* missingMessage;
     const char* parameter;
+    int maxLength;
 };
 
 constexpr std::array<FieldDesign, kReferralFields.size()> kFieldDesigns = {{
-    {ReferralField::Name, "Your Name", "Please Enter Your Name", "&taf1="},
-    {ReferralField::Email, "Your Email Address", "Please Enter Your Email", "&taf2="},
-    {ReferralField::Message, "Your Message", "Please Enter Your Message", "&taf3="},
-    {ReferralField::FriendName, "Friend's Name", "Please Enter Your Friend's Name", "&taf4="},
+    {ReferralField::Name, "Your Name", "Please Enter Your Name", "&taf1=", kLongestName},
+    {ReferralField::Email, "Your Email Address", "Please Enter Your Email", "&taf2=",
+     kLongestAddress},
+    {ReferralField::Message, "Your Message", "Please Enter Your Message", "&taf3=",
+     kLongestMessage},
+    {ReferralField::FriendName, "Friend's Name", "Please Enter Your Friend's Name", "&taf4=",
+     kLongestName},
     {ReferralField::FriendEmail, "Friend's Email Address", "Please Enter Your Friend's Email",
-     "&taf5="},
+     "&taf5=", kLongestAddress},
 }};
 constexpr char kFolderParameter[] = "&taf6=";
+
+// What the URL holds besides the values: the page URL, the six parameter
+// names and the encoded product folder URL, about 140 bytes and four times
+// the site host's length (a unit test holds the configured host to it).
+constexpr qsizetype kUrlBytesBesideValues = 512;
+static_assert([] {
+    qsizetype values = 0;
+    for (const FieldDesign& design : kFieldDesigns) {
+        values += qsizetype{kUrlBytesPerUnit} * design.maxLength;
+    }
+    return values + kUrlBytesBesideValues <= kLongestReferralUrl;
+}());
 
 constexpr const FieldDesign& Design(ReferralField field) {
     return kFieldDesigns[static_cast<std::size_t>(field)];
@@ -46,7 +69,35 @@ QString Encoded(const QString& value) {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
+// `value` percent-encoded, cut after its last whole character that keeps it
+// within `budget` bytes. A value is never longer in bytes than in code
+// units, so no more than `budget` units of it are ever looked at.
+QString EncodedWithin(const QString& value, qsizetype budget) {
+    if (value.size() <= budget) {
+        QByteArray whole = QUrl::toPercentEncoding(value);
+        if (whole.size() <= budget) {
+            return QString::fromLatin1(whole);
+        }
+    }
+    QByteArray kept;
+    for (qsizetype i = 0; i < value.size() && i < budget;) {
+        const qsizetype units = value.at(i).isHighSurrogate() && i + 1 < value.size() &&
+                                        value.at(i + 1).isLowSurrogate()
+                                    ? 2
+                                    : 1;
+        const QByteArray character = QUrl::toPercentEncoding(value.sliced(i, units));
+        if (kept.size() + character.size() > budget) {
+            break;
+        }
+        kept += character;
+        i += units;
+    }
+    return QString::fromLatin1(kept);
+}
+
 }  // namespace
+
+int MaxFieldLength(ReferralField field) { return Design(field).maxLength; }
 
 QString Placeholder(ReferralField field) { return QString::fromUtf8(Design(field).placeholder); }
 
@@ -94,7 +145,8 @@ std::optional<ReferralField> FirstMissingField(const Referral& referral) {
 QString ReferralUrl(const Referral& referral) {
     QString url = PageUrl(WebPage::ReferAFriend);
     for (const ReferralField field : kReferralFields) {
-        url += QLatin1String(Design(field).parameter) + Encoded(referral.Value(field));
+        url += QLatin1String(Design(field).parameter) +
+               EncodedWithin(referral.Value(field), qsizetype{kUrlBytesPerUnit} * MaxFieldLength(field));
     }
     url += QLatin1String(kFolderParameter) + Encoded(ProductFolderUrl());
     return url;

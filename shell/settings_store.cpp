@@ -1,10 +1,10 @@
 #include "settings_store.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 namespace zel {
 
@@ -33,29 +33,95 @@ QString Shift(const QString& text, int by) {
     return result;
 }
 
-// QSettings shares one parsed copy of a file among all its objects, and only
-// the object that parsed the file hears of a format error: a later object
-// says NoError about a file that it would then rewrite without the lines it
-// could not parse. A copy under a fresh name is parsed afresh.
+// The characters QSettings skips before a line and those that end, quote or
+// split one.
+bool IsIniSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
+
+// One line of an INI text as QSettings reads it, from `pos` on: leading
+// blanks and comment lines (';' first) are skipped; a line ends at a line
+// break or at a ';' outside double quotes; a backslash takes the character
+// after it, line break included, into the line. `equals` is the offset of
+// the first '=' outside quotes, or -1. False at the end of the text.
+bool NextIniLine(QByteArrayView data, qsizetype& pos, QByteArrayView& line, qsizetype& equals) {
+    const qsizetype size = data.size();
+    qsizetype start = pos;
+    while (start < size && IsIniSpace(data[start])) {
+        ++start;
+    }
+    equals = -1;
+    bool inQuotes = false;
+    qsizetype i = start;
+    while (i < size) {
+        const char ch = data[i++];
+        if (ch == '=') {
+            if (!inQuotes && equals < 0) {
+                equals = i - 1 - start;
+            }
+        } else if (ch == '\n' || ch == '\r') {
+            if (i == start + 1) {
+                ++start;
+            } else if (!inQuotes) {
+                --i;
+                break;
+            }
+        } else if (ch == '\\') {
+            if (i < size) {
+                const char escaped = data[i++];
+                if (i < size && ((escaped == '\n' && data[i] == '\r') ||
+                                 (escaped == '\r' && data[i] == '\n'))) {
+                    ++i;
+                }
+            }
+        } else if (ch == '"') {
+            inQuotes = !inQuotes;
+        } else if (ch == ';') {
+            if (i == start + 1) {
+                while (i < size && data[i] != '\n' && data[i] != '\r') {
+                    ++i;
+                }
+                while (i < size && IsIniSpace(data[i])) {
+                    ++i;
+                }
+                start = i;
+            } else if (!inQuotes) {
+                --i;
+                break;
+            }
+        }
+    }
+    pos = i;
+    line = data.sliced(start, i - start);
+    return !line.isEmpty();
+}
+
+// Whether QSettings reads `bytes` as an INI file without a format error:
+// every line that opens a section name with '[' closes it with ']', and
+// every other line holds an '=' outside quotes. QSettings keeps a file it
+// has parsed once for all its later objects, and only the object that
+// parsed it hears of an error, so the bytes are judged here, in memory,
+// every time. A UTF-8 byte order mark is text like any other, as it is to
+// Qt 6.4: a first line that starts with one is no section name. (Where Qt
+// skips the mark, such a file is merely left alone.)
+bool IsWellFormedIni(QByteArrayView bytes) {
+    qsizetype pos = 0;
+    QByteArrayView line;
+    qsizetype equals = -1;
+    while (NextIniLine(bytes, pos, line, equals)) {
+        if (line.startsWith('[') ? !line.contains(']') : equals < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The file as it is now: nothing yet, or a file that can be read and parses
+// cleanly.
 bool ParsesCleanly(const QString& fileName) {
-    const QFileInfo file(fileName);
+    QFile file(fileName);
     if (!file.exists()) {
         return true;
     }
-    const QTemporaryDir folder;
-    if (!folder.isValid()) {
-        return false;
-    }
-    const QString copy = folder.filePath(QStringLiteral("probe.ini"));
-    if (!QFile::copy(fileName, copy)) {
-        return false;
-    }
-    const QSettings probe(copy, QSettings::IniFormat);
-    // The lines of a section are parsed only when the section is first used,
-    // so a fresh object reports only broken section headers. Asking for every
-    // key parses them all.
-    probe.allKeys();
-    return probe.status() == QSettings::NoError;
+    return file.open(QIODevice::ReadOnly) && IsWellFormedIni(file.readAll());
 }
 
 // Where QSettings keeps the file, worked out without creating a QSettings.
@@ -87,26 +153,28 @@ QString UnscrambleSetting(const QString& text) { return Shift(text, -kSettingShi
 // A fresh QSettings for every call: QSettings keeps an error status for the
 // life of the object, and a new one sees the file as it is on disk now.
 std::optional<QString> IniSettingsStore::Read(const QString& key) {
-    if (!IsFileOrNothing(UserFileName())) {
+    const QString fileName = UserFileName();
+    if (!IsFileOrNothing(fileName) || !ParsesCleanly(fileName)) {
         return std::nullopt;
     }
     const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganisation,
                              kApplicationName);
-    if (settings.status() != QSettings::NoError || !ParsesCleanly(settings.fileName())) {
+    if (settings.status() != QSettings::NoError) {
         return std::nullopt;
     }
     return UnscrambleSetting(settings.value(SettingPath(key)).toString());
 }
 
 bool IniSettingsStore::Write(const QString& key, const QString& value) {
-    if (!IsFileOrNothing(UserFileName())) {
+    // QSettings drops the lines it cannot parse when it writes a file back, so
+    // a file it could not read is left exactly as it is.
+    const QString fileName = UserFileName();
+    if (!IsFileOrNothing(fileName) || !ParsesCleanly(fileName)) {
         return false;
     }
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganisation,
                        kApplicationName);
-    // QSettings drops the lines it cannot parse when it writes a file back, so
-    // a file it could not read is left exactly as it is.
-    if (settings.status() != QSettings::NoError || !ParsesCleanly(settings.fileName())) {
+    if (settings.status() != QSettings::NoError) {
         return false;
     }
     settings.setValue(SettingPath(key), ScrambleSetting(value));

@@ -137,6 +137,7 @@ QWidget* EntryWindow::BuildClientArea() {
     txtName_->setAccessibleName(nameCaption->text());
     txtName_->setFont(DesignFont(kSmallPoints, true));
     txtName_->setGeometry(kEntryTxtName.ToPixels());
+    txtName_->setMaxLength(kLongestName);
     txtName_->installEventFilter(this);
     nameCaption->setBuddy(txtName_);
 

@@ -3,7 +3,9 @@
 // by exactly the parameters taf1 to taf6, in order; every value is ASCII
 // without a character that could end its parameter or the query ('&', '#',
 // blank, '+' read as a blank by the site), with every '%' starting an escape;
-// each value decodes back to its field (the product folder URL for taf6). A
+// each value decodes back to its field (the product folder URL for taf6), or,
+// when it is longer than its field takes, to a front part of it. The URL, and
+// what the desktop is handed for it, stay within kLongestReferralUrl. A
 // submission either opens that URL with the blank-trimmed values or shows the
 // message of the first missing field, never both.
 //
@@ -117,9 +119,23 @@ QString Decodable(const QString& value) {
     return value.isValidUtf16() ? value : FromUtf8KeepingMarks(value.toUtf8());
 }
 
+// The value a parameter carries: `value` itself when it fits its field, else
+// a front part of it, cut after a whole character.
+bool CarriesValue(const QString& carried, const QString& value, qsizetype maxLength) {
+    const QString whole = Decodable(value);
+    if (value.size() <= maxLength) return carried == whole;
+    return whole.startsWith(carried) &&
+           (carried.isEmpty() || !carried.back().isHighSurrogate());
+}
+
 void RequireUrlCarries(const QString& url, const std::array<QString, kParameterCount>& values) {
     const QString prefix = QStringLiteral("http://" ZEL_SITE_HOST
                                           "/zelorbit/ssd.php?page=zelms-refer-a-friend");
+    Require(url.size() <= kLongestReferralUrl);
+    // What the browser gets: the encoded form of the desktop's URL.
+    const QByteArray handedOver = DesktopUrl(url).toEncoded();
+    Require(handedOver.size() <= kLongestReferralUrl);
+    Require(QString::fromLatin1(handedOver) == url);
     Require(url.startsWith(prefix));
     const QStringList parameters = url.sliced(prefix.size()).split(u'&');
     // The text after the prefix starts with '&', so the first piece is empty.
@@ -131,8 +147,12 @@ void RequireUrlCarries(const QString& url, const std::array<QString, kParameterC
         Require(parameter.startsWith(name));
         const QString value = parameter.sliced(name.size());
         RequireSafeValue(value);
-        Require(FromUtf8KeepingMarks(QByteArray::fromPercentEncoding(value.toLatin1())) ==
-                Decodable(values[i]));
+        const QString carried = FromUtf8KeepingMarks(QByteArray::fromPercentEncoding(value.toLatin1()));
+        if (i < kReferralFields.size()) {
+            Require(CarriesValue(carried, values[i], MaxFieldLength(kReferralFields[i])));
+        } else {
+            Require(carried == values[i]);
+        }
     }
 }
 
@@ -147,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Referral referral;
     for (std::size_t i = 0; i < kReferralFields.size(); ++i) {
         const ReferralField field = kReferralFields[i];
-        referral.Value(field) = TextFrom(input.ConsumeRandomLengthString(256), utf16);
+        referral.Value(field) = TextFrom(input.ConsumeRandomLengthString(4096), utf16);
         if ((placeholders >> i) & 1)
             referral.Value(field) = QStringLiteral(" ") + Placeholder(field) + QStringLiteral("  ");
     }

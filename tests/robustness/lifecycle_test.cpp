@@ -2,22 +2,19 @@
 // a reading, go back, find again and exit, a different body each round.
 // Afterwards no window is left behind, nor any widget, and the process has
 // not grown.
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmapCache>
 #include <QTest>
 
-#include <fstream>
-#include <string>
-
 #include "body_design.h"
 #include "running_application.h"
+#include "session_round.h"
 
 namespace zel {
 
 using test::FlushDeletes;
+using test::ResidentKiB;
 using test::RunningApplication;
 
 namespace {
@@ -42,18 +39,6 @@ constexpr int kPixmapCacheKiB = 64;
 // widgets alone, with no code of ours, grows the same way), and pages the
 // allocator holds on to as freed memory fragments.
 constexpr long kResidentSlackKiB = 2048;
-
-// The process's resident set size (VmRSS), in KiB; -1 if unknown.
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
 
 struct Census {
     int topLevelWindows;
@@ -101,41 +86,12 @@ Census LifecycleTest::Count() const {
 }
 
 bool LifecycleTest::Round(BodyId body, QString& failure) {
-    const auto fail = [&failure](const char* step) {
-        failure = QString::fromLatin1(step);
+    if (!test::RunSessionRound(*run_.hub(), body, failure)) {
         return false;
-    };
-    run_.Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(body)))->click();
-    QWidget* entry = run_.BodyWindow(EntryWindowName(body));
-    if (entry == nullptr || !entry->isVisible()) {
-        return fail("the entry window did not open");
-    }
-    entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANN"));
-    auto* day = entry->findChild<QComboBox*>(QStringLiteral("cboDate"));
-    day->setCurrentIndex(day->findText(QStringLiteral("14")));
-
-    entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
-    QWidget* display = run_.BodyWindow(DisplayWindowName(body));
-    if (display == nullptr || !display->isVisible()) {
-        return fail("Find showed no reading");
-    }
-    display->findChild<QPushButton*>(QStringLiteral("cmdBack"))->click();
-    FlushDeletes();
-    if (run_.BodyWindow(DisplayWindowName(body)) != nullptr || !entry->isVisible()) {
-        return fail("Back did not return to the entry window");
-    }
-    entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
-    display = run_.BodyWindow(DisplayWindowName(body));
-    if (display == nullptr || !display->isVisible()) {
-        return fail("the second Find showed no reading");
-    }
-    display->findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
-    FlushDeletes();
-    if (run_.BodyWindow(DisplayWindowName(body)) != nullptr || !run_.hub()->IsHomePanelVisible()) {
-        return fail("Exit did not close the reading");
     }
     if (!run_.messages.shown.isEmpty() || run_.processEnd.ends != 0) {
-        return fail("a message box appeared or the run ended");
+        failure = QStringLiteral("a message box appeared or the run ended");
+        return false;
     }
     return true;
 }

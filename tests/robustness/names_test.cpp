@@ -27,8 +27,8 @@ using test::RunningApplication;
 namespace {
 
 constexpr qsizetype kMebibyte = 1024 * 1024;
-// QLineEdit's own limit, which the name box keeps.
-constexpr int kLongestName = 32767;
+// The most the name box keeps of any name.
+constexpr int kNameBoxLimit = 64;
 constexpr char kOnlyLetters[] = "Please Enter only Letters";
 
 // How the text reaches the name box.
@@ -145,7 +145,7 @@ void NamesTest::oversizedName_data() {
     QTest::addColumn<QStringList>("messages");
 
     const QString mebibyte = Letters(kMebibyte);
-    const QString kept = mebibyte.left(kLongestName);
+    const QString kept = mebibyte.left(kNameBoxLimit);
     QTest::newRow("a mebibyte set") << Entry::SetText << mebibyte << kept << QStringList{};
     QTest::newRow("a mebibyte pasted from the clipboard")
         << Entry::ClipboardPaste << mebibyte << kept << QStringList{};
@@ -171,7 +171,7 @@ void NamesTest::oversizedName() {
     QFETCH(QStringList, messages);
 
     QLineEdit* box = NameBox();
-    QCOMPARE(box->maxLength(), kLongestName);
+    QCOMPARE(box->maxLength(), kNameBoxLimit);
     Enter(box, entry, text);
     QCOMPARE(box->text().size(), kept.size());
     QCOMPARE(box->text(), kept);

@@ -6,11 +6,18 @@
 // What a copy that was killed leaves behind (a lock naming a dead process,
 // single_instance_process_test) is one of the starting points here; the
 // others are the lock of a copy whose process number now belongs to another
-// program, and lock files that name no process at all.
+// program, and lock files that name no process at all. Whatever the file
+// holds, only a live holder keeps the next copy out: copies killed at random
+// moments of their start never block the one after them.
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <chrono>
+#include <thread>
 
 #include "child_program.h"
 
@@ -62,7 +69,9 @@ class SingleInstanceRaceTest final : public QObject {
 private slots:
     void exactlyOneOfTwoSimultaneousCopiesRuns_data();
     void exactlyOneOfTwoSimultaneousCopiesRuns();
-    void unnamedLockOfTheLastMomentsIsRespected();
+    void lockFileWithoutAHolderNeverBlocks_data();
+    void lockFileWithoutAHolderNeverBlocks();
+    void copyKilledAtAnyMomentOfItsStartNeverBlocksTheNext();
 };
 
 void SingleInstanceRaceTest::exactlyOneOfTwoSimultaneousCopiesRuns_data() {
@@ -140,20 +149,83 @@ void SingleInstanceRaceTest::exactlyOneOfTwoSimultaneousCopiesRuns() {
     }
 }
 
-// A lock file that does not name its process yet may belong to a copy that
-// is writing it this very moment: while it is new, it keeps other copies
-// out.
-void SingleInstanceRaceTest::unnamedLockOfTheLastMomentsIsRespected() {
+// A lock file that no process holds, however new it is and whatever it
+// holds, is no running copy: a copy killed between creating the file and
+// writing its process number leaves one of these.
+void SingleInstanceRaceTest::lockFileWithoutAHolderNeverBlocks_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty, just created") << QByteArray();
+    QTest::newRow("garbled, just written") << QByteArray("garbage\n\x01\xff\n");
+    QTest::newRow("naming this live process") << QByteArray::number(::getpid()) + '\n';
+    QTest::newRow("a mebibyte of digits") << QByteArray(1024 * 1024, '7');
+}
+
+void SingleInstanceRaceTest::lockFileWithoutAHolderNeverBlocks() {
+    QFETCH(QByteArray, bytes);
     ChildHome home;
     QVERIFY(home.IsValid());
-    QVERIFY(WriteFile(home.LockFile(), {}));
+    QVERIFY(WriteFile(home.LockFile(), bytes));
 
     ChildProgram copy(home, QStringLiteral("copy"));
-    QVERIFY(copy.process().waitForFinished(test::kChildStartTimeout));
-    QCOMPARE(copy.process().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(copy.process().exitCode(), 0);
-    QCOMPARE(copy.Messages(), QString::fromLatin1(kAlreadyRunning));
-    QVERIFY(!copy.HubShown());
+    QTRY_VERIFY_WITH_TIMEOUT(copy.HubShown() || !copy.IsRunning(), test::kChildStartTimeout);
+    QVERIFY2(copy.HubShown(), qPrintable(copy.Messages()));
+    QCOMPARE(copy.Messages(), QString());
+    QFile lock(home.LockFile());
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QCOMPARE(lock.readAll(), QByteArray::number(copy.process().processId()) + '\n');
+}
+
+// Copies killed with SIGKILL at random moments of their start, from before
+// the lock file exists to after the hub is on screen: the copy started after
+// each one runs. The kills are spread over the time a start takes here.
+void SingleInstanceRaceTest::copyKilledAtAnyMomentOfItsStartNeverBlocksTheNext() {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kKills = 30;  // each start takes several times as long
+#else
+    constexpr int kKills = 100;
+#endif
+    ChildHome home;
+    QVERIFY(home.IsValid());
+    // How long a start takes, to the hub on screen.
+    qint64 startMs = 0;
+    {
+        QElapsedTimer clock;
+        clock.start();
+        ChildProgram probe(home, QStringLiteral("probe"));
+        QTRY_VERIFY_WITH_TIMEOUT(probe.HubShown(), test::kChildStartTimeout);
+        startMs = clock.elapsed();
+    }
+    // Where each kill landed, by what the lock file said afterwards.
+    int beforeAnyLock = 0;
+    int lockOfAnEarlierCopy = 0;
+    int ownLock = 0;
+    QRandomGenerator random(20240611);  // fixed: the same moments on every run
+    for (int kill = 0; kill < kKills; ++kill) {
+        const auto delay = std::chrono::microseconds(random.bounded(startMs * 1200));
+        {
+            ChildProgram killed(home, QStringLiteral("killed"));
+            std::this_thread::sleep_for(delay);
+            const qint64 pid = killed.process().processId();
+            killed.Kill();
+            QFile lock(home.LockFile());
+            const qint64 named =
+                lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed().toLongLong() : -1;
+            (named == pid ? ownLock : named < 0 ? beforeAnyLock : lockOfAnEarlierCopy)++;
+        }
+        ChildProgram next(home, QStringLiteral("next"));
+        QTRY_VERIFY_WITH_TIMEOUT(next.HubShown() || !next.IsRunning(), test::kChildStartTimeout);
+        QVERIFY2(next.HubShown(),
+                 qPrintable(QStringLiteral("kill %1, %2 us into the start: the next copy said %3")
+                                .arg(kill)
+                                .arg(delay.count())
+                                .arg(next.Messages())));
+        QVERIFY(QFile::remove(home.Path(QStringLiteral("next.ready"))));
+        if (kill % 2 == 0) {
+            QVERIFY(QFile::remove(home.LockFile()));  // the next kill may land before it exists
+        }
+    }
+    qInfo("start %lld ms; %d kills: %d before any lock file, %d beside an earlier copy's, "
+          "%d after naming itself", startMs, kKills, beforeAnyLock, lockOfAnEarlierCopy, ownLock);
 }
 
 }  // namespace zel

@@ -1,13 +1,15 @@
 // Start-up and shutdown in one process: the single-instance lock, the
 // second copy's message, and ExitApplication closing every window and
 // ending the run exactly once, however often closing steps call it again.
-#include <QLockFile>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "app_identity.h"
 #include "exit_screen.h"
+#include "instance_lock.h"
 #include "running_application.h"
 
 namespace zel {
@@ -40,11 +42,10 @@ protected:
 // Holds the single-instance lock the way a running copy does.
 class OtherCopy {
 public:
-    OtherCopy() : lock_(Application::LockFilePath()) { lock_.setStaleLockTime(0); }
-    bool Start() { return lock_.tryLock(0); }
+    bool Start() { return lock_.TryClaim() == InstanceLock::Claim::Held; }
 
 private:
-    QLockFile lock_;
+    InstanceLock lock_{QString::fromUtf8(Application::kProgramName)};
 };
 
 }  // namespace
@@ -60,6 +61,7 @@ private slots:
     void SecondCopyGivesWay();
     void SecondCopyShowsARealMessageBox();
     void LockIsHeldUntilTheRunEnds();
+    void RunsWithoutALockWhereNoFolderIsSafe();
     void ExitClosesEveryTopLevelWindow();
     void ExitFromAClosingStepEndsTheRunOnce();
     void ClosingTheHubLeadsToTheExitScreen();
@@ -146,6 +148,30 @@ void ApplicationTest::LockIsHeldUntilTheRunEnds() {
     QCOMPARE(run.processEnd.ends, 1);
     OtherCopy next;
     QVERIFY(next.Start());
+}
+
+// No runtime folder, and a cache folder that others may write to: there is
+// no lock, and the copy runs rather than refuse every start.
+void ApplicationTest::RunsWithoutALockWhereNoFolderIsSafe() {
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    QVERIFY(QDir(cache.path()).mkdir(QString::fromUtf8(Application::kProgramName)));
+    QVERIFY(QFile::setPermissions(cache.filePath(QString::fromUtf8(Application::kProgramName)),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                      QFile::WriteOther | QFile::ExeOther));
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    const auto restore = qScopeGuard([&runtime] {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qunsetenv("XDG_CACHE_HOME");
+    });
+    QVERIFY(InstanceLock(QString::fromUtf8(Application::kProgramName)).FilePath().isEmpty());
+
+    RunningApplication run;
+    QVERIFY(run.Start());
+    QVERIFY(run.messages.shown.isEmpty());
+    QCOMPARE(run.processEnd.ends, 0);
 }
 
 void ApplicationTest::ExitClosesEveryTopLevelWindow() {

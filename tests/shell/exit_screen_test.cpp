@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +24,44 @@ using test::RecordingMessageBoxes;
 using test::RecordingUrlOpener;
 
 namespace {
+
+// How text reaches a field.
+enum class Entry { SetText, Paste, OneKeyPress, InputMethod };
+
+// The most each field keeps: the independent record of the limits.
+const QMap<QString, int> kFieldLimits = {{"txtName", 64}, {"txtEmail", 254}, {"txtMessage", 200},
+                                         {"txtFriendName", 64}, {"txtFriendEmail", 254}};
+
+void Enter(QWidget* field, Entry entry, const QString& text) {
+    switch (entry) {
+    case Entry::SetText:
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(field)) {
+            edit->setPlainText(text);
+        } else {
+            static_cast<QLineEdit*>(field)->setText(text);
+        }
+        break;
+    case Entry::Paste:
+        QApplication::clipboard()->setText(text);
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(field)) {
+            edit->paste();
+        } else {
+            static_cast<QLineEdit*>(field)->paste();
+        }
+        break;
+    case Entry::OneKeyPress: {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(field, &press);
+        break;
+    }
+    case Entry::InputMethod: {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(field, &event);
+        break;
+    }
+    }
+}
 
 const QStringList kFieldNames = {"txtName", "txtEmail", "txtMessage", "txtFriendName",
                                  "txtFriendEmail"};
@@ -82,7 +123,12 @@ private slots:
     void addressFieldsRefuseTypedBlanks_data();
     void addressFieldsRefuseTypedBlanks();
     void pastedBlanksPass();
+    void blanksInOneKeyOrComposedText_data();
+    void blanksInOneKeyOrComposedText();
     void hiddenMessageFieldEmptiedByKeyboard();
+    void oversizedTextIsCut_data();
+    void oversizedTextIsCut();
+    void fullFieldsAreSentWhole();
 
     void submission_data();
     void submission();
@@ -282,6 +328,118 @@ void ExitScreenTest::pastedBlanksPass() {
     QTest::keyClick(email, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(email->text(), QStringLiteral("ann @example.org"));
     QVERIFY(screen.messages.shown.isEmpty());
+}
+
+// Text typed in one go (a key that carries several characters, or the text
+// an input method composed) loses its blanks too, and shows one message.
+void ExitScreenTest::blanksInOneKeyOrComposedText_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<Entry>("entry");
+
+    QTest::newRow("own address, one key") << "txtEmail" << Entry::OneKeyPress;
+    QTest::newRow("own address, input method") << "txtEmail" << Entry::InputMethod;
+    QTest::newRow("friend's address, one key") << "txtFriendEmail" << Entry::OneKeyPress;
+    QTest::newRow("friend's address, input method") << "txtFriendEmail" << Entry::InputMethod;
+}
+
+void ExitScreenTest::blanksInOneKeyOrComposedText() {
+    QFETCH(QString, field);
+    QFETCH(Entry, entry);
+    Screen screen;
+    QVERIFY(screen.Show());
+    screen.Child(field)->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(screen.Text(field), QString());
+
+    Enter(screen.Child(field), entry, QStringLiteral(" ann @ex. org "));
+    QCOMPARE(screen.Text(field), QStringLiteral("ann@ex.org"));
+    QCOMPARE(screen.messages.Texts(), QStringList{"Email Address Cannot Contain Space"});
+    QCOMPARE(screen.FocusName(), field);
+}
+
+// Text beyond a field's limit is cut before it goes in, however the user
+// enters it and however much of it there is: a paste of twelve mebibytes is
+// over at once. Text that code sets into the message is cut afterwards.
+void ExitScreenTest::oversizedTextIsCut_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<qsizetype>("size");  // in characters
+
+    constexpr qsizetype kTwelveMebibytes = 6 * 1024 * 1024;  // characters of UTF-16
+    for (const QString& field : kFieldNames) {
+        QTest::addRow("%s, pasted", qPrintable(field)) << field << Entry::Paste << kTwelveMebibytes;
+    }
+    for (const char* field : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"}) {
+        QTest::addRow("%s, set", field) << QString::fromLatin1(field) << Entry::SetText
+                                        << kTwelveMebibytes;
+    }
+    QTest::newRow("txtMessage, one key press") << "txtMessage" << Entry::OneKeyPress
+                                               << kTwelveMebibytes;
+    QTest::newRow("txtMessage, input method") << "txtMessage" << Entry::InputMethod
+                                              << kTwelveMebibytes;
+    QTest::newRow("txtName, input method") << "txtName" << Entry::InputMethod << kTwelveMebibytes;
+    QTest::newRow("txtMessage, set from code") << "txtMessage" << Entry::SetText << qsizetype{1000};
+}
+
+void ExitScreenTest::oversizedTextIsCut() {
+    QFETCH(QString, field);
+    QFETCH(Entry, entry);
+    QFETCH(qsizetype, size);
+    constexpr qint64 kPromptlyMs = 2000;
+    QString text(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        text[i] = QLatin1Char(static_cast<char>('a' + i % 26));
+    }
+    const int limit = kFieldLimits.value(field);
+
+    Screen screen;
+    QVERIFY(screen.Show());
+    screen.Child(field)->setFocus(Qt::MouseFocusReason);
+    screen.SetText(field, QString());
+    if (entry == Entry::Paste && QApplication::clipboard()->text() != QString()) {
+        QApplication::clipboard()->clear();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    Enter(screen.Child(field), entry, text);
+    const qint64 elapsed = clock.elapsed();
+    if (entry == Entry::Paste && QApplication::clipboard()->text().isEmpty()) {
+        QSKIP("no clipboard on this platform");
+    }
+    QCOMPARE(screen.Text(field), text.left(limit));
+    QVERIFY2(elapsed < kPromptlyMs, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+
+    // Full: a typed character or line break adds nothing.
+    QTest::keyClick(screen.Child(field), Qt::Key_Z);
+    QTest::keyClick(screen.Child(field), Qt::Key_Return);
+    QCOMPARE(screen.Text(field), text.left(limit));
+    QVERIFY(screen.messages.shown.isEmpty());
+}
+
+// Every field filled to its limit with characters that take the most room
+// in a URL: the submission sends each value whole, in a URL under 8 KiB.
+void ExitScreenTest::fullFieldsAreSentWhole() {
+    Screen screen;
+    QVERIFY(screen.Show());
+    QStringList values;
+    for (const QString& name : kFieldNames) {
+        QString value(kFieldLimits.value(name), QChar(0x65E5));  // 日
+        if (name.contains(QLatin1String("Email"))) {
+            value.replace(0, 3, name == QLatin1String("txtEmail") ? "a@." : "b@.");
+        }
+        screen.SetText(name, value);
+        QCOMPARE(screen.Text(name), value);
+        values << value;
+    }
+    screen.Submit();
+    QVERIFY(screen.messages.shown.isEmpty());
+    QCOMPARE(screen.opener.opened.size(), 1);
+    const QString url = screen.opener.opened.front();
+    QVERIFY2(url.size() < 8 * 1024, qPrintable(QString::number(url.size())));
+    const QUrlQuery query(QUrl(url, QUrl::StrictMode));
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        QCOMPARE(query.queryItemValue(QStringLiteral("taf%1").arg(i + 1), QUrl::FullyDecoded),
+                 values[i]);
+    }
 }
 
 // Tabbing into the unseen message field, emptying it and leaving it puts the

@@ -33,6 +33,8 @@ private slots:
     void normalSubmissionUrl();
     void hostileValueStaysInItsParameter_data();
     void hostileValueStaysInItsParameter();
+    void urlStaysUnderEightKibibytes_data();
+    void urlStaysUnderEightKibibytes();
 };
 
 void ReferAFriendTest::trimBlanks_data() {
@@ -178,6 +180,57 @@ void ReferAFriendTest::hostileValueStaysInItsParameter() {
         QCOMPARE(items[parameter].second, value);
         QCOMPARE(items[6].second, ProductFolderUrl());
     }
+}
+
+// Whatever the values, the URL stays under 8 KiB, as the desktop gets it
+// too: a value that fits its field is sent whole, a longer one is cut after
+// a whole character. Each row puts its value into every field at once.
+void ReferAFriendTest::urlStaysUnderEightKibibytes_data() {
+    QTest::addColumn<QString>("unit");  // repeated to make the values
+    QTest::addColumn<int>("length");    // in code units; 0: each field's limit
+
+    const QString cjk = QStringLiteral("\u65E5");  // three UTF-8 bytes: 9 in the URL
+    QTest::newRow("15,000 CJK characters") << cjk << 15000;
+    QTest::newRow("CJK to every field's limit") << cjk << 0;
+    QTest::newRow("a mebibyte of CJK") << cjk << 1024 * 1024;
+    QTest::newRow("emoji, two units each") << QStringLiteral("\U0001F600") << 20000;
+    QTest::newRow("signs that are all escaped") << QStringLiteral("%&#") << 20000;
+    QTest::newRow("lone surrogates") << QString(QChar(0xD800)) << 20000;
+    QTest::newRow("line breaks") << QStringLiteral("\r\n") << 20000;
+    QTest::newRow("letters") << QStringLiteral("a") << 100000;
+}
+
+void ReferAFriendTest::urlStaysUnderEightKibibytes() {
+    QFETCH(QString, unit);
+    QFETCH(int, length);
+    constexpr qsizetype kUnderEightKibibytes = 8 * 1024 - 1;
+    Referral referral;
+    for (const ReferralField field : kReferralFields) {
+        const qsizetype units = length > 0 ? length : MaxFieldLength(field);
+        referral.Value(field) = unit.repeated(units / unit.size() + 1).left(units);
+    }
+
+    const QString url = ReferralUrl(referral);
+    QVERIFY2(url.size() <= kUnderEightKibibytes, qPrintable(QString::number(url.size())));
+    QVERIFY(url.size() <= kLongestReferralUrl);
+    const QUrl desktopUrl(url, QUrl::TolerantMode);
+    QVERIFY(desktopUrl.toEncoded().size() <= kUnderEightKibibytes);
+
+    const QList<QPair<QString, QString>> items =
+        QUrlQuery(desktopUrl).queryItems(QUrl::FullyDecoded);
+    QCOMPARE(items.size(), 7);
+    for (const ReferralField field : kReferralFields) {
+        const QString& value = referral.Value(field);
+        const QString sent = items[static_cast<int>(field) + 1].second;
+        if (value.size() <= MaxFieldLength(field) && value.isValidUtf16()) {
+            QCOMPARE(sent, value);
+        } else if (value.isValidUtf16()) {
+            QVERIFY(!sent.isEmpty());
+            QVERIFY(value.startsWith(sent));
+            QVERIFY(!sent.back().isHighSurrogate());
+        }
+    }
+    QCOMPARE(items[6].second, ProductFolderUrl());
 }
 
 }  // namespace zel

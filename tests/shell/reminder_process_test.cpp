@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
@@ -18,6 +19,7 @@ namespace zel {
 using test::ChildHome;
 using test::ChildProgram;
 using test::kChildStartTimeout;
+using test::RunAs;
 
 class ReminderProcessTest final : public QObject {
     Q_OBJECT
@@ -27,8 +29,11 @@ private slots:
     void firstStartStoresTodayQuietly();
     void dueReminderAsksAndRenewsTheDate();
     void damagedSettingsFileDoesNotStopTheStart();
+    void dueReminderAskedWhateverTheTemporaryFolder_data();
+    void dueReminderAskedWhateverTheTemporaryFolder();
 
 private:
+    void StoreDate(const QString& date) const;
     QString SettingsFile() const { return home_->Path("config/ZelOrbit/ZelOrbit.ini"); }
     // The stored date as the program reads it, through a fresh QSettings.
     QString StoredDate() const;
@@ -64,14 +69,16 @@ void ReminderProcessTest::firstStartStoresTodayQuietly() {
     QVERIFY(!SettingsBytes().contains("Duration"));
 }
 
+void ReminderProcessTest::StoreDate(const QString& date) const {
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    settings.setValue("Settings/" + ScrambleSetting(QStringLiteral("Duration")),
+                      ScrambleSetting(date));
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+}
+
 void ReminderProcessTest::dueReminderAsksAndRenewsTheDate() {
-    {
-        QSettings settings(SettingsFile(), QSettings::IniFormat);
-        settings.setValue("Settings/" + ScrambleSetting(QStringLiteral("Duration")),
-                          ScrambleSetting(QStringLiteral("2020-01-01")));
-        settings.sync();
-        QCOMPARE(settings.status(), QSettings::NoError);
-    }
+    StoreDate(QStringLiteral("2020-01-01"));
     ChildProgram program(*home_, QStringLiteral("messages"));
     QTRY_VERIFY_WITH_TIMEOUT(!program.Messages().isEmpty(), kChildStartTimeout);
     QCOMPARE(program.Messages(),
@@ -98,6 +105,48 @@ void ReminderProcessTest::damagedSettingsFileDoesNotStopTheStart() {
     QVERIFY(program.IsStarted());
     QVERIFY(program.Messages().isEmpty());
     QCOMPARE(SettingsBytes(), damaged);
+}
+
+// The settings check needs no temporary folder: one that is missing, full
+// or not writable does not silence the reminder, and nothing is put there.
+void ReminderProcessTest::dueReminderAskedWhateverTheTemporaryFolder_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<RunAs>("runAs");
+    QTest::newRow("missing") << false << RunAs::ThisUser;
+    QTest::newRow("not writable") << true << RunAs::Unprivileged;
+}
+
+void ReminderProcessTest::dueReminderAskedWhateverTheTemporaryFolder() {
+    QFETCH(bool, exists);
+    QFETCH(RunAs, runAs);
+    if (runAs == RunAs::Unprivileged) {
+        const QString unavailable = test::UnprivilegedUnavailable();
+        if (!unavailable.isEmpty()) {
+            QSKIP(qPrintable(unavailable));
+        }
+    }
+    StoreDate(QStringLiteral("2020-01-01"));
+    const QString temporary = home_->Path(QStringLiteral("tmp"));
+    if (exists) {
+        // Its owner, the child's user, may not write to it either.
+        QVERIFY(QDir().mkpath(temporary));
+        QVERIFY(QFile::setPermissions(temporary, QFile::ReadOwner | QFile::ExeOwner |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    }
+    home_->environment.insert(QStringLiteral("TMPDIR"), temporary);
+
+    ChildProgram program(*home_, QStringLiteral("messages"), runAs);
+    QTRY_VERIFY_WITH_TIMEOUT(!program.Messages().isEmpty(), kChildStartTimeout);
+    QCOMPARE(program.Messages(),
+             QStringLiteral("question: There maybe an update to this software available\\r"
+                            "Do you want to check for an update?\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(StoredDate(), QDate::currentDate().toString(Qt::ISODate),
+                              kChildStartTimeout);
+    QCOMPARE(QFileInfo::exists(temporary), exists);
+    if (exists) {
+        QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
 }
 
 }  // namespace zel

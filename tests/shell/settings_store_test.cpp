@@ -2,6 +2,7 @@
 // file as another program (or a fresh QSettings) sees it.
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,6 +51,9 @@ private slots:
     void unusableStore_data();
     void unusableStore();
     void damagedFileIsLeftAlone();
+    void damageIsJudgedAsQSettingsJudgesIt_data();
+    void damageIsJudgedAsQSettingsJudgesIt();
+    void temporaryFolderIsNeverNeeded();
 
 private:
     QByteArray FileBytes() const;
@@ -223,6 +227,89 @@ void SettingsStoreTest::damagedFileIsLeftAlone() {
     QCOMPARE(store.Read(QStringLiteral("Duration")), std::nullopt);
     QVERIFY(!store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")));
     QCOMPARE(FileBytes(), damaged);
+}
+
+// Whether a file is damaged is decided from its bytes: exactly the files on
+// which a fresh QSettings reports a format error, and which it would
+// rewrite without the lines it could not parse, are left alone.
+void SettingsStoreTest::damageIsJudgedAsQSettingsJudgesIt_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("damaged");
+
+    const QByteArray good = "[Settings]\nkey=value\n";
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("blank lines and comments only") << QByteArray("\n  \r\n; note\n\t;x=\n") << false;
+    QTest::newRow("a good file") << good << false;
+    QTest::newRow("a byte order mark before a setting") << QByteArray("\xef\xbb\xbfk=v\n")
+                                                        << false;
+    QTest::newRow("a byte order mark before damage") << QByteArray("\xef\xbb\xbf[oops\n") << true;
+    QTest::newRow("section name not closed") << QByteArray("[Settings\nkey=value\n") << true;
+    QTest::newRow("closed after other text") << QByteArray("[Set]tings]\n") << false;
+    QTest::newRow("a line that is no setting") << good + "not a setting\n" << true;
+    QTest::newRow("a line before every section") << "stray\n" + good << true;
+    QTest::newRow("equals sign only inside quotes") << QByteArray("\"a=b\"\n") << true;
+    QTest::newRow("quotes hold a line break") << QByteArray("key=\"two\nlines\"\n") << false;
+    QTest::newRow("quotes open to the end") << QByteArray("key=\"open\nstray\n") << false;
+    QTest::newRow("quotes around the key's equals sign") << QByteArray("k\"=\"v\nx\n") << true;
+    QTest::newRow("backslash carries the line on") << QByteArray("key=a\\\nstill the value\n")
+                                                   << false;
+    QTest::newRow("backslash before CR LF") << QByteArray("key=a\\\r\nstill\r\n") << false;
+    QTest::newRow("a comment after a value") << QByteArray("key=value ; note\n") << false;
+    QTest::newRow("a comment after a damaged line") << QByteArray("no setting ; k=v\n") << true;
+    QTest::newRow("comment ends a section name") << QByteArray("[Sett;ings]\n") << true;
+    QTest::newRow("carriage returns alone") << QByteArray("[Settings]\rkey=value\rnext\r") << true;
+    QTest::newRow("NUL bytes in a value") << QByteArray("key=a\0b\n", 8) << false;
+    QTest::newRow("NUL byte alone on a line") << QByteArray("key=a\n\0\n", 8) << true;
+    QTest::newRow("the same section twice, damage in the second")
+        << good + "[Other]\nx=1\n[Settings]\nbroken\n" << true;
+    QTest::newRow("a section header with an equals sign") << QByteArray("[a=b]\n") << false;
+}
+
+void SettingsStoreTest::damageIsJudgedAsQSettingsJudgesIt() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, damaged);
+    // QSettings's own verdict, from a file of a fresh name that no QSettings
+    // of this process has parsed before.
+    static int probes = 0;
+    const QString probe = configHome_.filePath(QStringLiteral("probe-%1.ini").arg(++probes));
+    {
+        QFile file(probe);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    const QSettings fresh(probe, QSettings::IniFormat);
+    fresh.allKeys();
+    QCOMPARE(fresh.status() == QSettings::FormatError, damaged);
+
+    QVERIFY(QDir().mkpath(Folder()));
+    {
+        QFile file(IniSettingsStore::FileName());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    IniSettingsStore store;
+    QCOMPARE(!store.Read(QStringLiteral("Duration")).has_value(), damaged);
+    QCOMPARE(!store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")), damaged);
+    if (damaged) {
+        QCOMPARE(FileBytes(), bytes);
+    }
+}
+
+// The store reads and writes its file with no temporary folder at all: a
+// missing, full or unwritable one makes no difference.
+void SettingsStoreTest::temporaryFolderIsNeverNeeded() {
+    QVERIFY(IniSettingsStore().Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")));
+    const QByteArray temporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(configHome_.filePath(QStringLiteral("no/such/folder"))));
+    const auto restore = qScopeGuard([&temporary] { qputenv("TMPDIR", temporary); });
+    QVERIFY(!QDir::tempPath().startsWith(QDir::rootPath() + QStringLiteral("tmp")));
+
+    IniSettingsStore store;
+    QCOMPARE(store.Read(QStringLiteral("Duration")),
+             std::optional<QString>(QStringLiteral("2024-03-05")));
+    QVERIFY(store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-20")));
+    QCOMPARE(store.Read(QStringLiteral("Duration")),
+             std::optional<QString>(QStringLiteral("2024-03-20")));
 }
 
 }  // namespace zel

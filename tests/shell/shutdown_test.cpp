@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPointer>
@@ -19,6 +18,7 @@
 #include "app_identity.h"
 #include "body_design.h"
 #include "exit_screen.h"
+#include "instance_lock.h"
 #include "running_application.h"
 #include "update_reminder.h"
 
@@ -157,9 +157,8 @@ void ShutdownTest::failingReminderStillShowsTheHub() {
 }
 
 void ShutdownTest::secondCopyLeavesTheReminderAlone() {
-    QLockFile otherCopy(Application::LockFilePath());
-    otherCopy.setStaleLockTime(0);
-    QVERIFY(otherCopy.tryLock(0));
+    InstanceLock otherCopy(QString::fromUtf8(Application::kProgramName));
+    QCOMPARE(otherCopy.TryClaim(), InstanceLock::Claim::Held);
 
     Run run;
     run.settings.values["Duration"] = "2020-01-01";

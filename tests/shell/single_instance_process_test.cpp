@@ -1,11 +1,20 @@
 // The real ZelOrbit program, started as separate processes that share one
 // user's runtime folder: a second copy gives way to the first, a copy that
 // was killed does not block the next start, and arguments change nothing.
+// Without a runtime folder the lock lives in the user's cache folder, never
+// in the temporary folder that every user shares.
 //
 // A child process's message box cannot be answered from here, so the copies
 // run with ZEL_TEST_MESSAGE_LOG: boxes are written to a file and answered OK.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -27,6 +36,8 @@ private slots:
     void SecondCopyGivesWayToTheFirst();
     void KilledCopyDoesNotBlockTheNext();
     void ArgumentsAreIgnored();
+    void UsersWithoutARuntimeFolderShareNoLock();
+    void LockPlantedInTheSharedTemporaryFolderIsIgnored();
 
 private:
     // The process named in the lock file, or 0.
@@ -84,6 +95,99 @@ void SingleInstanceProcessTest::ArgumentsAreIgnored() {
     QTRY_COMPARE_WITH_TIMEOUT(LockHolder(), copy.process().processId(), kChildStartTimeout);
     QVERIFY(copy.IsStarted());
     QVERIFY(copy.Messages().isEmpty());
+}
+
+namespace {
+
+// The entries of a folder, hidden ones included.
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// A temporary folder as /tmp is: anyone may create files in it, and only
+// their owner may remove them.
+std::unique_ptr<QTemporaryDir> SharedTemporaryFolder() {
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid() || ::chmod(QFile::encodeName(folder->path()).constData(), 01777) != 0) {
+        return nullptr;
+    }
+    return folder;
+}
+
+}  // namespace
+
+// Two users (two homes) on a desktop without a runtime folder, sharing the
+// temporary folder: each copy runs, with its lock in its own cache folder.
+void SingleInstanceProcessTest::UsersWithoutARuntimeFolderShareNoLock() {
+    const auto shared = SharedTemporaryFolder();
+    QVERIFY(shared != nullptr);
+    ChildHome& homeA = *home_;
+    ChildHome homeB;
+    QVERIFY(homeB.IsValid());
+    for (ChildHome* home : {&homeA, &homeB}) {
+        home->environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+        home->environment.insert(QStringLiteral("TMPDIR"), shared->path());
+    }
+
+    ChildProgram a(homeA, QStringLiteral("a"));
+    QTRY_VERIFY_WITH_TIMEOUT(a.HubShown(), kChildStartTimeout);
+    ChildProgram b(homeB, QStringLiteral("b"));
+    QTRY_VERIFY_WITH_TIMEOUT(b.HubShown() || !b.IsRunning(), kChildStartTimeout);
+    QVERIFY2(b.HubShown(), qPrintable(b.Messages()));
+    QVERIFY(a.IsStarted());
+
+    for (auto [home, copy] : {std::pair{&homeA, &a}, {&homeB, &b}}) {
+        const QString folder = home->Path(QStringLiteral("cache/ZelOrbit"));
+        QFile lock(folder + QStringLiteral("/ZelOrbit.lock"));
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.readLine().trimmed().toLongLong(), copy->process().processId());
+        QCOMPARE(QFile::permissions(folder),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                     QFile::WriteUser | QFile::ExeUser);
+    }
+    // (Qt itself may make a runtime folder of its own there; no lock goes
+    // into it.)
+    QDirIterator everything(shared->path(), QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+    while (everything.hasNext()) {
+        const QString entry = everything.next();
+        QVERIFY2(!entry.contains(QLatin1String("ZelOrbit")), qPrintable(entry));
+    }
+}
+
+// Another user has put a lock file, and a runtime folder of theirs under
+// this user's name, into the shared temporary folder, where this user can
+// remove neither. The copy takes no notice of them.
+void SingleInstanceProcessTest::LockPlantedInTheSharedTemporaryFolderIsIgnored() {
+    if (::geteuid() != 0) {
+        QSKIP("needs root to act as the other user");
+    }
+    const QString unavailable = test::UnprivilegedUnavailable();
+    if (!unavailable.isEmpty()) {
+        QSKIP(qPrintable(unavailable));
+    }
+    const auto shared = SharedTemporaryFolder();
+    QVERIFY(shared != nullptr);
+    QVERIFY(QDir(shared->path()).mkdir(QStringLiteral("runtime-nobody")));
+    const QString planted = shared->filePath(QStringLiteral("ZelOrbit.lock"));
+    {
+        QFile lock(planted);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("not yours\n");
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    }
+    const QStringList before = Entries(shared->path());
+    home_->environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+    home_->environment.insert(QStringLiteral("TMPDIR"), shared->path());
+
+    ChildProgram copy(*home_, QStringLiteral("copy"), RunAs::Unprivileged);
+    QTRY_VERIFY_WITH_TIMEOUT(copy.HubShown() || !copy.IsRunning(), kChildStartTimeout);
+    QVERIFY2(copy.HubShown(), qPrintable(copy.Messages()));
+    QCOMPARE(Entries(shared->path()), before);
+    QVERIFY(QFile::exists(home_->Path(QStringLiteral("cache/ZelOrbit/ZelOrbit.lock"))));
 }
 
 }  // namespace zel

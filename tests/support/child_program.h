@@ -1,6 +1,7 @@
-// The real ZelOrbit program started as a child process on a home folder of
-// its own: runtime folder (mode 0700, where the single-instance lock lives),
-// configuration folder, message log and ready file.
+// The program started as a child process on a home folder of its own:
+// runtime folder (mode 0700, where the single-instance lock lives),
+// configuration folder, message log and ready file. The program is the test
+// program (ZEL_ORBIT_PROGRAM): the shipped program's run with test seams.
 //
 // A child's message boxes cannot be answered from here, so they go to a log
 // (ZEL_TEST_MESSAGE_LOG) and are answered OK or No at once. The child
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -46,6 +48,9 @@ public:
     QString LockFile() const { return Path(QStringLiteral("runtime/ZelOrbit.lock")); }
     // XDG_CONFIG_HOME of the children; a test may point it elsewhere.
     QString configHome;
+    // Variables set for the children after the ones above; a null value
+    // removes the variable.
+    QHash<QString, QString> environment;
 
     // Hands everything in the home to `uid`:`gid`, so that a child running
     // as that user finds its folders its own.
@@ -107,9 +112,11 @@ inline QString UnprivilegedUnavailable() {
 class ChildProgram {
 public:
     // Starts the program at once, with `arguments` on its command line. With
-    // RunAs::Unprivileged, call UnprivilegedUnavailable() first.
+    // RunAs::Unprivileged, call UnprivilegedUnavailable() first. `program`
+    // replaces the test program, with the same environment.
     ChildProgram(ChildHome& home, const QString& name, RunAs runAs = RunAs::ThisUser,
-                 const QStringList& arguments = {})
+                 const QStringList& arguments = {},
+                 const QString& program = QStringLiteral(ZEL_ORBIT_PROGRAM))
         : log_(home.Path(name + QStringLiteral(".log"))),
           ready_(home.Path(name + QStringLiteral(".ready"))) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -120,11 +127,18 @@ public:
         environment.insert(QStringLiteral("HOME"), home.Path(QString()));
         environment.insert(QStringLiteral("ZEL_TEST_MESSAGE_LOG"), log_);
         environment.insert(QStringLiteral("ZEL_TEST_READY_FILE"), ready_);
+        for (auto variable = home.environment.cbegin(); variable != home.environment.cend();
+             ++variable) {
+            if (variable.value().isNull()) {
+                environment.remove(variable.key());
+            } else {
+                environment.insert(variable.key(), variable.value());
+            }
+        }
         process_.setProcessEnvironment(environment);
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(QProcess::nullDevice());
 
-        const QString program = QStringLiteral(ZEL_ORBIT_PROGRAM);
         const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
         if (runAs == RunAs::Unprivileged && nobody != nullptr) {
             home.GiveTo(nobody->pw_uid, nobody->pw_gid);

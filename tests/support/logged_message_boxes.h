@@ -1,15 +1,15 @@
 // Message boxes for process-level tests, where no one can press a button in
 // a child process: each box is appended to a text file as one line
 // ("information: <text>", "error: <text>" or "question: <text>") and answered
-// at once with OK or No. main() uses it only when the environment variable
-// ZEL_TEST_MESSAGE_LOG names such a file.
+// at once with OK or No. The test program uses it when the environment
+// variable ZEL_TEST_MESSAGE_LOG names such a file.
 #pragma once
 
 #include <QString>
 
 #include "message_boxes.h"
 
-namespace zel {
+namespace zel::test {
 
 class LoggedMessageBoxes final : public MessageBoxes {
 public:
@@ -24,4 +24,4 @@ private:
     QString logPath_;
 };
 
-}  // namespace zel
+}  // namespace zel::test

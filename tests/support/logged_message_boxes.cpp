@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-namespace zel {
+namespace zel::test {
 
 void LoggedMessageBoxes::Show(QWidget*, Icon icon, const QString& text) {
     Append((icon == Icon::Error ? QStringLiteral("error: ") : QStringLiteral("information: ")) + text);
@@ -25,4 +25,4 @@ void LoggedMessageBoxes::Append(const QString& line) const {
     }
 }
 
-}  // namespace zel
+}  // namespace zel::test

@@ -1,0 +1,332 @@
+// The single-instance lock: where it lives for each state of the runtime and
+// cache folders, and that only a live holder keeps it, whatever stands under
+// its name.
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "instance_lock.h"
+
+namespace zel {
+
+namespace {
+
+constexpr char kProgram[] = "ZelOrbit";
+
+enum class Runtime { Usable, Unset, Relative, Missing, OpenToGroup, OpenToAll, File, LinkToUsable,
+                     OthersOwn };
+enum class Cache { Fresh, Unset, Private, Readable, WritableByGroup, WritableByAll, Link, File,
+                   OthersOwn };
+// Where the lock ends up.
+enum class Place { Runtime, Cache, Nowhere };
+
+int ModeOf(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0
+               ? static_cast<int>(status.st_mode & 07777)
+               : -1;
+}
+
+bool MakeFolder(const QString& path, int mode) {
+    return QDir().mkpath(path) && ::chmod(QFile::encodeName(path).constData(),
+                                          static_cast<mode_t>(mode)) == 0;
+}
+
+bool MakeFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+const passwd* Nobody() { return ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr; }
+
+bool GiveToNobody(const QString& path) {
+    const passwd* nobody = Nobody();
+    return nobody != nullptr &&
+           ::lchown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QString& value)
+        : name_(name), old_(qgetenv(name)), hadValue_(qEnvironmentVariableIsSet(name)) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, QFile::encodeName(value));
+        }
+    }
+    ~ScopedVariable() {
+        if (hadValue_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    QByteArray old_;
+    bool hadValue_;
+};
+
+}  // namespace
+
+class InstanceLockTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void place_data();
+    void place();
+    void onlyTheHolderKeepsTheLock();
+    void lockIsNotPassedOnToProgramsItStarts();
+    void oddThingsUnderTheFilesName_data();
+    void oddThingsUnderTheFilesName();
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+};
+
+void InstanceLockTest::init() {
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+}
+
+void InstanceLockTest::place_data() {
+    QTest::addColumn<Runtime>("runtime");
+    QTest::addColumn<Cache>("cache");
+    QTest::addColumn<Place>("place");
+
+    QTest::newRow("runtime folder of the user's own") << Runtime::Usable << Cache::Fresh
+                                                      << Place::Runtime;
+    QTest::newRow("runtime folder through a link") << Runtime::LinkToUsable << Cache::Fresh
+                                                   << Place::Runtime;
+    QTest::newRow("no runtime folder: cache folder created") << Runtime::Unset << Cache::Fresh
+                                                             << Place::Cache;
+    QTest::newRow("no cache variable: ~/.cache") << Runtime::Unset << Cache::Unset << Place::Cache;
+    QTest::newRow("relative runtime folder") << Runtime::Relative << Cache::Fresh << Place::Cache;
+    QTest::newRow("missing runtime folder") << Runtime::Missing << Cache::Fresh << Place::Cache;
+    QTest::newRow("runtime folder open to the group") << Runtime::OpenToGroup << Cache::Fresh
+                                                      << Place::Cache;
+    QTest::newRow("runtime folder open to all") << Runtime::OpenToAll << Cache::Private
+                                                << Place::Cache;
+    QTest::newRow("runtime folder is a file") << Runtime::File << Cache::Fresh << Place::Cache;
+    QTest::newRow("existing cache folder others may read") << Runtime::Unset << Cache::Readable
+                                                           << Place::Cache;
+    QTest::newRow("cache folder the group may write to") << Runtime::Unset
+                                                         << Cache::WritableByGroup
+                                                         << Place::Nowhere;
+    QTest::newRow("cache folder all may write to") << Runtime::Unset << Cache::WritableByAll
+                                                   << Place::Nowhere;
+    QTest::newRow("cache folder is a link") << Runtime::Unset << Cache::Link << Place::Nowhere;
+    QTest::newRow("cache folder is a file") << Runtime::Unset << Cache::File << Place::Nowhere;
+    // Ownership needs root to set up.
+    QTest::newRow("runtime folder of another user") << Runtime::OthersOwn << Cache::Fresh
+                                                    << Place::Cache;
+    QTest::newRow("cache folder of another user") << Runtime::Unset << Cache::OthersOwn
+                                                  << Place::Nowhere;
+}
+
+void InstanceLockTest::place() {
+    QFETCH(Runtime, runtime);
+    QFETCH(Cache, cache);
+    QFETCH(Place, place);
+    if ((runtime == Runtime::OthersOwn || cache == Cache::OthersOwn) && Nobody() == nullptr) {
+        QSKIP("needs root and the user \"nobody\" to give a folder away");
+    }
+
+    const QString usable = home_->filePath(QStringLiteral("usable-runtime"));
+    QVERIFY(MakeFolder(usable, 0700));
+    QString runtimeFolder = home_->filePath(QStringLiteral("runtime"));
+    switch (runtime) {
+    case Runtime::Usable:
+        runtimeFolder = usable;
+        break;
+    case Runtime::Unset:
+        runtimeFolder = QString();
+        break;
+    case Runtime::Relative:
+        runtimeFolder = QStringLiteral("relative/runtime");
+        break;
+    case Runtime::Missing:
+        break;
+    case Runtime::OpenToGroup:
+        QVERIFY(MakeFolder(runtimeFolder, 0750));
+        break;
+    case Runtime::OpenToAll:
+        QVERIFY(MakeFolder(runtimeFolder, 0755));
+        break;
+    case Runtime::File:
+        QVERIFY(MakeFile(runtimeFolder));
+        break;
+    case Runtime::LinkToUsable:
+        QVERIFY(QFile::link(usable, runtimeFolder));
+        break;
+    case Runtime::OthersOwn:
+        QVERIFY(MakeFolder(runtimeFolder, 0700));
+        QVERIFY(GiveToNobody(runtimeFolder));
+        break;
+    }
+
+    // The cache folder, and the program's folder in it.
+    QString cacheHome = home_->filePath(QStringLiteral("fresh/cache"));
+    if (cache == Cache::Unset) {
+        cacheHome = home_->filePath(QStringLiteral(".cache"));
+    } else if (cache != Cache::Fresh) {
+        cacheHome = home_->filePath(QStringLiteral("cache"));
+        QVERIFY(MakeFolder(cacheHome, 0755));
+    }
+    const QString folder = cacheHome + QLatin1Char('/') + QLatin1String(kProgram);
+    const QString elsewhere = home_->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(MakeFolder(elsewhere, 0700));
+    switch (cache) {
+    case Cache::Fresh:
+    case Cache::Unset:
+        break;
+    case Cache::Private:
+        QVERIFY(MakeFolder(folder, 0700));
+        break;
+    case Cache::Readable:
+        QVERIFY(MakeFolder(folder, 0755));
+        break;
+    case Cache::WritableByGroup:
+        QVERIFY(MakeFolder(folder, 0770));
+        break;
+    case Cache::WritableByAll:
+        QVERIFY(MakeFolder(folder, 0777));
+        break;
+    case Cache::Link:
+        QVERIFY(QFile::link(elsewhere, folder));
+        break;
+    case Cache::File:
+        QVERIFY(MakeFile(folder));
+        break;
+    case Cache::OthersOwn:
+        QVERIFY(MakeFolder(folder, 0755));
+        QVERIFY(GiveToNobody(folder));
+        break;
+    }
+
+    const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", runtimeFolder);
+    const ScopedVariable cacheVariable("XDG_CACHE_HOME",
+                                       cache == Cache::Unset ? QString() : cacheHome);
+    const ScopedVariable homeVariable("HOME", home_->path());
+    const ScopedVariable tempVariable("TMPDIR", home_->filePath(QStringLiteral("shared-tmp")));
+    QVERIFY(MakeFolder(home_->filePath(QStringLiteral("shared-tmp")), 01777));
+
+    const QString expected =
+        place == Place::Runtime ? runtimeFolder + QStringLiteral("/ZelOrbit.lock")
+        : place == Place::Cache ? folder + QStringLiteral("/ZelOrbit.lock")
+                                : QString();
+    InstanceLock lock(QString::fromLatin1(kProgram));
+    QCOMPARE(lock.FilePath(), expected);
+    const InstanceLock::Claim claim = lock.TryClaim();
+    QCOMPARE(claim, place == Place::Nowhere ? InstanceLock::Claim::Unavailable
+                                            : InstanceLock::Claim::Held);
+    if (place != Place::Nowhere) {
+        QVERIFY(QFile::exists(expected));
+    }
+    if (cache == Cache::Fresh || cache == Cache::Unset) {
+        // Made for the lock or not, the folders it creates are private.
+        if (QFileInfo::exists(folder)) {
+            QCOMPARE(ModeOf(folder), 0700);
+            QCOMPARE(ModeOf(cacheHome), 0700);
+        }
+    }
+    // Nothing is ever put in the shared temporary folder, nor through a link.
+    QVERIFY(QDir(home_->filePath(QStringLiteral("shared-tmp")))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .isEmpty());
+    QVERIFY(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void InstanceLockTest::onlyTheHolderKeepsTheLock() {
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", home_->path());
+    QVERIFY(QFile::setPermissions(home_->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    InstanceLock first(QString::fromLatin1(kProgram));
+    InstanceLock second(QString::fromLatin1(kProgram));
+    QCOMPARE(first.TryClaim(), InstanceLock::Claim::Held);
+    QCOMPARE(first.TryClaim(), InstanceLock::Claim::Held);
+    QCOMPARE(second.TryClaim(), InstanceLock::Claim::HeldByAnother);
+    QVERIFY(!second.IsHeld());
+
+    QFile file(first.FilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+
+    first.Release();
+    QVERIFY(QFile::exists(second.FilePath()));  // the file stays for the next holder
+    QCOMPARE(second.TryClaim(), InstanceLock::Claim::Held);
+    QCOMPARE(first.TryClaim(), InstanceLock::Claim::HeldByAnother);
+}
+
+// A program started while the lock is held (the browser for a page) does not
+// take the lock with it: once this process lets go, the next copy gets it
+// while that program still runs.
+void InstanceLockTest::lockIsNotPassedOnToProgramsItStarts() {
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", home_->path());
+    QVERIFY(QFile::setPermissions(home_->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    InstanceLock running(QString::fromLatin1(kProgram));
+    QCOMPARE(running.TryClaim(), InstanceLock::Claim::Held);
+    QProcess browser;
+    browser.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(browser.waitForStarted());
+    running.Release();
+
+    InstanceLock next(QString::fromLatin1(kProgram));
+    QCOMPARE(next.TryClaim(), InstanceLock::Claim::Held);
+    browser.kill();
+    browser.waitForFinished();
+}
+
+void InstanceLockTest::oddThingsUnderTheFilesName_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a link to a file elsewhere") << "link";
+    QTest::newRow("a link to nothing") << "dangling link";
+    QTest::newRow("a named pipe") << "fifo";
+}
+
+// Nothing that is not a plain file is used for the lock, nor opened through
+// a link; the copy then runs without a lock rather than wait or refuse.
+void InstanceLockTest::oddThingsUnderTheFilesName() {
+    QFETCH(QString, kind);
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", home_->filePath(QStringLiteral("runtime")));
+    QVERIFY(MakeFolder(home_->filePath(QStringLiteral("runtime")), 0700));
+    const QString name = home_->filePath(QStringLiteral("runtime/ZelOrbit.lock"));
+    const QString target = home_->filePath(QStringLiteral("target"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(name));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(MakeFile(target));
+        QVERIFY(QFile::link(target, name));
+    } else if (kind == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(target, name));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    }
+
+    InstanceLock lock(QString::fromLatin1(kProgram));
+    QCOMPARE(lock.TryClaim(), InstanceLock::Claim::Unavailable);
+    QVERIFY(!lock.IsHeld());
+    if (kind == QLatin1String("link")) {
+        QCOMPARE(QFileInfo(target).size(), 0);
+    } else if (kind == QLatin1String("dangling link")) {
+        QVERIFY(!QFileInfo::exists(target));
+    }
+}
+
+}  // namespace zel
+
+QTEST_GUILESS_MAIN(zel::InstanceLockTest)
+#include "instance_lock_test.moc"

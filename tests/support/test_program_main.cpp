@@ -1,0 +1,84 @@
+// The test program: ZelOrbit's own run (RunProgram, exactly as the shipped
+// program runs it) with the seams that tests starting it as a child process
+// need. The shipped program has none of them.
+//
+//   ZEL_TEST_MESSAGE_LOG=<file>     message boxes go to the file, one line
+//                                   each, and are answered OK or No at once
+//   ZEL_TEST_READY_FILE=<file>      created, empty, once the start is over
+//                                   and the hub is on screen
+//   ZEL_TEST_SESSION_ROUNDS=<n>     after the start, n rounds through the
+//   ZEL_TEST_SESSION_REPORT=<file>  real windows (session_round.h), a line
+//                                   "round <i> <resident KiB>" after each in
+//                                   the report; then "done" (or "failed
+//                                   round <i>: <step>"), and the run ends
+//                                   the way a user ends it: the hub closes,
+//                                   then the exit screen
+#include <QFile>
+#include <QTextStream>
+
+#include <memory>
+
+#include "application.h"
+#include "exit_screen.h"
+#include "hub_window.h"
+#include "logged_message_boxes.h"
+#include "program.h"
+#include "session_round.h"
+#include "vocabulary.h"
+
+namespace zel::test {
+namespace {
+
+void RunSession(Application& application, int rounds, const QString& reportPath) {
+    QFile report(reportPath);
+    if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        return;
+    }
+    QTextStream out(&report);
+    HubWindow* hub = application.Hub();
+    QString failure = hub == nullptr ? QStringLiteral("no hub") : QString();
+    for (int round = 0; failure.isEmpty() && round < rounds; ++round) {
+        if (RunSessionRound(*hub, kAllBodies[round % kBodyCount], failure)) {
+            out << "round " << round << ' ' << ResidentKiB() << Qt::endl;
+        } else {
+            failure = QStringLiteral("round %1: %2").arg(round).arg(failure);
+        }
+    }
+    out << (failure.isEmpty() ? QStringLiteral("done") : QStringLiteral("failed ") + failure)
+        << Qt::endl;
+    report.close();
+    if (hub != nullptr) {
+        hub->close();
+    }
+    if (ExitScreen* exitScreen = application.ExitScreenWindow()) {
+        exitScreen->close();
+    }
+}
+
+}  // namespace
+}  // namespace zel::test
+
+int main(int argc, char* argv[]) {
+    using namespace zel;
+    std::unique_ptr<test::LoggedMessageBoxes> loggedMessages;
+    const QString messageLog = qEnvironmentVariable("ZEL_TEST_MESSAGE_LOG");
+    if (!messageLog.isEmpty()) {
+        loggedMessages = std::make_unique<test::LoggedMessageBoxes>(messageLog);
+    }
+    ProgramHooks hooks;
+    hooks.messages = loggedMessages.get();
+    hooks.started = [](Application& application) {
+        const bool hubShown = application.Hub() != nullptr && application.Hub()->isVisible();
+        const QString readyFile = qEnvironmentVariable("ZEL_TEST_READY_FILE");
+        if (!readyFile.isEmpty() && hubShown) {
+            QFile ready(readyFile);
+            ready.open(QIODevice::WriteOnly);
+        }
+        const int rounds = qEnvironmentVariableIntValue("ZEL_TEST_SESSION_ROUNDS");
+        const QString report = qEnvironmentVariable("ZEL_TEST_SESSION_REPORT");
+        if (rounds > 0 && !report.isEmpty()) {
+            test::RunSession(application, rounds, report);
+        }
+    };
+    return RunProgram(argc, argv, hooks);
+}
