@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "link_label.h"
 #include "window_host.h"
@@ -57,6 +58,10 @@ LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& text, co
     link->setWordWrap(true);
     link->setGeometry(rect.ToPixels());
     return link;
+}
+
+void PressFocusedButtonOnEnter(QWidget& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) button->setAutoDefault(true);
 }
 
 void AddHelpAndDonateMenus(QMenuBar& menuBar, QWidget& window, WindowHost& host,
