@@ -8,6 +8,9 @@
 // hub is on screen; a copy that gives way to another, or hangs on the way,
 // never does.
 //
+// A child runs on Qt's offscreen platform unless the test gives it other
+// settings: a platform and the display server to reach (see test_desktop.h).
+//
 // A child can also run as an unprivileged user. Root reads and writes files
 // whatever their permissions say, so a test that needs a file that cannot be
 // read, or a folder that cannot be written, runs the child as "nobody"
@@ -106,10 +109,11 @@ inline QString UnprivilegedUnavailable() {
 
 class ChildProgram {
 public:
-    // Starts the program at once, with `arguments` on its command line. With
+    // Starts the program at once, with `arguments` on its command line and
+    // `settings` added to (or replacing) its environment. With
     // RunAs::Unprivileged, call UnprivilegedUnavailable() first.
     ChildProgram(ChildHome& home, const QString& name, RunAs runAs = RunAs::ThisUser,
-                 const QStringList& arguments = {})
+                 const QStringList& arguments = {}, const QProcessEnvironment& settings = {})
         : log_(home.Path(name + QStringLiteral(".log"))),
           ready_(home.Path(name + QStringLiteral(".ready"))) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -120,6 +124,8 @@ public:
         environment.insert(QStringLiteral("HOME"), home.Path(QString()));
         environment.insert(QStringLiteral("ZEL_TEST_MESSAGE_LOG"), log_);
         environment.insert(QStringLiteral("ZEL_TEST_READY_FILE"), ready_);
+        for (const QString& setting : settings.keys())
+            environment.insert(setting, settings.value(setting));
         process_.setProcessEnvironment(environment);
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(QProcess::nullDevice());
