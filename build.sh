@@ -11,6 +11,11 @@ packages=(
   libswe-dev swe-basic-data
   desktop-file-utils appstream dpkg-dev file
   xvfb xauth
+  # Run: native windows on Wayland desktops.
+  qt6-wayland
+  # Test: a window manager, a Wayland compositor, X tools to read window
+  # properties and find windows, and GTK's dark theme for Qt.
+  openbox weston x11-utils xdotool qt6-gtk-platformtheme gnome-themes-extra
 )
 
 install_missing() {
