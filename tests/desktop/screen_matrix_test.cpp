@@ -128,16 +128,9 @@ void ScreenMatrixTest::everyScreen() {
         environment.insert(QString::fromLatin1(kScreenshotOf), screenshot);
     }
 
-    QProcess check;
-    check.setProcessEnvironment(environment);
-    check.setProcessChannelMode(QProcess::MergedChannels);
-    check.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kCheckArgument)});
-    const bool finished = check.waitForFinished(180000);
-    if (!finished) check.kill();
-    const bool passed = finished && check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
-    if (!passed) std::printf("%s\n", check.readAll().constData());  // the check's own report
-    QVERIFY2(finished, "the check did not finish");
-    QVERIFY2(passed, "the check failed: see its report above");
+    QString problem;
+    QVERIFY2(test::RunCopyOfThisTest({QString::fromLatin1(kCheckArgument)}, environment, 180000, &problem),
+             qPrintable(problem));
 }
 
 // -------------------------------------------------- one screen, on its own

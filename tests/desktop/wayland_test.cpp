@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <vector>
 
 #include "body_design.h"
@@ -81,20 +80,14 @@ void WaylandTest::programShowsItsHub() {
 }
 
 void WaylandTest::windowsOpenAndClose() {
-    QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     const QProcessEnvironment settings = OnWayland();
     for (const QString& setting : settings.keys()) environment.insert(setting, settings.value(setting));
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kOnWaylandArgument)});
-    const bool finished = run.waitForFinished(120000);
-    if (!finished) run.kill();
-    const bool passed = finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
-    if (!passed) std::printf("%s\n", run.readAll().constData());  // the run's own report
-    QVERIFY2(finished, "the run hung");
-    QVERIFY2(passed, "the run failed: see its report above");
+    QString problem;
+    QVERIFY2(test::RunCopyOfThisTest({QString::fromLatin1(kOnWaylandArgument)}, environment, 120000,
+                                     &problem),
+             qPrintable(problem));
 }
 
 // ------------------------------------------------------ the run on Wayland

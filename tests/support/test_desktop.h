@@ -5,7 +5,8 @@
 // holds down stays down for every later client of the same server.
 //
 // Starting one needs a QCoreApplication (QProcess). A server that is not
-// installed is reported by Missing(), so that the test can skip.
+// installed is reported by Missing(), so that the test can skip. The test
+// runs its checks in a copy of itself that reaches the server.
 #pragma once
 
 #include <QDir>
@@ -16,10 +17,34 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 namespace zel::test {
 
 // Milliseconds a server may take to come up (a loaded machine is slow).
 constexpr int kServerStartTimeout = 20000;
+
+// Runs this test's executable once more, with `arguments` and `environment`,
+// for at most `timeoutMs`, as a copy that checks something on a display
+// server of its own. True when the copy passed; otherwise its own report is
+// printed into this test's output and `problem` says what went wrong.
+inline bool RunCopyOfThisTest(const QStringList& arguments, const QProcessEnvironment& environment,
+                              int timeoutMs, QString* problem) {
+    QProcess copy;
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(QCoreApplication::applicationFilePath(), arguments);
+    const bool finished = copy.waitForFinished(timeoutMs);
+    if (!finished) {
+        copy.kill();
+        copy.waitForFinished();
+    }
+    if (finished && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0) return true;
+    std::printf("%s\n", copy.readAll().constData());
+    *problem = finished ? QStringLiteral("the copy failed: see its report above")
+                        : QStringLiteral("the copy did not finish: see its report above");
+    return false;
+}
 
 inline void EndProcess(QProcess& process) {
     if (process.state() == QProcess::NotRunning) return;
