@@ -82,6 +82,10 @@ void WaylandTest::programShowsItsHub() {
 void WaylandTest::windowsOpenAndClose() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
+    // The copy draws no title bars of its own (the real program above does):
+    // Qt draws them through EGL, whose drivers keep memory to the end that the
+    // sanitizer build's leak checker cannot tell from ours.
+    environment.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
     const QProcessEnvironment settings = OnWayland();
     for (const QString& setting : settings.keys()) environment.insert(setting, settings.value(setting));
     QString problem;
