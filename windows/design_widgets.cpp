@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,8 +61,31 @@ LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& text, co
     return link;
 }
 
+namespace {
+
+// Presses the button it watches when Enter or Return reaches it, which only
+// happens while the button has the focus.
+class EnterPressesButton final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+}  // namespace
+
 void PressFocusedButtonOnEnter(QWidget& window) {
-    for (QPushButton* button : window.findChildren<QPushButton*>()) button->setAutoDefault(true);
+    auto* filter = new EnterPressesButton(&window);
+    for (QPushButton* button : window.findChildren<QPushButton*>()) button->installEventFilter(filter);
 }
 
 void AddHelpAndDonateMenus(QMenuBar& menuBar, QWidget& window, WindowHost& host,

@@ -37,9 +37,10 @@ LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& text, co
                    const TwipRect& rect, Qt::Alignment alignment);
 
 // Enter presses whichever push button of `window` has the focus, as Space
-// does. Outside a dialog a Qt button takes Enter only when it is a default
-// button; an automatic default button is one while it has the focus. Call it
-// once the window's buttons exist.
+// does. Outside a dialog a Qt button takes Enter only as a default button,
+// and a default button looks different, here on faces the design fixes; so
+// the window's buttons are watched for Enter instead. Call it once the
+// window's buttons exist.
 void PressFocusedButtonOnEnter(QWidget& window);
 
 // What every body window's menu bar has after its File menu: the Help menu
