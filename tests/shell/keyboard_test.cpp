@@ -15,11 +15,9 @@
 #include <functional>
 #include <optional>
 
-#include "about_window.h"
 #include "body_design.h"
 #include "catalogue.h"
 #include "exit_screen.h"
-#include "page_launcher.h"
 #include "running_application.h"
 
 namespace zel {
@@ -37,7 +35,8 @@ enum class Where { Hub, Entry, Display, About, ExitScreen };
 enum class Effect {
     OpensMenu,         // the window's own menu named in `detail` drops down
     OpensPage,         // the page named in `detail` opens
-    Nothing,           // the item is switched off: nothing at all happens
+    Nothing,           // nothing at all happens: the item is switched off, or the key
+                       // is none of the window's
     ClosesHub,         // the hub goes and the exit screen appears
     ClosesBodyWindow,  // the body window closes; the hub stays
     Finds,             // the entry window's Find runs
