@@ -21,6 +21,8 @@ run_packages=(
   libqt6svg6
   # the fonts that stand in for Verdana
   fonts-dejavu-core
+  # native windows on Wayland desktops
+  qt6-wayland
 )
 
 # To build and run the tests, and to build and check the Debian package.
@@ -41,6 +43,14 @@ test_packages=(
   # tests that start the program under a real X server
   xvfb
   xauth
+  # a window manager, a Wayland compositor, X tools that read window
+  # properties and find windows, and GTK's dark theme for Qt
+  openbox
+  weston
+  x11-utils
+  xdotool
+  qt6-gtk-platformtheme
+  gnome-themes-extra
 )
 
 install_missing() {

@@ -3,7 +3,9 @@
 # it with lintian, installs it with apt, and starts the installed program the
 # way a desktop would: /usr/bin/ZelOrbit with a fresh configuration and
 # runtime folder. The program must still be running three seconds later and
-# must end on SIGTERM.
+# must end on SIGTERM. Started once more on an X server of its own, its
+# window must carry the class that the installed desktop entry names, and the
+# test program's switches must change nothing in it.
 #
 # lintian runs with --pedantic and shows every tag; any error or warning
 # that packaging/lintian-overrides does not override fails the check.
@@ -163,4 +165,55 @@ if [ -s "$log" ]; then
     echo "check-package: what the program printed:"
     sed 's/^/    /' "$log"
 fi
-echo "check-package: OK: $(basename "${debs[0]}") installs, and $program starts and stops"
+# --- The window class ----------------------------------------------------
+# Docks and task bars on X11 match a window to its launcher through the
+# StartupWMClass of the installed desktop entry, which must equal the second
+# string of the window's WM_CLASS. The installed program runs on an X server
+# of its own (Xvfb); xdotool finds its window and xprop reads the class.
+wm_server_pid=
+wm_program_pid=
+wm_class_cleanup() {
+    for wm_pid in "$wm_program_pid" "$wm_server_pid"; do
+        if [ -n "$wm_pid" ] && kill -0 "$wm_pid" 2>/dev/null; then
+            kill -KILL "$wm_pid" 2>/dev/null || true
+            wait "$wm_pid" 2>/dev/null || true
+        fi
+    done
+}
+trap 'wm_class_cleanup; cleanup' EXIT
+for tool in Xvfb xdotool xprop; do
+    command -v "$tool" >/dev/null || fail "$tool is needed to read the window class (packages xvfb, xdotool, x11-utils)"
+done
+desktop_entry=$(dpkg -L "$package_name" | grep '^/usr/share/applications/.*\.desktop$') ||
+    fail "$package_name installs no desktop entry"
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+[ -n "$entry_class" ] || fail "$desktop_entry has no StartupWMClass"
+
+# The server writes the number of the display it found free.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
+wm_server_pid=$!
+for ((tenth = 0; tenth < 100; ++tenth)); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+display=":$(cat "$work/display")"
+wm_home="$work/wm-class-home"
+mkdir -p "$wm_home/config" "$wm_home/cache" "$wm_home/runtime"
+chmod 0700 "$wm_home/runtime"
+echo "check-package: starting $program on the X server $display"
+env DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    XDG_CONFIG_HOME="$wm_home/config" XDG_CACHE_HOME="$wm_home/cache" XDG_RUNTIME_DIR="$wm_home/runtime" \
+    "$program" >"$work/wm-class.log" 2>&1 &
+wm_program_pid=$!
+window=$(DISPLAY="$display" timeout 20 xdotool search --sync --onlyvisible --pid "$wm_program_pid" | head -n 1) ||
+    true
+[ -n "$window" ] || { cat "$work/wm-class.log" >&2; fail "no window of $program appeared on $display"; }
+wm_class=$(DISPLAY="$display" xprop -id "$window" WM_CLASS)
+window_class=$(printf '%s\n' "$wm_class" | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+[ "$window_class" = "$entry_class" ] ||
+    fail "the window's class is '$window_class' ($wm_class), the desktop entry's StartupWMClass '$entry_class'"
+echo "check-package: the window's class $window_class is the desktop entry's StartupWMClass"
+wm_class_cleanup
+# --- end of the window class ---------------------------------------------
+echo "check-package: OK: $(basename "${debs[0]}") installs, and $program starts, stops and names its windows as its desktop entry does"

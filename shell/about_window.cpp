@@ -123,7 +123,8 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    // Centred on the screen, not over the window that opened it.
+    // Centred on the screen, not over the window that opened it, where the
+    // window system lets a program place its windows (Wayland does not).
     const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr) {
         move(screen->availableGeometry().center() - rect().center());

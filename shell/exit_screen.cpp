@@ -182,6 +182,9 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
             field = line;
         }
         Place(field, design.name, design.rect, DesignFont(kSmallPoints, false));
+        // The placeholder is the field's only label, and it goes when the
+        // field is entered: a screen reader names the field by it all along.
+        field->setAccessibleName(Placeholder(design.field));
         field->installEventFilter(this);
         fields_[static_cast<std::size_t>(design.field)] = field;
         SetFieldText(design.field, Placeholder(design.field));
@@ -222,7 +225,10 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
         setTabOrder(order[i - 1], order[i]);
     }
     close->setFocus();
+    PressFocusedButtonOnEnter(*this);
 
+    // Where the window system lets a program place its windows (not under
+    // Wayland, which ignores this).
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }

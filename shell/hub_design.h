@@ -40,6 +40,9 @@ inline constexpr int kOptionButtonHeight = 495;
 inline constexpr int kOptionIconSize = 510;
 inline constexpr int kOptionIconPixels = 32;
 inline constexpr QRgb kButtonFace = 0xC0C0C0;
+// The design leaves the buttons' text to the desktop, black in its day; on
+// the fixed face it stays black whatever the desktop's colours.
+inline constexpr QRgb kButtonTextColour = 0x000000;
 inline constexpr double kButtonPoints = 8.25;
 
 // cmdSelectOption(i) opens BodyId i; its icon picture sits 600 twips to its

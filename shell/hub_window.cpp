@@ -15,10 +15,12 @@
 
 #include "app_identity.h"
 #include "body_design.h"
+#include "design_widgets.h"
 #include "entry_window.h"
 #include "guard.h"
 #include "hub_design.h"
 #include "icons.h"
+#include "link_label.h"
 #include "twips.h"
 #include "window_frame.h"
 #include "window_host.h"
@@ -49,26 +51,38 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
+// A button with the design's face and the text colour that goes with it.
 QPushButton* MakeButton(const QString& caption, const QString& name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, Colour(hd::kButtonFace));
+    palette.setColor(QPalette::ButtonText, Colour(hd::kButtonTextColour));
     button->setPalette(palette);
     button->setFont(DesignFont(hd::kButtonPoints, true));
     return button;
 }
 
 // A transparent link label: underlined, hand pointer.
-QLabel* MakeLink(const char* text, const QString& name, double points, QWidget* parent) {
-    auto* link = new QLabel(QString::fromUtf8(text), parent);
+LinkLabel* MakeLink(const char* text, const QString& name, double points, QWidget* parent) {
+    auto* link = new LinkLabel(QString::fromUtf8(text), parent);
     link->setObjectName(name);
     link->setFont(DesignFont(points, true, true));
     SetTextColour(link, Colour(hd::kLinkTextColour));
     link->setWordWrap(true);
-    link->setCursor(Qt::PointingHandCursor);
     return link;
 }
+
+// picMain asks for its designed height and takes no more; on a screen too
+// low for the whole hub it gives up what is missing, so that the strip at
+// the bottom, with Exit, stays in the window. Its captions keep their places
+// and the lowest are cut off first.
+class HomePanel final : public QWidget {
+public:
+    HomePanel() { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum); }
+    QSize sizeHint() const override { return {0, Px(hd::kHomePanelHeight)}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+};
 
 }  // namespace
 
@@ -89,13 +103,17 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     childArea_ = new QMdiArea;
     childArea_->setObjectName(QStringLiteral("mdiChildArea"));
     childArea_->setBackground(QBrush(Qt::black));
-    // The child area gets whatever the strips leave, down to nothing.
+    // The child area gets whatever the strips leave, down to nothing. A body
+    // window that does not fit is brought into view with scroll bars.
     childArea_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    childArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    childArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     strips->addWidget(childArea_, 1);
     strips->addWidget(BuildCoBrandStrip());
     setCentralWidget(frame);
 
     ArrangeHub();
+    PressFocusedButtonOnEnter(*this);
     resize(Px(hd::kRestoredClientWidth),
            Px(hd::kRestoredClientHeight) + menuBar()->sizeHint().height());
 }
@@ -148,10 +166,12 @@ QWidget* HubWindow::BuildBannerStrip() {
     bannerStrip_->setCursor(Qt::PointingHandCursor);
     OnClick(bannerStrip_, [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
 
-    banner_ = MakeLink(hd::kBannerText, QStringLiteral("lblStarloomBanner"), hd::kBannerPoints,
-                       bannerStrip_);
-    banner_->setAlignment(Qt::AlignCenter);
-    OnClick(banner_, [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
+    LinkLabel* banner = MakeLink(hd::kBannerText, QStringLiteral("lblStarloomBanner"),
+                                 hd::kBannerPoints, bannerStrip_);
+    banner->setAlignment(Qt::AlignCenter);
+    connect(banner, &LinkLabel::clicked, this,
+            [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
+    banner_ = banner;
     return bannerStrip_;
 }
 
@@ -190,10 +210,10 @@ QWidget* HubWindow::BuildOptionStrip() {
 }
 
 QWidget* HubWindow::BuildHomePanel() {
-    homePanel_ = new QWidget;
+    homePanel_ = new HomePanel;
     homePanel_->setObjectName(QStringLiteral("picMain"));
     homePanel_->setAccessibleName(QStringLiteral("Welcome"));
-    homePanel_->setFixedHeight(Px(hd::kHomePanelHeight));
+    homePanel_->setMaximumHeight(Px(hd::kHomePanelHeight));
     SetBackground(homePanel_, Colour(hd::kHomePanelColour));
     homePanel_->setMouseTracking(true);
     homePanel_->installEventFilter(this);
@@ -232,11 +252,13 @@ QWidget* HubWindow::BuildCoBrandStrip() {
     exitButton_ = MakeButton(QString::fromUtf8(hd::kExitCaption), QStringLiteral("cmdMdiExit"), strip);
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 
-    fullBrandLink_ = MakeLink(hd::kFullBrandText, QStringLiteral("Label7"), hd::kFullBrandPoints, strip);
-    fullBrandLink_->setGeometry(PxRect(hd::kFullBrandLink.left, hd::kFullBrandLink.top,
-                                       hd::kFullBrandLink.width, hd::kFullBrandLink.height));
-    OnClick(fullBrandLink_,
+    LinkLabel* fullBrandLink =
+        MakeLink(hd::kFullBrandText, QStringLiteral("Label7"), hd::kFullBrandPoints, strip);
+    fullBrandLink->setGeometry(PxRect(hd::kFullBrandLink.left, hd::kFullBrandLink.top,
+                                      hd::kFullBrandLink.width, hd::kFullBrandLink.height));
+    connect(fullBrandLink, &LinkLabel::clicked, this,
             [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::FullyBranded); }); });
+    fullBrandLink_ = fullBrandLink;
     return strip;
 }
 
@@ -315,7 +337,13 @@ void HubWindow::ShowBodyWindow(QWidget* window) {
             systemMenu->removeAction(item);
         }
     }
-    frame->move(Px(CentredLeft(Twips(frame->width()))), 0);
+    // Centred on the screen at the top of the child area; one wider than the
+    // child area starts at its left edge, so that its title bar and close
+    // box are in view and the scroll bars reach the rest.
+    const int left = frame->width() > childArea_->viewport()->width()
+                         ? 0
+                         : Px(CentredLeft(Twips(frame->width())));
+    frame->move(left, 0);
     frame->show();
 }
 

@@ -1,6 +1,8 @@
 #include "body_design.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -184,6 +186,29 @@ QColor DesignColour::Resolve(const QPalette& palette) const {
 
 QString DesignColour::StyleValue() const {
     return kind == Kind::ButtonFace ? QStringLiteral("palette(button)") : QColor(rgb).name();
+}
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    // Relative luminance of an sRGB colour.
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(first) + 0.05;
+    const double b = luminance(second) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+QColor LinkTextColour(const DesignColour& text, const DesignColour& background,
+                      const QPalette& palette) {
+    const QColor designed = text.Resolve(palette);
+    if (background.kind != DesignColour::Kind::ButtonFace ||
+        ContrastRatio(designed, background.Resolve(palette)) >= kReadableContrast)
+        return designed;
+    return palette.color(QPalette::ButtonText);
 }
 
 QString AdvertisingLinkName(AdvertisingLink link) {

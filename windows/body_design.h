@@ -55,6 +55,25 @@ struct DesignColour {
 constexpr DesignColour Rgb(QRgb rgb) { return {DesignColour::Kind::Rgb, rgb}; }
 inline constexpr DesignColour kButtonFace{DesignColour::Kind::ButtonFace, 0};
 
+// Colours come in pairs. The design gives the buttons a face of their own
+// and leaves their text to the desktop, whose default was black: on the
+// fixed face the text stays black whatever the desktop's colours.
+inline constexpr DesignColour kButtonText = Rgb(0x000000);
+
+// How far apart two colours are for the eye: the ratio of their relative
+// luminances (each plus 0.05), from 1 (the same) to 21 (black and white).
+double ContrastRatio(const QColor& first, const QColor& second);
+// Text that reads easily: at least this ratio to its background.
+inline constexpr double kReadableContrast = 4.5;
+
+// The text colour of a link label with the design's `text` colour on the
+// design's `background`. Where the background is the desktop's button face,
+// the design's colour stays only while it reads on this desktop's face (blue
+// on a light desktop); on a dark face the link takes the desktop's button
+// text, since the desktop chose the background.
+QColor LinkTextColour(const DesignColour& text, const DesignColour& background,
+                      const QPalette& palette);
+
 // The bottom panel of every body window shows one of two advertising links.
 enum class AdvertisingLink {
     CoBrand,      // lblCobrand, opens the co-branding offer

@@ -3,13 +3,12 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "access_keys.h"
 #include "catalogue.h"
 #include "design_widgets.h"
 #include "icons.h"
-#include "menu_access_keys.h"
 #include "window_frame.h"
 #include "window_host.h"
 
@@ -32,16 +31,13 @@ void BodyWindow::Assemble(QMenuBar* menuBar, QWidget* clientArea, const QString&
     layout->setMenuBar(menuBar);
     layout->addWidget(clientArea);
     setStyleSheet(styleSheet);
+    PressFocusedButtonOnEnter(*this);
 }
 
 void BodyWindow::Exit() { FrameOf(this)->close(); }
 
 bool BodyWindow::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && menuBar_ != nullptr &&
-        OpenMenuByAccessKey(*menuBar_, *static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
+    if (ClaimAccessKey(*this, menuBar_, *event)) return true;
     return QWidget::event(event);
 }
 
@@ -57,10 +53,8 @@ void BodyWindow::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (enterButton_ != nullptr && focusWidget() == enterButton_)
-            enterButton_->click();
-        else
-            Exit();
+        // A focused button has taken Enter already.
+        Exit();
         return;
     default:
         QWidget::keyPressEvent(event);

@@ -1,7 +1,8 @@
 // What the entry and the display window of a body have in common: a menu bar
 // above a fixed-size client area, Exit as the default and cancel button, the
-// hub's home panel shown again when the window closes, and Alt with a menu
-// access key opening this window's menu rather than the hub's.
+// hub's home panel shown again when the window closes, and access keys that
+// open this window's menus and press this window's buttons rather than the
+// hub's (see access_keys.h).
 #pragma once
 
 #include <QWidget>
@@ -9,7 +10,6 @@
 #include "vocabulary.h"
 
 class QMenuBar;
-class QPushButton;
 
 namespace zel {
 
@@ -24,10 +24,9 @@ protected:
     BodyWindow(BodyId body, WindowHost& host, const QString& name, QWidget* parent);
 
     // Puts the menu bar above the client area, fixes the window's size to
-    // theirs and gives the window its one style sheet.
+    // theirs and gives the window its one style sheet. Enter presses the
+    // focused button; Esc, and Enter anywhere else, act as Exit.
     void Assemble(QMenuBar* menuBar, QWidget* clientArea, const QString& styleSheet);
-    // Enter on `button` presses it; Esc, and Enter anywhere else, act as Exit.
-    void SetEnterButton(QPushButton* button) { enterButton_ = button; }
     void Exit();
 
     bool event(QEvent* event) override;
@@ -39,7 +38,6 @@ protected:
 
 private:
     QMenuBar* menuBar_ = nullptr;
-    QPushButton* enterButton_ = nullptr;
 };
 
 }  // namespace zel

@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "link_label.h"
 #include "window_host.h"
@@ -57,6 +59,33 @@ LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& text, co
     link->setWordWrap(true);
     link->setGeometry(rect.ToPixels());
     return link;
+}
+
+namespace {
+
+// Presses the button it watches when Enter or Return reaches it, which only
+// happens while the button has the focus.
+class EnterPressesButton final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void PressFocusedButtonOnEnter(QWidget& window) {
+    auto* filter = new EnterPressesButton(&window);
+    for (QPushButton* button : window.findChildren<QPushButton*>()) button->installEventFilter(filter);
 }
 
 void AddHelpAndDonateMenus(QMenuBar& menuBar, QWidget& window, WindowHost& host,

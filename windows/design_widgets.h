@@ -36,6 +36,13 @@ QFrame* AddPanel(QWidget* parent, const QString& name, const TwipRect& rect);
 LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                    const TwipRect& rect, Qt::Alignment alignment);
 
+// Enter presses whichever push button of `window` has the focus, as Space
+// does. Outside a dialog a Qt button takes Enter only as a default button,
+// and a default button looks different, here on faces the design fixes; so
+// the window's buttons are watched for Enter instead. Call it once the
+// window's buttons exist.
+void PressFocusedButtonOnEnter(QWidget& window);
+
 // What every body window's menu bar has after its File menu: the Help menu
 // (its update item captioned `updateCaption`), "&Donate", and "Make Money
 // &Online", which is part of the design but switched off for good.

@@ -16,7 +16,6 @@
 #include "entry_window.h"
 #include "icons.h"
 #include "link_label.h"
-#include "menu_access_keys.h"
 #include "window_frame.h"
 #include "window_host.h"
 
@@ -39,7 +38,6 @@ DisplayWindow::DisplayWindow(BodyId body, WindowHost& host, EntryWindow* entry, 
     : BodyWindow(body, host, DisplayWindowName(body), parent), entry_(entry), design_(GetDisplayDesign(body)) {
     const BodyProfile& profile = GetBodyProfile(body);
     Assemble(BuildMenuBar(), BuildClientArea(), StyleSheet());
-    SetEnterButton(cmdBack_);
 
     // Only the two buttons take the focus, Exit first.
     setTabOrder(cmdExit_, cmdBack_);
@@ -51,12 +49,23 @@ DisplayWindow::DisplayWindow(BodyId body, WindowHost& host, EntryWindow* entry, 
 
 void DisplayWindow::SetDescription(const QString& text) {
     signDesc_->setText(WithPlainLineBreaks(text));
+    DescribeReading();
 }
 
 void DisplayWindow::SetSign(const QString& text) {
     signLabel_->setText(text);
     signLabel_->adjustSize();
     PlaceSignLabel();
+    DescribeReading();
+}
+
+// The reading is in plain labels, which the focus never reaches: only the
+// two buttons take it. A screen reader learns it from the window instead,
+// the placement line and the sign on the first line, the paragraph below.
+void DisplayWindow::DescribeReading() {
+    QString line = placementLine_->text();
+    if (!signLabel_->text().isEmpty()) line += QLatin1Char(' ') + signLabel_->text();
+    setAccessibleDescription(line + QLatin1Char('\n') + signDesc_->text());
 }
 
 // Where the sign shares the placement line's line (the slow bodies), it
@@ -180,13 +189,14 @@ QString DisplayWindow::StyleSheet() const {
                  c.sign.StyleValue());
     sheet += QStringLiteral(
                  "QLabel#lblSignDesc { color: %1; background: transparent; }\n"
-                 "QPushButton#cmdBack, QPushButton#cmdExit { background-color: %2;"
+                 "QPushButton#cmdBack, QPushButton#cmdExit { background-color: %2; color: %4;"
                  " border: 1px solid %3; }\n"
                  "QPushButton#cmdBack:pressed, QPushButton#cmdExit:pressed { background-color: %3; }\n"
                  "QPushButton#cmdBack:focus, QPushButton#cmdExit:focus { border: 2px solid %4; }\n"
                  "QLabel#lblCobrand, QLabel#lblFullBrand { color: %5; background-color: %6; }\n")
                  .arg(c.description.StyleValue(), c.buttons.StyleValue(), buttonEdge.name(),
-                      palette().color(QPalette::ButtonText).name(), c.linkText.StyleValue(),
+                      kButtonText.StyleValue(),
+                      LinkTextColour(c.linkText, c.linkBackground, palette()).name(),
                       c.linkBackground.StyleValue());
     if (c.panelCaption)
         // The caption sits on the panel's top edge, on the panel's colour.

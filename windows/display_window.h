@@ -28,6 +28,8 @@ public:
     void SetDescription(const QString& text);
     // The sign text, shown as it is; empty shows nothing.
     void SetSign(const QString& text);
+    // Both also keep the window's accessible description, the reading as a
+    // screen reader reads it when the window opens, up to date.
 
 private:
     void Back();
@@ -36,6 +38,7 @@ private:
     QWidget* BuildClientArea();
     QString StyleSheet() const;
     void PlaceSignLabel();
+    void DescribeReading();
 
     QPointer<EntryWindow> entry_;
     const DisplayDesign& design_;

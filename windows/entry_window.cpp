@@ -16,7 +16,6 @@
 #include "display_window.h"
 #include "icons.h"
 #include "link_label.h"
-#include "menu_access_keys.h"
 #include "message_boxes.h"
 #include "sign_table.h"
 #include "validation.h"
@@ -73,7 +72,6 @@ bool IsTypedCharacter(const QKeyEvent& event) {
 EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
     : BodyWindow(body, host, EntryWindowName(body), parent), design_(GetEntryDesign(body)) {
     Assemble(BuildMenuBar(), BuildClientArea(), StyleSheet());
-    SetEnterButton(cmdNext_);
     // The lists are as high as their font and style make them.
     for (QComboBox* list : {cboDate_, cboMonth_, cboYear_}) {
         list->ensurePolished();
@@ -206,7 +204,7 @@ QString EntryWindow::StyleSheet() const {
                "QLabel#Label1, QLabel#Label2, QLabel#Label5, QLabel#Label7, QLabel#Label6"
                " { color: %9; background: transparent; }\n"
                "QLabel#Label3 { color: %10; background: transparent; }\n"
-               "QPushButton#cmdNext, QPushButton#cmdExit { background-color: %11;"
+               "QPushButton#cmdNext, QPushButton#cmdExit { background-color: %11; color: %13;"
                " border: 1px solid %12; }\n"
                "QPushButton#cmdNext:pressed, QPushButton#cmdExit:pressed { background-color: %12; }\n"
                "QPushButton#cmdNext:focus, QPushButton#cmdExit:focus { border: 2px solid %13; }\n"
@@ -215,8 +213,9 @@ QString EntryWindow::StyleSheet() const {
              c.middlePanel.StyleValue(), c.inputPanel.StyleValue(), c.fieldBackground.StyleValue(),
              c.fieldText.StyleValue(), c.fieldText.StyleValue())
         .arg(c.fieldCaptions.StyleValue(), c.description.StyleValue(), c.buttons.StyleValue(),
-             buttons.darker(150).name(), palette().color(QPalette::ButtonText).name(),
-             c.linkText.StyleValue(), c.linkBackground.StyleValue());
+             buttons.darker(150).name(), kButtonText.StyleValue(),
+             LinkTextColour(c.linkText, c.linkBackground, palette()).name(),
+             c.linkBackground.StyleValue());
 }
 
 BirthData EntryWindow::ReadBirthData() const {

@@ -1,5 +1,6 @@
 // A label that works as a link: coloured and underlined by its window's
-// design, a pointing hand over it, and a click that reports itself.
+// design, a pointing hand over it, and a click that reports itself. Screen
+// readers see it as a link, which they can press.
 #pragma once
 
 #include <QLabel>

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app_identity.h"
@@ -46,6 +47,8 @@ private slots:
     void ArrangeHubCentresOnTheScreen_data();
     void ArrangeHubCentresOnTheScreen();
     void RestoringTheHubMovesNothing();
+    void RestoringGivesTheDesignedClientArea();
+    void BodyWindowsStayReachableInASmallChildArea();
     void UnderliningFollowsThePointer_data();
     void UnderliningFollowsThePointer();
     void BodyWindowsOpenInAFixedFrameWithACloseBoxOnly_data();
@@ -382,6 +385,47 @@ void HubWindowTest::RestoringTheHubMovesNothing() {
     for (int index = 0; index < names.size(); ++index) {
         QCOMPARE(run_->Control(names[index])->geometry(), before[index]);
     }
+}
+
+// The home panel gives up what the restored frame lacks of its full height,
+// so that the bottom strip stays in the window.
+void HubWindowTest::RestoringGivesTheDesignedClientArea() {
+    HubWindow* hub = run_->hub();
+    hub->showNormal();
+    QTRY_VERIFY(!hub->isMaximized());
+    QTRY_COMPARE(hub->centralWidget()->size(), PxSize(11880, 8190));
+    const QWidget* bottomStrip = run_->Control("PicCoBrand");
+    QCOMPARE(bottomStrip->geometry().bottom(), hub->centralWidget()->height() - 1);
+    QCOMPARE(bottomStrip->height(), Px(735));
+    QVERIFY(run_->Control("picMain")->height() < Px(8640));
+    // Nothing asks for more than that.
+    QVERIFY(hub->minimumSizeHint().height() <= hub->height());
+}
+
+// In a child area smaller than a body window, the window starts at the
+// area's top left, title bar and all, and the scroll bars reach the rest.
+void HubWindowTest::BodyWindowsStayReachableInASmallChildArea() {
+    HubWindow* hub = run_->hub();
+    hub->showNormal();
+    QTRY_VERIFY(!hub->isMaximized());
+    hub->resize(Px(5400), Px(6000));
+    auto* childArea = hub->findChild<QMdiArea*>();
+    run_->Control<QPushButton>(HubWindow::OptionButtonName(0))->click();
+    QWidget* window = run_->BodyWindow(EntryWindowName(BodyId::Ceres));
+    QVERIFY(window != nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QTRY_VERIFY(childArea->viewport()->height() < frame->height());
+    QVERIFY(childArea->viewport()->width() < frame->width());
+    QCOMPARE(frame->pos(), QPoint(0, 0));
+
+    QScrollBar* across = childArea->horizontalScrollBar();
+    QScrollBar* down = childArea->verticalScrollBar();
+    QTRY_VERIFY(across->isVisible() && down->isVisible());
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    const QWidget* exit = window->findChild<QWidget*>(QStringLiteral("cmdExit"));
+    const QRect exitInView(exit->mapTo(childArea->viewport(), QPoint(0, 0)), exit->size());
+    QVERIFY(childArea->viewport()->rect().contains(exitInView));
 }
 
 void HubWindowTest::UnderliningFollowsThePointer_data() {

@@ -9,6 +9,9 @@
 // hub is on screen; a copy that gives way to another, or hangs on the way,
 // never does.
 //
+// A child runs on Qt's offscreen platform unless the test gives it other
+// settings: a platform and the display server to reach (see test_desktop.h).
+//
 // A child can also run as an unprivileged user. Root reads and writes files
 // whatever their permissions say, so a test that needs a file that cannot be
 // read, or a folder that cannot be written, runs the child as "nobody"

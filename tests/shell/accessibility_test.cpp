@@ -1,0 +1,259 @@
+// What a screen reader learns of the windows, read through QAccessible the
+// way an assistive technology bridge reads it: the refer-a-friend fields
+// each by its own name, the reading of a display window as soon as it
+// opens, links as links that can be pressed, and the names controls had.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "about_window.h"
+#include "body_design.h"
+#include "catalogue.h"
+#include "display_window.h"
+#include "exit_screen.h"
+#include "link_label.h"
+#include "page_launcher.h"
+#include "refer_a_friend.h"
+#include "running_application.h"
+#include "sign_table.h"
+
+namespace zel {
+
+using test::FlushDeletes;
+using test::RunningApplication;
+
+namespace {
+
+// A birth date that every body's table answers.
+const BirthData kBirth{"ALEX", "14", "February", "1975"};
+
+QString FromStd(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString BodyName(BodyId body) { return FromStd(BodyText(body)); }
+
+QString Read(QObject* object, QAccessible::Text text) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible != nullptr ? accessible->text(text) : QStringLiteral("<none>");
+}
+
+// The name a screen reader gives a control. A list on Linux is named by its
+// current item and labelled through a relation to its caption.
+QString SpokenName(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    if (accessible == nullptr) return QStringLiteral("<none>");
+    if (accessible->role() != QAccessible::ComboBox) return accessible->text(QAccessible::Name);
+    QStringList labels;
+    for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    return labels.join(QLatin1Char(','));
+}
+
+}  // namespace
+
+class AccessibilityTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void referAFriendFieldsHaveTheirOwnNames_data();
+    void referAFriendFieldsHaveTheirOwnNames();
+    void displayWindowDescribesItsReading_data();
+    void displayWindowDescribesItsReading();
+    void linksAreLinksThatCanBePressed_data();
+    void linksAreLinksThatCanBePressed();
+    void namesStay_data();
+    void namesStay();
+
+private:
+    // The entry window of `body`, opened from the hub.
+    QWidget* OpenEntry(BodyId body);
+    // The display window of `body` with the reading for kBirth.
+    QWidget* OpenReading(BodyId body);
+
+    std::unique_ptr<RunningApplication> run_;
+};
+
+void AccessibilityTest::initTestCase() {
+    test::QuietOffscreenNotices();
+    Application::ConfigureProcess();
+}
+
+void AccessibilityTest::init() {
+    run_ = std::make_unique<RunningApplication>();
+    QVERIFY(run_->Start());
+}
+
+void AccessibilityTest::cleanup() {
+    run_.reset();
+    FlushDeletes();
+}
+
+QWidget* AccessibilityTest::OpenEntry(BodyId body) {
+    run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(body)))->click();
+    return run_->BodyWindow(EntryWindowName(body));
+}
+
+QWidget* AccessibilityTest::OpenReading(BodyId body) {
+    QWidget* entry = OpenEntry(body);
+    entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(FromStd(kBirth.nameText));
+    const auto pick = [entry](const char* name, const std::string& text) {
+        auto* list = entry->findChild<QComboBox*>(QString::fromLatin1(name));
+        list->setCurrentIndex(list->findText(QString::fromStdString(text)));
+    };
+    pick("cboDate", kBirth.dayText);
+    pick("cboMonth", kBirth.monthText);
+    pick("cboYear", kBirth.yearText);
+    entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+    return run_->BodyWindow(DisplayWindowName(body));
+}
+
+void AccessibilityTest::referAFriendFieldsHaveTheirOwnNames_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("txtName") << "txtName" << "Your Name";
+    QTest::newRow("txtEmail") << "txtEmail" << "Your Email Address";
+    QTest::newRow("txtMessage") << "txtMessage" << "Your Message";
+    QTest::newRow("txtFriendName") << "txtFriendName" << "Friend's Name";
+    QTest::newRow("txtFriendEmail") << "txtFriendEmail" << "Friend's Email Address";
+}
+
+// Named by the placeholder, which is the field's only label; the name stays
+// when the field is entered and the placeholder goes.
+void AccessibilityTest::referAFriendFieldsHaveTheirOwnNames() {
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    run_->hub()->close();
+    ExitScreen* screen = run_->application.ExitScreenWindow();
+    QVERIFY(screen != nullptr && QTest::qWaitForWindowActive(screen));
+    QWidget* widget = screen->findChild<QWidget*>(field);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(Read(widget, QAccessible::Name), name);
+
+    widget->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
+    QCOMPARE(Read(widget, QAccessible::Name), name);
+}
+
+void AccessibilityTest::displayWindowDescribesItsReading_data() {
+    QTest::addColumn<BodyId>("body");
+    for (BodyId body : kAllBodies) QTest::newRow(qPrintable(BodyName(body))) << body;
+}
+
+// The placement line with the sign, then the paragraph: what the window
+// shows of the reading, in the window's description as it opens, and after
+// every change of sign or paragraph.
+void AccessibilityTest::displayWindowDescribesItsReading() {
+    QFETCH(BodyId, body);
+    QWidget* display = OpenReading(body);
+    QVERIFY(display != nullptr);
+
+    FindSign(body, kBirth);
+    const Reading reading = ComposeReading(body, CurrentSign(body));
+    const QString placement = FromStd(GetBodyProfile(body).placementLine);
+    const QString sign = QString::fromStdString(reading.signText);
+    const QString paragraph =
+        QString::fromStdString(reading.descriptionText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QVERIFY(!sign.isEmpty());
+    QCOMPARE(Read(display, QAccessible::Description),
+             placement + QLatin1Char(' ') + sign + QLatin1Char('\n') + paragraph);
+
+    auto* window = qobject_cast<DisplayWindow*>(display);
+    QVERIFY(window != nullptr);
+    window->SetSign(QStringLiteral("Pisces"));
+    window->SetDescription(QStringLiteral("Another paragraph."));
+    QCOMPARE(Read(display, QAccessible::Description),
+             placement + QStringLiteral(" Pisces\nAnother paragraph."));
+}
+
+void AccessibilityTest::linksAreLinksThatCanBePressed_data() {
+    QTest::addColumn<QString>("window");  // "hub", "entry", "display", "about" or "exit screen"
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<WebPage>("page");
+    QTest::newRow("hub/lblStarloomBanner") << "hub" << "lblStarloomBanner" << WebPage::HomePage;
+    QTest::newRow("hub/Label7") << "hub" << "Label7" << WebPage::FullyBranded;
+    QTest::newRow("entry/Label61") << "entry" << "Label61" << WebPage::HomePage;
+    QTest::newRow("entry/lblCobrand") << "entry" << "lblCobrand" << WebPage::CoBrand;
+    QTest::newRow("display/Label61") << "display" << "Label61" << WebPage::HomePage;
+    QTest::newRow("display/lblFullBrand") << "display" << "lblFullBrand" << WebPage::FullyBranded;
+    QTest::newRow("about/lblHomePage") << "about" << "lblHomePage" << WebPage::HomePage;
+    QTest::newRow("about/lblCoBrand") << "about" << "lblCoBrand" << WebPage::FullyBranded;
+    QTest::newRow("exit screen/lblGoToHome")
+        << "exit screen" << "lblGoToHome" << WebPage::StarloomSoftwares;
+}
+
+void AccessibilityTest::linksAreLinksThatCanBePressed() {
+    QFETCH(QString, window);
+    QFETCH(QString, link);
+    QFETCH(WebPage, page);
+
+    test::RecordingUrlOpener aboutUrls;
+    PageLauncher aboutPages(aboutUrls);
+    std::unique_ptr<AboutWindow> about;
+    QWidget* owner = nullptr;
+    if (window == QLatin1String("hub")) {
+        owner = run_->hub();
+    } else if (window == QLatin1String("entry")) {
+        owner = OpenEntry(BodyId::Ceres);
+    } else if (window == QLatin1String("display")) {
+        owner = OpenReading(BodyId::Ceres);
+    } else if (window == QLatin1String("about")) {
+        about = std::make_unique<AboutWindow>(aboutPages);
+        owner = about.get();
+    } else {
+        run_->hub()->close();
+        owner = run_->application.ExitScreenWindow();
+    }
+    QVERIFY(owner != nullptr);
+    auto* label = owner->findChild<LinkLabel*>(link);
+    QVERIFY(label != nullptr);
+    run_->urls.opened.clear();
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), label->text());
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    const QStringList opened = about ? aboutUrls.opened : run_->urls.opened;
+    QCOMPARE(opened, QStringList{PageUrl(page)});
+}
+
+void AccessibilityTest::namesStay_data() {
+    QTest::addColumn<QString>("control");  // in the hub, or "entry/<name>" in the Ceres entry window
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Picture6") << "Picture6" << "Visit Starloom";
+    QTest::newRow("picButtonContainer") << "picButtonContainer" << "Astrology programs";
+    QTest::newRow("picMain") << "picMain" << "Welcome";
+    QTest::newRow("Picture2") << "Picture2" << "Ceres";
+    QTest::newRow("Picture8") << "Picture8" << "Vesta";
+    QTest::newRow("entry/txtName") << "entry/txtName" << "Name";
+    QTest::newRow("entry/cboDate") << "entry/cboDate" << "Date";
+    QTest::newRow("entry/cboMonth") << "entry/cboMonth" << "Month";
+    QTest::newRow("entry/cboYear") << "entry/cboYear" << "Year";
+}
+
+void AccessibilityTest::namesStay() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QWidget* widget = nullptr;
+    if (control.startsWith(QLatin1String("entry/"))) {
+        widget = OpenEntry(BodyId::Ceres)->findChild<QWidget*>(control.mid(6));
+    } else {
+        widget = run_->Control(control);
+    }
+    QVERIFY(widget != nullptr);
+    QCOMPARE(SpokenName(widget), name);
+}
+
+}  // namespace zel
+
+QTEST_MAIN(zel::AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,391 @@
+// The keyboard alone, through the real windows: every access key of every
+// window does what that window offers, never what the hub behind it offers,
+// and Enter presses the button that has the focus.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <optional>
+
+#include "body_design.h"
+#include "catalogue.h"
+#include "exit_screen.h"
+#include "running_application.h"
+
+namespace zel {
+
+using test::FlushDeletes;
+using test::RunningApplication;
+
+namespace {
+
+// The window whose keys a row presses. The about window is opened over the
+// row's entry window, or over the hub when the row names no body.
+enum class Where { Hub, Entry, Display, About, ExitScreen };
+
+// What the key does.
+enum class Effect {
+    OpensMenu,         // the window's own menu named in `detail` drops down
+    OpensPage,         // the page named in `detail` opens
+    Nothing,           // nothing at all happens: the item is switched off, or the key
+                       // is none of the window's
+    ClosesHub,         // the hub goes and the exit screen appears
+    ClosesBodyWindow,  // the body window closes; the hub stays
+    Finds,             // the entry window's Find runs
+    GoesBack,          // the display window hands back to the entry window
+    MovesFocus,        // each press moves the focus on, through `detail`'s controls
+    ClosesAbout,       // the about window closes; everything else stays
+    EndsRun,           // the exit screen's Exit ends the run
+    Submits,           // the refer-a-friend form is checked
+};
+
+const QString kEnterName = QStringLiteral("Please Enter Your Name");
+const QString kImproperAddress = QStringLiteral("Please Enter Proper Email Address");
+
+QString BodyName(BodyId body) {
+    const std::string_view text = BodyText(body);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The letter after the single "&" of a caption.
+Qt::Key AccessKey(std::string_view caption) {
+    const std::size_t at = caption.find('&');
+    return Qt::Key(QChar(caption.at(at + 1)).toUpper().unicode());
+}
+
+bool BelongsTo(const QObject* object, const QObject* owner) {
+    for (; object != nullptr; object = object->parent()) {
+        if (object == owner) return true;
+    }
+    return false;
+}
+
+bool WaitForFocusIn(QWidget* window) {
+    return QTest::qWaitFor([window] { return window->isAncestorOf(QApplication::focusWidget()); });
+}
+
+// Presses `key` with `modifiers` as the window system does: at the window
+// that has the keyboard. Qt looks for shortcuts first and then hands the key
+// to whichever widget has the focus by then.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+}
+
+}  // namespace
+
+class KeyboardTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void accessKeys_data();
+    void accessKeys();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+
+private:
+    // Opens the row's window and returns it, active and with its focus as it
+    // opens; for the about window, the window it is to be opened over.
+    QWidget* Open(Where where, std::optional<BodyId> body);
+    // Opens the about window over `window`, runs `whileOpen` once it is
+    // active and closes it if it is still open. False if it did not appear.
+    bool WithAbout(QWidget* window, const std::function<void(QWidget*)>& whileOpen);
+
+    std::unique_ptr<RunningApplication> run_;
+};
+
+void KeyboardTest::initTestCase() {
+    test::QuietOffscreenNotices();
+    Application::ConfigureProcess();
+}
+
+void KeyboardTest::init() {
+    run_ = std::make_unique<RunningApplication>();
+    QVERIFY(run_->Start());
+    QVERIFY(QTest::qWaitForWindowActive(run_->hub()));
+}
+
+void KeyboardTest::cleanup() {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    run_.reset();
+    FlushDeletes();
+}
+
+QWidget* KeyboardTest::Open(Where where, std::optional<BodyId> body) {
+    if (where == Where::ExitScreen) {
+        run_->hub()->close();
+        ExitScreen* screen = run_->application.ExitScreenWindow();
+        return screen != nullptr && QTest::qWaitForWindowActive(screen) ? screen : nullptr;
+    }
+    if (!body) return run_->hub();
+
+    run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(*body)))->click();
+    QWidget* entry = run_->BodyWindow(EntryWindowName(*body));
+    if (entry == nullptr || !WaitForFocusIn(entry)) return nullptr;
+    if (where != Where::Display) return entry;
+
+    QTest::keyClicks(entry->findChild<QLineEdit*>(QStringLiteral("txtName")), "ALEX");
+    entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+    QWidget* display = run_->BodyWindow(DisplayWindowName(*body));
+    return display != nullptr && WaitForFocusIn(display) ? display : nullptr;
+}
+
+void KeyboardTest::accessKeys_data() {
+    QTest::addColumn<Where>("where");
+    QTest::addColumn<int>("body");  // a BodyId, or -1 for none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<Effect>("effect");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("from");  // the control focused first; empty: as the window opens
+
+    const QString donate = PageUrl(WebPage::Donate);
+    const auto row = [](const QString& name, Where where, std::optional<BodyId> body, Qt::Key key,
+                        Effect effect, const QString& detail = {}, int presses = 1,
+                        const QString& from = {}) {
+        QTest::newRow(qPrintable(name + QStringLiteral("/Alt+") + QChar(key)))
+            << where << (body ? static_cast<int>(*body) : -1) << int(key) << presses << effect
+            << detail << from;
+    };
+    // The menus every window with a menu bar has, with "Make Money Online",
+    // which is there but switched off for good.
+    const auto menuBarRows = [&](const QString& name, Where where, std::optional<BodyId> body) {
+        row(name, where, body, Qt::Key_F, Effect::OpensMenu, QStringLiteral("mnuFile"));
+        row(name, where, body, Qt::Key_H, Effect::OpensMenu, QStringLiteral("mnuHelp"));
+        row(name, where, body, Qt::Key_D, Effect::OpensPage, donate);
+        row(name, where, body, Qt::Key_O, Effect::Nothing);
+    };
+
+    menuBarRows(QStringLiteral("hub"), Where::Hub, std::nullopt);
+    row(QStringLiteral("hub"), Where::Hub, std::nullopt, Qt::Key_E, Effect::ClosesHub);
+
+    for (BodyId body : kAllBodies) {
+        const QString entry = BodyName(body) + QStringLiteral(" entry");
+        menuBarRows(entry, Where::Entry, body);
+        const Qt::Key find = AccessKey(GetBodyProfile(body).findCaption);
+        if (find == Qt::Key_E) {
+            // The find button and Exit share the key within the window itself:
+            // each press moves the focus to the next of the two.
+            row(entry, Where::Entry, body, Qt::Key_E, Effect::MovesFocus,
+                QStringLiteral("cmdNext cmdExit cmdNext"), 3);
+        } else {
+            row(entry, Where::Entry, body, find, Effect::Finds);
+            row(entry, Where::Entry, body, Qt::Key_E, Effect::ClosesBodyWindow);
+        }
+
+        if (body == BodyId::Juno) {
+            // The month list would take a typed J to pick June.
+            row(entry + QStringLiteral(" from the month list"), Where::Entry, body, find,
+                Effect::Finds, {}, 1, QStringLiteral("cboMonth"));
+        }
+
+        const QString display = BodyName(body) + QStringLiteral(" display");
+        menuBarRows(display, Where::Display, body);
+        row(display, Where::Display, body, Qt::Key_E, Effect::ClosesBodyWindow);
+        row(display, Where::Display, body, Qt::Key_B, Effect::GoesBack);
+    }
+
+    // The about window has OK; the Exit of the window behind it is no key
+    // of the about window's.
+    const QString aboutOverEntry = QStringLiteral("about over the Ceres entry");
+    row(aboutOverEntry, Where::About, BodyId::Ceres, Qt::Key_O, Effect::ClosesAbout);
+    row(aboutOverEntry, Where::About, BodyId::Ceres, Qt::Key_E, Effect::Nothing);
+    row(QStringLiteral("about over the hub"), Where::About, std::nullopt, Qt::Key_E, Effect::Nothing);
+
+    const QString exitScreen = QStringLiteral("exit screen");
+    row(exitScreen, Where::ExitScreen, std::nullopt, Qt::Key_X, Effect::EndsRun);
+    row(exitScreen, Where::ExitScreen, std::nullopt, Qt::Key_N, Effect::Submits);
+}
+
+bool KeyboardTest::WithAbout(QWidget* window, const std::function<void(QWidget*)>& whileOpen) {
+    bool appeared = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> about = QApplication::activeModalWidget();
+        appeared = about != nullptr &&
+                   QTest::qWaitFor([&] { return QApplication::activeWindow() == about; });
+        if (appeared) whileOpen(about);
+        if (about) about->close();
+    });
+    window->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    return appeared;
+}
+
+void KeyboardTest::accessKeys() {
+    QFETCH(Where, where);
+    QFETCH(int, body);
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(Effect, effect);
+    QFETCH(QString, detail);
+    QFETCH(QString, from);
+
+    QPointer<QWidget> window =
+        Open(where, body >= 0 ? std::optional(static_cast<BodyId>(body)) : std::nullopt);
+    QVERIFY(window);
+    if (!from.isEmpty()) {
+        window->findChild<QWidget*>(from)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), from);
+    }
+    QPointer<HubWindow> hub = run_->hub();
+    const int bodyWindows = hub ? run_->BodyWindowCount() : 0;
+    run_->urls.opened.clear();
+    run_->messages.shown.clear();
+
+    if (where == Where::About) {
+        // The about window is modal: its keys are pressed while it runs.
+        bool stillOpen = false;
+        QVERIFY(WithAbout(window, [&](QWidget* about) {
+            Press(Qt::Key(key), Qt::AltModifier);
+            QTest::qWait(300);  // longer than a button's animated click
+            stillOpen = about->isVisible();
+        }));
+        QCOMPARE(stillOpen, effect != Effect::ClosesAbout);
+        QVERIFY(window && window->isVisible());
+        QVERIFY(hub && hub->isVisible());
+        QCOMPARE(run_->BodyWindowCount(), bodyWindows);
+        QVERIFY(run_->urls.opened.isEmpty());
+        QVERIFY(run_->messages.shown.isEmpty());
+        return;
+    }
+
+    const QStringList focusPath = detail.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int press = 0; press < presses; ++press) {
+        Press(Qt::Key(key), Qt::AltModifier);
+        if (effect == Effect::MovesFocus) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != nullptr && window->isAncestorOf(focus));
+            QCOMPARE(focus->objectName(), focusPath.at(press));
+        }
+    }
+
+    switch (effect) {
+    case Effect::OpensMenu: {
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->objectName(), detail);
+        QVERIFY2(BelongsTo(menu, window), "the hub's menu dropped down");
+        menu->close();
+        break;
+    }
+    case Effect::OpensPage:
+        QTRY_COMPARE(run_->urls.opened, QStringList{detail});
+        break;
+    case Effect::Nothing:
+    case Effect::MovesFocus:
+        QTest::qWait(300);  // longer than a button's animated click
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        QVERIFY(run_->urls.opened.isEmpty());
+        QVERIFY(run_->messages.shown.isEmpty());
+        QVERIFY(window && window->isVisible());
+        QVERIFY(hub && hub->isVisible());
+        QCOMPARE(run_->BodyWindowCount(), bodyWindows);
+        break;
+    case Effect::ClosesHub:
+        QTRY_VERIFY(hub.isNull());
+        QVERIFY(run_->application.ExitScreenWindow() != nullptr);
+        QVERIFY(run_->application.ExitScreenWindow()->isVisible());
+        break;
+    case Effect::ClosesBodyWindow:
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(hub && hub->isVisible());
+        QVERIFY(hub->IsHomePanelVisible());
+        QCOMPARE(run_->processEnd.ends, 0);
+        break;
+    case Effect::Finds:
+        QTRY_COMPARE(run_->messages.Texts(), QStringList{kEnterName});
+        QVERIFY(window && window->isVisible());
+        // The key did nothing else: the picks are as the window opened.
+        QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cboMonth"))->currentIndex(), 0);
+        break;
+    case Effect::GoesBack:
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(run_->BodyWindow(EntryWindowName(static_cast<BodyId>(body))) != nullptr);
+        QVERIFY(run_->BodyWindow(EntryWindowName(static_cast<BodyId>(body)))->isVisible());
+        QVERIFY(hub && !hub->IsHomePanelVisible());
+        break;
+    case Effect::ClosesAbout:
+        break;  // the about window's rows are checked above
+    case Effect::EndsRun:
+        QTRY_COMPARE(run_->processEnd.ends, 1);
+        break;
+    case Effect::Submits:
+        QTRY_COMPARE(run_->messages.Texts(), QStringList{kImproperAddress});
+        QCOMPARE(run_->processEnd.ends, 0);
+        break;
+    }
+}
+
+void KeyboardTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<Where>("where");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+
+    const auto row = [](const char* window, Where where, const QString& button,
+                        Qt::Key key = Qt::Key_Return) {
+        QTest::newRow(qPrintable(QString::fromLatin1(window) + QLatin1Char('/') + button +
+                                 (key == Qt::Key_Enter ? QStringLiteral(" (keypad)") : QString())))
+            << where << button << int(key);
+    };
+    for (int index = 0; index < kBodyCount; ++index) {
+        row("hub", Where::Hub, HubWindow::OptionButtonName(index));
+    }
+    row("hub", Where::Hub, QStringLiteral("cmdMdiExit"));
+    row("hub", Where::Hub, QStringLiteral("cmdMdiExit"), Qt::Key_Enter);
+    row("entry", Where::Entry, QStringLiteral("cmdNext"));
+    row("entry", Where::Entry, QStringLiteral("cmdExit"));
+    row("display", Where::Display, QStringLiteral("cmdBack"));
+    row("display", Where::Display, QStringLiteral("cmdExit"));
+    row("about", Where::About, QStringLiteral("cmdOK"));
+    row("exit screen", Where::ExitScreen, QStringLiteral("cmdClose"));
+    row("exit screen", Where::ExitScreen, QStringLiteral("cmdClose"), Qt::Key_Enter);
+    row("exit screen", Where::ExitScreen, QStringLiteral("cmdSubmit"));
+}
+
+void KeyboardTest::enterPressesTheFocusedButton() {
+    QFETCH(Where, where);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+
+    QWidget* window = Open(where, where == Where::Hub || where == Where::About
+                                      ? std::nullopt
+                                      : std::optional(BodyId::Ceres));
+    QVERIFY(window);
+    if (where == Where::About) {
+        int clicks = -1;
+        QVERIFY(WithAbout(window, [&](QWidget* about) {
+            auto* ok = about->findChild<QAbstractButton*>(button);
+            QSignalSpy clicked(ok, &QAbstractButton::clicked);
+            ok->setFocus();
+            Press(Qt::Key(key), modifiers);
+            clicks = int(clicked.count());
+        }));
+        QCOMPARE(clicks, 1);
+        return;
+    }
+
+    auto* target = window->findChild<QAbstractButton*>(button);
+    QVERIFY(target != nullptr);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QSignalSpy clicked(target, &QAbstractButton::clicked);
+    Press(Qt::Key(key), modifiers);
+    QCOMPARE(clicked.count(), 1);
+}
+
+}  // namespace zel
+
+QTEST_MAIN(zel::KeyboardTest)
+#include "keyboard_test.moc"
