@@ -1,17 +1,26 @@
-// zel-screenshots <folder>: renders the hub and the twelve body windows to
-// PNG files in <folder>, on Qt's offscreen platform with a screen of a fixed
-// size, so that the pictures do not depend on the machine that makes them.
+// zel-screenshots <folder> [--compare <reference folder>]: renders the hub and
+// the twelve body windows to PNG files in <folder>, on Qt's offscreen
+// platform with a screen of a fixed size, so that the pictures do not depend
+// on the machine that makes them. With --compare, each picture must also
+// equal, pixel for pixel, the one of the same name in the reference folder
+// (the committed docs/screenshots): a change that was meant to leave the
+// windows as they look fails there, and one that was meant to change them
+// remakes the references.
 //
 // The windows are the program's own, driven the way a user drives them: an
 // option button opens a body, the entry window is filled in and its find
 // button pressed. Nothing leaves the process: pages are not opened, message
 // boxes are counted, and the single-instance lock lives in a private folder.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -66,15 +75,56 @@ void Settle() {
     }
 }
 
-bool Save(QWidget* widget, const QDir& folder, const QString& name) {
+// The number of pixels in which two pictures differ; all of them when their
+// sizes differ.
+qsizetype DifferingPixels(const QImage& picture, const QImage& reference) {
+    if (picture.size() != reference.size()) {
+        return std::max(picture.width() * picture.height(), reference.width() * reference.height());
+    }
+    const QImage a = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = reference.convertToFormat(QImage::Format_ARGB32);
+    qsizetype differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            differing += rowA[x] != rowB[x] ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+// Where the pictures go, and the pictures they must equal, if any.
+struct Folders {
+    QDir out;
+    std::optional<QDir> reference;
+};
+
+bool Save(QWidget* widget, const Folders& folders, const QString& name) {
     Settle();
-    const QString path = folder.filePath(name + QStringLiteral(".png"));
-    if (!widget->grab().save(path)) {
+    const QString file = name + QStringLiteral(".png");
+    const QImage picture = widget->grab().toImage();
+    const QString path = folders.out.filePath(file);
+    if (!picture.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
-    return true;
+    if (!folders.reference) {
+        return true;
+    }
+    const QString referencePath = folders.reference->filePath(file);
+    const QImage reference(referencePath);
+    if (reference.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(referencePath));
+        return false;
+    }
+    const qsizetype differing = DifferingPixels(picture, reference);
+    if (differing != 0) {
+        std::fprintf(stderr, "%s: %lld pixels differ from %s\n", qPrintable(path),
+                     static_cast<long long>(differing), qPrintable(referencePath));
+    }
+    return differing == 0;
 }
 
 QString FileStem(zel::BodyId body) {
@@ -90,8 +140,9 @@ void Pick(QWidget* window, const char* listName, const char* text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zel-screenshots <folder>\n");
+    const bool compare = argc == 4 && std::strcmp(argv[2], "--compare") == 0;
+    if (argc != 2 && !compare) {
+        std::fprintf(stderr, "usage: zel-screenshots <folder> [--compare <reference folder>]\n");
         return 2;
     }
     QTemporaryDir scratch;
@@ -117,8 +168,11 @@ int main(int argc, char* argv[]) {
 
     QApplication qtApplication(argc, argv);
     zel::Application::ConfigureProcess();
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+    Folders folder{QDir(QString::fromLocal8Bit(argv[1])), std::nullopt};
+    if (compare) {
+        folder.reference = QDir(QString::fromLocal8Bit(argv[3]));
+    }
+    if (!folder.out.exists() && !QDir().mkpath(folder.out.path())) {
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
         return 1;
     }
