@@ -28,7 +28,7 @@
 #include <QTemporaryDir>
 
 #include "application.h"
-#include "body_design.h"
+#include "design_types.h"
 #include "hub_window.h"
 #include "message_boxes.h"
 #include "page_launcher.h"
@@ -127,10 +127,7 @@ bool Save(QWidget* widget, const Folders& folders, const QString& name) {
     return differing == 0;
 }
 
-QString FileStem(zel::BodyId body) {
-    const std::string_view text = zel::BodyText(body);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())).toLower();
-}
+QString FileStem(zel::BodyId body) { return zel::FromUtf8(zel::BodyText(body)).toLower(); }
 
 void Pick(QWidget* window, const char* listName, const char* text) {
     auto* list = window->findChild<QComboBox*>(QString::fromLatin1(listName));
@@ -193,7 +190,7 @@ int main(int argc, char* argv[]) {
         const auto body = static_cast<zel::BodyId>(index);
         hub->findChild<QPushButton*>(zel::HubWindow::OptionButtonName(index))->click();
         Settle();
-        QWidget* entry = hub->FindBodyWindow(zel::EntryWindowName(body));
+        QWidget* entry = hub->FindEntryWindow(body);
         if (entry == nullptr) {
             std::fprintf(stderr, "no entry window for %s\n", qPrintable(FileStem(body)));
             return 1;
@@ -206,7 +203,7 @@ int main(int argc, char* argv[]) {
         Pick(entry, "cboYear", kYear);
         entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
         Settle();
-        QWidget* display = hub->FindBodyWindow(zel::DisplayWindowName(body));
+        QWidget* display = hub->FindDisplayWindow(body);
         if (display == nullptr) {
             std::fprintf(stderr, "no reading for %s\n", qPrintable(FileStem(body)));
             return 1;

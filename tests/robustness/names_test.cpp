@@ -118,7 +118,7 @@ void NamesTest::init() {
     QVERIFY(run_->Start());
     run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(BodyId::Ceres)))
         ->click();
-    entry_ = run_->BodyWindow(EntryWindowName(BodyId::Ceres));
+    entry_ = run_->Entry(BodyId::Ceres);
     QVERIFY(entry_ != nullptr);
     QVERIFY(NameBox() != nullptr);
     QVERIFY(NameBox()->text().isEmpty());
@@ -135,7 +135,7 @@ QLineEdit* NamesTest::NameBox() const {
 
 QWidget* NamesTest::Find() const {
     entry_->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
-    return run_->BodyWindow(DisplayWindowName(BodyId::Ceres));
+    return run_->Display(BodyId::Ceres);
 }
 
 void NamesTest::oversizedName_data() {

@@ -142,7 +142,7 @@ void NoBrowserTest::everyPageDoesNothingVisible() {
     QCOMPARE(processEnd_.ends, 0);
     // And the hub still does its work: a body opens.
     application_->Hub()->findChild<QPushButton*>(HubWindow::OptionButtonName(0))->click();
-    QVERIFY(application_->Hub()->FindBodyWindow(EntryWindowName(BodyId::Ceres)) != nullptr);
+    QVERIFY(application_->Hub()->FindEntryWindow(BodyId::Ceres) != nullptr);
 }
 
 void NoBrowserTest::everyPageOnX11_data() {

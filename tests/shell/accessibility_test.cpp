@@ -96,7 +96,7 @@ void AccessibilityTest::cleanup() {
 
 QWidget* AccessibilityTest::OpenEntry(BodyId body) {
     run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(body)))->click();
-    return run_->BodyWindow(EntryWindowName(body));
+    return run_->Entry(body);
 }
 
 QWidget* AccessibilityTest::OpenReading(BodyId body) {
@@ -110,7 +110,7 @@ QWidget* AccessibilityTest::OpenReading(BodyId body) {
     pick("cboMonth", kBirth.monthText);
     pick("cboYear", kBirth.yearText);
     entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
-    return run_->BodyWindow(DisplayWindowName(body));
+    return run_->Display(body);
 }
 
 void AccessibilityTest::referAFriendFieldsHaveTheirOwnNames_data() {

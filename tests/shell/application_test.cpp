@@ -45,7 +45,7 @@ public:
     bool Start() { return lock_.TryClaim() == InstanceLock::Claim::Held; }
 
 private:
-    InstanceLock lock_{QString::fromUtf8(Application::kProgramName)};
+    InstanceLock lock_{QString::fromUtf8(kProgramName)};
 };
 
 }  // namespace
@@ -155,8 +155,8 @@ void ApplicationTest::LockIsHeldUntilTheRunEnds() {
 void ApplicationTest::RunsWithoutALockWhereNoFolderIsSafe() {
     QTemporaryDir cache;
     QVERIFY(cache.isValid());
-    QVERIFY(QDir(cache.path()).mkdir(QString::fromUtf8(Application::kProgramName)));
-    QVERIFY(QFile::setPermissions(cache.filePath(QString::fromUtf8(Application::kProgramName)),
+    QVERIFY(QDir(cache.path()).mkdir(QString::fromUtf8(kProgramName)));
+    QVERIFY(QFile::setPermissions(cache.filePath(QString::fromUtf8(kProgramName)),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                       QFile::WriteOther | QFile::ExeOther));
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
@@ -166,7 +166,7 @@ void ApplicationTest::RunsWithoutALockWhereNoFolderIsSafe() {
         qputenv("XDG_RUNTIME_DIR", runtime);
         qunsetenv("XDG_CACHE_HOME");
     });
-    QVERIFY(InstanceLock(QString::fromUtf8(Application::kProgramName)).FilePath().isEmpty());
+    QVERIFY(InstanceLock(QString::fromUtf8(kProgramName)).FilePath().isEmpty());
 
     RunningApplication run;
     QVERIFY(run.Start());

@@ -130,13 +130,13 @@ QWidget* KeyboardTest::Open(Where where, std::optional<BodyId> body) {
     if (!body) return run_->hub();
 
     run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(*body)))->click();
-    QWidget* entry = run_->BodyWindow(EntryWindowName(*body));
+    QWidget* entry = run_->Entry(*body);
     if (entry == nullptr || !WaitForFocusIn(entry)) return nullptr;
     if (where != Where::Display) return entry;
 
     QTest::keyClicks(entry->findChild<QLineEdit*>(QStringLiteral("txtName")), "ALEX");
     entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
-    QWidget* display = run_->BodyWindow(DisplayWindowName(*body));
+    QWidget* display = run_->Display(*body);
     return display != nullptr && WaitForFocusIn(display) ? display : nullptr;
 }
 
@@ -310,8 +310,8 @@ void KeyboardTest::accessKeys() {
         break;
     case Effect::GoesBack:
         QTRY_VERIFY(window.isNull());
-        QVERIFY(run_->BodyWindow(EntryWindowName(static_cast<BodyId>(body))) != nullptr);
-        QVERIFY(run_->BodyWindow(EntryWindowName(static_cast<BodyId>(body)))->isVisible());
+        QVERIFY(run_->Entry(static_cast<BodyId>(body)) != nullptr);
+        QVERIFY(run_->Entry(static_cast<BodyId>(body))->isVisible());
         QVERIFY(hub && !hub->IsHomePanelVisible());
         break;
     case Effect::ClosesAbout:

@@ -77,13 +77,16 @@ public:
         return hub()->menuBar()->findChild<QAction*>(name);
     }
 
-    QWidget* BodyWindow(const QString& name) const { return hub()->FindBodyWindow(name); }
+    // The body's entry or display window open in the hub, visible or
+    // hidden, or null.
+    QWidget* Entry(BodyId body) const { return hub()->FindEntryWindow(body); }
+    QWidget* Display(BodyId body) const { return hub()->FindDisplayWindow(body); }
     // How many body windows are open in the hub, visible or hidden.
     int BodyWindowCount() const {
         int count = 0;
         for (BodyId body : kAllBodies) {
-            count += BodyWindow(EntryWindowName(body)) != nullptr ? 1 : 0;
-            count += BodyWindow(DisplayWindowName(body)) != nullptr ? 1 : 0;
+            count += Entry(body) != nullptr ? 1 : 0;
+            count += Display(body) != nullptr ? 1 : 0;
         }
         return count;
     }

@@ -66,7 +66,7 @@ struct Run {
     QWidget* ShowReading() const {
         HubControl<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(BodyId::Sedna)))
             ->click();
-        QWidget* entry = Hub()->FindBodyWindow(EntryWindowName(BodyId::Sedna));
+        QWidget* entry = Hub()->FindEntryWindow(BodyId::Sedna);
         if (entry == nullptr) {
             return nullptr;
         }
@@ -77,7 +77,7 @@ struct Run {
             box->setCurrentIndex(box->findText(QLatin1String(text)));
         }
         entry->findChild<QPushButton*>("cmdNext")->click();
-        return Hub()->FindBodyWindow(DisplayWindowName(BodyId::Sedna));
+        return Hub()->FindDisplayWindow(BodyId::Sedna);
     }
 };
 
@@ -157,7 +157,7 @@ void ShutdownTest::failingReminderStillShowsTheHub() {
 }
 
 void ShutdownTest::secondCopyLeavesTheReminderAlone() {
-    InstanceLock otherCopy(QString::fromUtf8(Application::kProgramName));
+    InstanceLock otherCopy(QString::fromUtf8(kProgramName));
     QCOMPARE(otherCopy.TryClaim(), InstanceLock::Claim::Held);
 
     Run run;
