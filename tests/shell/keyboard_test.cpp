@@ -18,7 +18,10 @@
 #include "body_design.h"
 #include "catalogue.h"
 #include "exit_screen.h"
+#include "design_oracle.h"
 #include "running_application.h"
+
+namespace oracle = zel::test::oracle;
 
 namespace zel {
 
@@ -47,8 +50,7 @@ enum class Effect {
     Submits,           // the refer-a-friend form is checked
 };
 
-const QString kEnterName = QStringLiteral("Please Enter Your Name");
-const QString kImproperAddress = QStringLiteral("Please Enter Proper Email Address");
+const QString kImproperAddress = QString::fromUtf8(oracle::kProperAddress);
 
 QString BodyName(BodyId body) {
     const std::string_view text = BodyText(body);
@@ -303,7 +305,7 @@ void KeyboardTest::accessKeys() {
         QCOMPARE(run_->processEnd.ends, 0);
         break;
     case Effect::Finds:
-        QTRY_COMPARE(run_->messages.Texts(), QStringList{kEnterName});
+        QTRY_COMPARE(run_->messages.Texts(), QStringList{oracle::kEnterName});
         QVERIFY(window && window->isVisible());
         // The key did nothing else: the picks are as the window opened.
         QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cboMonth"))->currentIndex(), 0);

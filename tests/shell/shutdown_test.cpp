@@ -17,10 +17,13 @@
 
 #include "app_identity.h"
 #include "body_design.h"
+#include "design_oracle.h"
 #include "exit_screen.h"
 #include "instance_lock.h"
 #include "running_application.h"
 #include "update_reminder.h"
+
+namespace oracle = zel::test::oracle;
 
 namespace zel {
 
@@ -180,7 +183,7 @@ void ShutdownTest::aboutFromTheHubAndABodyWindow() {
     const SeenAbout overHub = OpenAbout([&] { hubAbout->trigger(); });
     QVERIFY(overHub.seen);
     QCOMPARE(overHub.parent, run.Hub());
-    QCOMPARE(overHub.title, QStringLiteral("Zelorion v1.15"));
+    QCOMPARE(overHub.title, QString::fromUtf8(oracle::kApplicationCaption));
 
     QWidget* display = run.ShowReading();
     QVERIFY(display != nullptr);

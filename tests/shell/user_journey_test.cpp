@@ -186,8 +186,8 @@ void JourneyTest::FindShowsTheReading() {
     QVERIFY(display->isVisible());
     QVERIFY(run_->messages.shown.isEmpty());
 
-    const DisplayDesign& design = GetDisplayDesign(body);
-    QCOMPARE(display->findChild<QLabel*>(design.signLabelName)->text(), sign);
+    const char* signLabel = test::oracle::kSignLabel[static_cast<std::size_t>(body)];
+    QCOMPARE(display->findChild<QLabel*>(signLabel)->text(), sign);
     QCOMPARE(Words(display->findChild<QLabel*>("lblSignDesc")->text()),
              Words(ComposeReading(body, sign.toStdString()).descriptionText));
     // The entry window waits, hidden, for Back; the home panel stays away.

@@ -15,16 +15,9 @@
 #include "application.h"
 #include "body_design.h"
 #include "hub_window.h"
-#include "process_end.h"
 #include "recording_seams.h"
 
 namespace zel::test {
-
-class RecordingProcessEnd final : public ProcessEnd {
-public:
-    void End() override { ++ends; }
-    int ends = 0;
-};
 
 // Drops the offscreen platform's notice that it cannot pass size hints on to
 // a window manager, which every shown window would otherwise print.
