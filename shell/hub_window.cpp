@@ -43,6 +43,16 @@ void SetBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
+// A strip docked to the frame's top or bottom edge: as high as designed,
+// on its colour.
+QWidget* MakeStrip(const char* name, int heightTwips, const QColor& colour) {
+    auto* strip = new QWidget;
+    strip->setObjectName(QString::fromLatin1(name));
+    strip->setFixedHeight(Px(heightTwips));
+    SetBackground(strip, colour);
+    return strip;
+}
+
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -133,11 +143,9 @@ void HubWindow::BuildMenus() {
 }
 
 QWidget* HubWindow::BuildBannerStrip() {
-    bannerStrip_ = new QWidget;
-    bannerStrip_->setObjectName(QStringLiteral("Picture6"));
+    bannerStrip_ = MakeStrip("Picture6", hd::kBannerStripHeight,
+                             hd::kBannerStripColour.Resolve(palette()));
     bannerStrip_->setAccessibleName(QStringLiteral("Visit Starloom"));
-    bannerStrip_->setFixedHeight(Px(hd::kBannerStripHeight));
-    SetBackground(bannerStrip_, hd::kBannerStripColour.Resolve(palette()));
     bannerStrip_->setCursor(Qt::PointingHandCursor);
     OnClick(bannerStrip_, [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
 
@@ -153,10 +161,7 @@ QWidget* HubWindow::BuildBannerStrip() {
 QWidget* HubWindow::BuildOptionStrip() {
     // Both take the desktop's window colour, the background of text fields.
     const QColor windowColour = palette().color(QPalette::Base);
-    auto* strip = new QWidget;
-    strip->setObjectName(QStringLiteral("Picture1"));
-    strip->setFixedHeight(Px(hd::kOptionStripHeight));
-    SetBackground(strip, windowColour);
+    QWidget* strip = MakeStrip("Picture1", hd::kOptionStripHeight, windowColour);
 
     buttonContainer_ = new QWidget(strip);
     buttonContainer_->setObjectName(QStringLiteral("picButtonContainer"));
@@ -217,10 +222,8 @@ QWidget* HubWindow::BuildHomePanel() {
 }
 
 QWidget* HubWindow::BuildCoBrandStrip() {
-    auto* strip = new QWidget;
-    strip->setObjectName(QStringLiteral("PicCoBrand"));
-    strip->setFixedHeight(Px(hd::kCoBrandStripHeight));
-    SetBackground(strip, hd::kCoBrandStripColour.Resolve(palette()));
+    QWidget* strip = MakeStrip("PicCoBrand", hd::kCoBrandStripHeight,
+                               hd::kCoBrandStripColour.Resolve(palette()));
 
     exitButton_ = MakeButton(QString::fromUtf8(hd::kExitCaption), QStringLiteral("cmdMdiExit"), strip);
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);

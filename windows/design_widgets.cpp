@@ -14,7 +14,9 @@
 #include "window_host.h"
 
 namespace zel {
+namespace {
 
+// A plain-text label with the given font, not yet placed.
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -22,6 +24,8 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, cons
     label->setFont(font);
     return label;
 }
+
+}  // namespace
 
 QLabel* AddSizedLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                       TwipPoint at) {

@@ -18,8 +18,6 @@ namespace zel {
 class LinkLabel;
 class WindowHost;
 
-// A plain-text label with the given font, not yet placed.
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font);
 // A label sized to its text at a designed position.
 QLabel* AddSizedLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                       TwipPoint at);
