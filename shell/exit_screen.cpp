@@ -58,7 +58,8 @@ QString StyleSheet() {
                "#Label3 { color: %6; background: transparent; }"
                "#lblGoToHome { color: %7; background: transparent; }"
                "#txtName, #txtEmail, #txtFriendName, #txtFriendEmail, #txtMessage {"
-               " color: #000000; background-color: #ffffff; border: 1px solid #808080; padding: 0px; }")
+               " color: #000000; background-color: #ffffff; border: 1px solid #808080;"
+               " padding: 0px; }")
         .arg(ed::kBackground.StyleValue(), ed::kPromptColour.StyleValue(),
              ed::kCheckColour.StyleValue(), ed::kFrameColour.StyleValue(),
              ed::kFrameCaptionColour.StyleValue(), ed::kCatalogueTextColour.StyleValue(),

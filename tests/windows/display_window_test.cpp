@@ -622,8 +622,8 @@ void DisplayWindowTest::menuStructure() {
     DisplayWindow* display = NewDisplay(host, BodyId::Eris);
     QVERIFY(display);
     ZEL_CHECK(CheckMenus(display, {"&Back", "E&xit"},
-               {"&Online Help", "&Visit Us Online", "-", "&Check for Software Update", "-",
-                "&About Software"}));
+                         {"&Online Help", "&Visit Us Online", "-", "&Check for Software Update",
+                          "-", "&About Software"}));
     ZEL_CHECK(CheckAboutAndMakeMoney(host, display));
 }
 

@@ -236,7 +236,8 @@ void EntryWindowTest::colours() {
     auto* control = entry->findChild<QWidget*>(name);
     QVERIFY(control);
     // A point clear of borders and text: near the bottom right corner.
-    ZEL_CHECK(CheckPaintedColour(entry, control, QPoint(control->width() - 5, control->height() - 4), colour));
+    const QPoint corner(control->width() - 5, control->height() - 4);
+    ZEL_CHECK(CheckPaintedColour(entry, control, corner, colour));
 }
 
 void EntryWindowTest::textColours_data() {
@@ -773,8 +774,8 @@ void EntryWindowTest::menuStructure() {
     EntryWindow* entry = OpenEntry(host, body);
     QVERIFY(entry);
     ZEL_CHECK(CheckMenus(entry, {Text(GetBodyProfile(body).findCaption), "E&xit"},
-               {"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
-                "&About Software"}));
+                         {"&Online Help", "&Visit Us Online", "-", "Check for Software &Update",
+                          "-", "&About Software"}));
     QMenu* file = entry->findChild<QMenuBar*>()->actions().at(0)->menu();
     QCOMPARE(file->actions().at(0)->objectName(), findItem);
 
