@@ -1,4 +1,4 @@
-// Small builders shared by the body windows: each makes one designed control
+// Small builders shared by the windows: each makes one designed control
 // with its objectName, font and twip geometry, so a window's construction
 // reads like its design table.
 #pragma once

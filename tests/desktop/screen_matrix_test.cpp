@@ -277,8 +277,7 @@ void ScreenCheck::bodyWindowsCanBeReached_data() {
     QTest::addColumn<BodyId>("body");
     QTest::addColumn<bool>("display");
     for (BodyId body : kAllBodies) {
-        const std::string_view name = BodyText(body);
-        const QString bodyName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        const QString bodyName = FromUtf8(BodyText(body));
         QTest::newRow(qPrintable(bodyName + QStringLiteral(" entry"))) << body << false;
         QTest::newRow(qPrintable(bodyName + QStringLiteral(" display"))) << body << true;
     }

@@ -39,8 +39,7 @@ constexpr char kOpenPagesArgument[] = "--open-every-page";
 constexpr char kCarriedOn[] = "carried on";
 
 QString PageName(WebPage page) {
-    const std::string_view key = PageKey(page);
-    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+    return FromUtf8(PageKey(page));
 }
 
 QList<QWidget*> VisibleWindows() {

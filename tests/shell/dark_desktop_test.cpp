@@ -224,8 +224,7 @@ void DarkDesktopTest::textStaysReadable_data() {
     QTest::addColumn<int>("body");
     QTest::newRow("hub") << "hub" << -1;
     for (BodyId body : kAllBodies) {
-        const std::string_view name = BodyText(body);
-        const QString bodyName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        const QString bodyName = FromUtf8(BodyText(body));
         QTest::newRow(qPrintable(bodyName + QStringLiteral(" entry"))) << "entry" << int(body);
         QTest::newRow(qPrintable(bodyName + QStringLiteral(" display"))) << "display" << int(body);
     }

@@ -70,10 +70,7 @@ bool CentredOn(const QWidget* widget, int screenWidth) {
     return std::abs(2 * widget->x() + widget->width() - screenWidth) <= 2;
 }
 
-QString BodyName(BodyId body) {
-    const std::string_view text = BodyText(body);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString BodyName(BodyId body) { return FromUtf8(BodyText(body)); }
 
 }  // namespace
 

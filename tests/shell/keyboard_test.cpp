@@ -52,10 +52,7 @@ enum class Effect {
 
 const QString kImproperAddress = QString::fromUtf8(oracle::kProperAddress);
 
-QString BodyName(BodyId body) {
-    const std::string_view text = BodyText(body);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString BodyName(BodyId body) { return FromUtf8(BodyText(body)); }
 
 // The letter after the single "&" of a caption.
 Qt::Key AccessKey(std::string_view caption) {

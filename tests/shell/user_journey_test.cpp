@@ -21,10 +21,7 @@ using test::RunningApplication;
 
 namespace {
 
-QString BodyName(BodyId body) {
-    const std::string_view text = BodyText(body);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString BodyName(BodyId body) { return FromUtf8(BodyText(body)); }
 
 // What an entry window shows: the name and the three picks.
 struct Entries {
