@@ -6,8 +6,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "about_design.h"
 #include "app_identity.h"
-#include "body_design.h"
+#include "design_texts.h"
 #include "design_widgets.h"
 #include "icons.h"
 #include "link_label.h"
@@ -17,67 +18,27 @@ namespace zel {
 
 namespace {
 
-constexpr TwipSize kClientSize{6810, 3870};
-constexpr TwipRect kIconRect{120, 120, 480, 480};
+namespace ad = about_design;
 
-constexpr char kDescription[] =
-    "Zelorion is a collection of programs which relate the placement of asteroids in signs on "
-    "the general personality of an individual. This consists of different asteroids like "
-    "Chiron, Juno, Vesta, Eros & Ceres. "
-    "Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.";
-constexpr char kBusinessOffer[] =
-    "Home Business Opportunity. Start your own Internet business and make money online. Get "
-    "this software fully branded for your website. ";
+// The window's one style sheet, from the design's colours. The OK button's
+// edge and pressed face are shades of its grey.
+QString StyleSheet() {
+    return QStringLiteral(
+               "#frmAbout { background-color: %1; }"
+               "#Label1, #Label2, #Label3 { color: %2; background: transparent; }"
+               "#lblHomePage, #lblCoBrand { color: %3; background: transparent; }"
+               "#Line1 { background-color: %4; border: none; }"
+               "#cmdOK { background-color: %5; color: %6; border: 1px solid #808080; }"
+               "#cmdOK:focus { border: 1px solid %6; }"
+               "#cmdOK:pressed { background-color: #a8a8a8; }")
+        .arg(ad::kBackground.StyleValue(), ad::kTextColour.StyleValue(),
+             ad::kLinkColour.StyleValue(), ad::kLineColour.StyleValue(), ad::kOkFace.StyleValue(),
+             kButtonText.StyleValue());
+}
 
-struct TextDesign {
-    const char* name;
-    TwipRect rect;
-    const char* text;
-    double points;
-    bool bold;
-};
-
-constexpr TextDesign kVersionLabel{"Label2", {840, 240, 3090, 240}, kApplicationCaption, 9.75,
-                                   true};
-constexpr TextDesign kDescriptionLabel{"Label1", {240, 960, 6465, 855}, kDescription, kSmallPoints,
-                                       false};
-constexpr TextDesign kBusinessLabel{"Label3", {240, 2280, 6105, 675}, kBusinessOffer,
-                                    kSmallPoints, true};
-
-struct LinkDesign {
-    const char* name;
-    TwipRect rect;
-    const char* text;
-    WebPage page;
-};
-
-constexpr LinkDesign kLinks[] = {
-    {"lblHomePage", {2640, 1920, 4050, 195}, "Click here to visit Starloom", WebPage::HomePage},
-    // Under the full-branding offer, so it leads there and not to co-branding.
-    {"lblCoBrand", {4320, 2880, 2355, 195}, "Click here for more details.",
-     WebPage::FullyBranded},
-};
-
-// The line runs from (0, 3240) to (6900, 3240), two pixels wide.
-constexpr int kLineTop = 3240;
-constexpr int kLineRight = 6900;
-constexpr int kLinePixels = 2;
-
-constexpr TwipRect kOkRect{5400, 3360, 1260, 345};
-
-constexpr char kStyleSheet[] =
-    "#frmAbout { background-color: #000000; }"
-    "#Label1, #Label2, #Label3 { color: #FFFFFF; background: transparent; }"
-    "#lblHomePage, #lblCoBrand { color: #00FFFF; background: transparent; }"
-    "#Line1 { background-color: #E0E0E0; border: none; }"
-    "#cmdOK { background-color: #C0C0C0; color: #000000; border: 1px solid #808080; }"
-    "#cmdOK:focus { border: 1px solid #000000; }"
-    "#cmdOK:pressed { background-color: #A8A8A8; }";
-
-QLabel* AddText(QWidget* parent, const TextDesign& design) {
-    return AddTextBlock(parent, QLatin1String(design.name), QString::fromUtf8(design.text),
-                        DesignFont(design.points, design.bold), design.rect,
-                        Qt::AlignLeft | Qt::AlignTop);
+QLabel* AddText(QWidget* parent, const ad::Label& design, const QString& text) {
+    return AddTextBlock(parent, QLatin1String(design.name), text, DesignFont(design.font),
+                        design.rect, Qt::AlignLeft | Qt::AlignTop);
 }
 
 }  // namespace
@@ -90,20 +51,20 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setAttribute(Qt::WA_StyledBackground);
-    setFixedSize(kClientSize.ToPixels());
-    setStyleSheet(QLatin1String(kStyleSheet));
+    setFixedSize(ad::kClientArea.ToPixels());
+    setStyleSheet(StyleSheet());
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(kIconRect.ToPixels());
+    picture->setGeometry(ad::kIcon.ToPixels());
     picture->setPixmap(ApplicationIcon().pixmap(picture->size()));
 
-    AddText(this, kVersionLabel)->setWordWrap(false);
-    AddText(this, kDescriptionLabel);
-    AddText(this, kBusinessLabel);
-    for (const LinkDesign& design : kLinks) {
+    AddText(this, ad::kVersionLabel, QString::fromUtf8(kApplicationCaption))->setWordWrap(false);
+    AddText(this, ad::kDescriptionLabel, QString::fromUtf8(ad::kDescription));
+    AddText(this, ad::kOfferLabel, QString::fromUtf8(kFullBrandOffer));
+    for (const ad::Link& design : ad::kLinks) {
         LinkLabel* link = AddLink(this, QLatin1String(design.name), QLatin1String(design.text),
-                                  DesignFont(kSmallPoints, false, true), design.rect,
+                                  DesignFont(ad::kLinkFont), design.rect,
                                   Qt::AlignLeft | Qt::AlignTop);
         link->setWordWrap(false);
         const WebPage page = design.page;
@@ -112,12 +73,13 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
 
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));
-    line->setGeometry(0, Px(kLineTop) - kLinePixels / 2, Px(kLineRight), kLinePixels);
+    line->setGeometry(0, Px(ad::kLineTop) - ad::kLinePixels / 2, Px(ad::kLineRight),
+                      ad::kLinePixels);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(QString::fromUtf8(ad::kOkCaption), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(kOkRect.ToPixels());
-    ok->setFont(DesignFont(kSmallPoints, true));
+    ok->setGeometry(ad::kOkButton.ToPixels());
+    ok->setFont(DesignFont(ad::kOkFont));
     // Enter presses the default button and Esc rejects the dialog: both close.
     ok->setDefault(true);
     ok->setFocus();

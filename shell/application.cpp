@@ -6,7 +6,9 @@
 #include <QScreen>
 
 #include "about_window.h"
+#include "app_identity.h"
 #include "exit_screen.h"
+#include "design_types.h"
 #include "guard.h"
 #include "hub_window.h"
 #include "icons.h"
@@ -14,7 +16,6 @@
 #include "message_boxes.h"
 #include "process_end.h"
 #include "site.h"
-#include "twips.h"
 #include "update_reminder.h"
 
 namespace zel {
@@ -42,7 +43,7 @@ void Application::ConfigureProcess() {
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(kSmallPoints);
     QApplication::setFont(font);
 
     QApplication::setWindowIcon(ApplicationIcon());

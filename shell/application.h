@@ -50,9 +50,6 @@ public:
         const Today* today = nullptr;
     };
 
-    // The name of the program: the application name, the executable, the
-    // single-instance lock.
-    static constexpr char kProgramName[] = "ZelOrbit";
     static constexpr char kAlreadyRunningText[] = "Application is already running";
     // The size of Qt's cache of drawn pictures (see ConfigureProcess).
     static constexpr int kPixmapCacheKiB = 1024;

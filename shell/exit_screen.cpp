@@ -15,9 +15,9 @@
 #include <QScreen>
 
 #include "app_identity.h"
-#include "body_design.h"
 #include "bounded_text_edit.h"
 #include "design_widgets.h"
+#include "exit_screen_design.h"
 #include "icons.h"
 #include "link_label.h"
 #include "message_boxes.h"
@@ -27,28 +27,7 @@ namespace zel {
 
 namespace {
 
-const char* const kPrompts[ExitScreen::kPromptCount] = {
-    "Starloom Softwares, such as this can be created and maintained only with your support. The "
-    "best way to support Starloom Board is to visit Starloom regularly and take part in the "
-    "discussions and other activities on the board.",
-    "Visit Starloom regularly. Support Starloom by taking part in the discussions and other "
-    "activities. These softwares cannot be supported and maintained, without you regularly "
-    "visiting Starloom",
-    "Starloom is a FREE online discussion forum for all things mystic. To help Starloom develop "
-    "and maintain this software visit Starloom regularly.",
-    "Starloom needs your help. All you need to do is visit Starloom regularly and take part in "
-    "the various discussions and activites to help us maintain and develop more Starloom "
-    "Softwares.",
-};
-
-constexpr char kCatalogueInvitation[] =
-    "If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of "
-    "astrology, psychic, tarot, numerology and occult programs is waiting for you.";
-constexpr char kSuiteInvitation[] =
-    "All the programs of the suite are simple, fun and informative. Try them, and share the "
-    "experience with your friends and family. ";
-// Wide enough to push the second paragraph onto a line of its own.
-constexpr int kParagraphBlanks = 61;
+namespace ed = exit_screen_design;
 
 constexpr char kBlankInAddress[] = "Email Address Cannot Contain Space";
 constexpr QChar kBlank = u' ';
@@ -57,62 +36,41 @@ constexpr char kImproperAddress[] = "Please Enter Proper Email Address";
 // Line breaks of the message travel as CR LF, the way a web form sends them.
 constexpr char kMessageLineBreak[] = "\r\n";
 
-constexpr TwipSize kClientSize{11115, 4725};
-constexpr TwipRect kIconRect{360, 120, 540, 540};
-constexpr TwipPoint kCaptionAt{1080, 240};
-constexpr double kCaptionPoints = 18;
-constexpr TwipRect kPromptRect{120, 840, 6975, 1095};
-constexpr double kPromptPoints = 9.75;
-constexpr TwipRect kCloseRect{6000, 2760, 1245, 375};
-constexpr TwipRect kCheckRect{30, 2040, 7185, 555};
-constexpr double kCheckPoints = 14.25;
-constexpr double kFramePoints = 9.75;
-
-// Frame2, the form.
-constexpr TwipRect kReferFrameRect{120, 3240, 7065, 1455};
-struct FieldDesign {
-    ReferralField field;
-    const char* name;
-    TwipRect rect;
-};
-constexpr std::array<FieldDesign, kReferralFields.size()> kFields = {{
-    {ReferralField::Name, "txtName", {85, 360, 3375, 285}},
-    {ReferralField::Email, "txtEmail", {3600, 360, 3375, 285}},
-    // Below the frame's lower edge: never seen, but reachable by Tab.
-    {ReferralField::Message, "txtMessage", {4800, 3600, 1815, 495}},
-    {ReferralField::FriendName, "txtFriendName", {85, 720, 3375, 285}},
-    {ReferralField::FriendEmail, "txtFriendEmail", {3600, 720, 3375, 285}},
-}};
-constexpr TwipRect kSubmitRect{1920, 1080, 3375, 285};
-
-// Frame6, the catalogue.
-constexpr TwipRect kCatalogueFrameRect{7320, 120, 3735, 4575};
-constexpr TwipRect kCatalogueTextRect{120, 360, 3495, 3855};
-constexpr TwipRect kCatalogueLinkRect{75, 4250, 3585, 210};
+static_assert(ed::kPrompts.size() == ExitScreen::kPromptCount);
+static_assert(ed::kFields.size() == kReferralFields.size());
 
 // Verdana is seldom installed and its stand-in can be wider: a one-line text
 // that would be cut off gives up a little of its size, down to this.
 constexpr double kSmallestPoints = 6;
 constexpr double kPointStep = 0.25;
 
-constexpr char kStyleSheet[] =
-    "#frmExitScreen { background-color: #FFFFFF; }"
-    "#lblExitScreenCaption, #Label2 { color: #000000; background: transparent; }"
-    "#Check1 { color: #0000C0; }"
-    "#Frame2, #Frame6 { background-color: #000080; border: 1px solid #000080;"
-    " margin-top: 0px; padding-top: 0px; }"
-    "#Frame2::title, #Frame6::title { color: #FFFFFF; subcontrol-origin: padding;"
-    " subcontrol-position: top left; left: 6px; top: 2px; }"
-    "#Label3 { color: #FFFFFF; background: transparent; }"
-    "#lblGoToHome { color: #FFFF00; background: transparent; }"
-    "#txtName, #txtEmail, #txtFriendName, #txtFriendEmail, #txtMessage {"
-    " color: #000000; background-color: #FFFFFF; border: 1px solid #808080; padding: 0px; }";
+// The window's one style sheet, from the design's colours. The fields keep
+// the desktop's default black on white, in a grey edge.
+QString StyleSheet() {
+    return QStringLiteral(
+               "#frmExitScreen { background-color: %1; }"
+               "#lblExitScreenCaption, #Label2 { color: %2; background: transparent; }"
+               "#Check1 { color: %3; }"
+               "#Frame2, #Frame6 { background-color: %4; border: 1px solid %4;"
+               " margin-top: 0px; padding-top: 0px; }"
+               "#Frame2::title, #Frame6::title { color: %5; subcontrol-origin: padding;"
+               " subcontrol-position: top left; left: 6px; top: 2px; }"
+               "#Label3 { color: %6; background: transparent; }"
+               "#lblGoToHome { color: %7; background: transparent; }"
+               "#txtName, #txtEmail, #txtFriendName, #txtFriendEmail, #txtMessage {"
+               " color: #000000; background-color: #ffffff; border: 1px solid #808080;"
+               " padding: 0px; }")
+        .arg(ed::kBackground.StyleValue(), ed::kPromptColour.StyleValue(),
+             ed::kCheckColour.StyleValue(), ed::kFrameColour.StyleValue(),
+             ed::kFrameCaptionColour.StyleValue(), ed::kCatalogueTextColour.StyleValue(),
+             ed::kCatalogueLinkColour.StyleValue());
+}
 
 template <typename Widget>
-Widget* Place(Widget* widget, const char* name, const TwipRect& rect, const QFont& font) {
+Widget* Place(Widget* widget, const char* name, const TwipRect& rect, const FontDesign& font) {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(rect.ToPixels());
-    widget->setFont(font);
+    widget->setFont(DesignFont(font));
     return widget;
 }
 
@@ -141,71 +99,73 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     setWindowTitle(QLatin1String(kApplicationCaption));
     setWindowIcon(ApplicationIcon());
     setAttribute(Qt::WA_StyledBackground);
-    setFixedSize(kClientSize.ToPixels());
-    setStyleSheet(QLatin1String(kStyleSheet));
+    setFixedSize(ed::kClientArea.ToPixels());
+    setStyleSheet(StyleSheet());
 
-    auto* close = Place(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose", kCloseRect,
-                        DesignFont(kSmallPoints, false));
+    auto* close = Place(new QPushButton(QString::fromUtf8(ed::kCloseCaption), this), "cmdClose",
+                        ed::kClose, ed::kCloseFont);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    visitCheck_ = Place(new QCheckBox(QStringLiteral("Click Here To Visit Starloom Now"), this),
-                        "Check1", kCheckRect, DesignFont(kCheckPoints, false));
+    visitCheck_ = Place(new QCheckBox(QString::fromUtf8(ed::kCheckCaption), this), "Check1",
+                        ed::kCheck, ed::kCheckFont);
     visitCheck_->setCursor(Qt::PointingHandCursor);
     connect(visitCheck_, &QCheckBox::clicked, this, &ExitScreen::OnCheckClicked);
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picExitScreenIcon"));
-    icon->setGeometry(kIconRect.ToPixels());
+    icon->setGeometry(ed::kIcon.ToPixels());
     icon->setPixmap(ApplicationIcon().pixmap(icon->size()));
 
-    QFont captionFont = DesignFont(kCaptionPoints, false);
-    captionFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    QFont captionFont = DesignFont(ed::kCaptionFont);
+    captionFont.setFamilies({QString::fromUtf8(ed::kCaptionFamily), QStringLiteral("DejaVu Sans")});
     AddSizedLabel(this, QStringLiteral("lblExitScreenCaption"), QLatin1String(kApplicationCaption),
-                  captionFont, kCaptionAt);
+                  captionFont, ed::kCaption);
 
     const int prompt = promptIndex >= 0 && promptIndex < kPromptCount ? promptIndex : 0;
-    AddTextBlock(this, QStringLiteral("Label2"), QString::fromUtf8(kPrompts[prompt]),
-                 DesignFont(kPromptPoints, true), kPromptRect, Qt::AlignLeft | Qt::AlignTop);
+    AddTextBlock(this, QStringLiteral("Label2"),
+                 QString::fromUtf8(ed::kPrompts[static_cast<std::size_t>(prompt)]),
+                 DesignFont(ed::kPromptFont), ed::kPrompt, Qt::AlignLeft | Qt::AlignTop);
 
-    auto* referFrame = Place(new QGroupBox(QStringLiteral("Refer A Friend"), this), "Frame2",
-                             kReferFrameRect, DesignFont(kFramePoints, true));
-    for (const FieldDesign& design : kFields) {
-        QWidget* field = nullptr;
-        if (design.field == ReferralField::Message) {
-            message_ = new BoundedTextEdit(MaxFieldLength(design.field), referFrame);
+    auto* referFrame = Place(new QGroupBox(QString::fromUtf8(ed::kReferFrameCaption), this),
+                             "Frame2", ed::kReferFrame, ed::kFrameFont);
+    for (const ReferralField field : kReferralFields) {
+        const ed::Field& design = ed::kFields[static_cast<std::size_t>(field)];
+        QWidget* widget = nullptr;
+        if (field == ReferralField::Message) {
+            message_ = new BoundedTextEdit(MaxFieldLength(field), referFrame);
             message_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             message_->setTabChangesFocus(true);
-            field = message_;
+            widget = message_;
         } else {
             auto* line = new QLineEdit(referFrame);
-            line->setMaxLength(MaxFieldLength(design.field));
-            field = line;
+            line->setMaxLength(MaxFieldLength(field));
+            widget = line;
         }
-        Place(field, design.name, design.rect, DesignFont(kSmallPoints, false));
+        Place(widget, design.name, design.rect, ed::kFieldFont);
         // The placeholder is the field's only label, and it goes when the
         // field is entered: a screen reader names the field by it all along.
-        field->setAccessibleName(Placeholder(design.field));
-        field->installEventFilter(this);
-        fields_[static_cast<std::size_t>(design.field)] = field;
-        SetFieldText(design.field, Placeholder(design.field));
+        widget->setAccessibleName(Placeholder(field));
+        widget->installEventFilter(this);
+        fields_[static_cast<std::size_t>(field)] = widget;
+        SetFieldText(field, Placeholder(field));
     }
     message_->setPlainText(Placeholder(ReferralField::Message) + QLatin1String(kMessageLineBreak));
-    auto* submit = Place(new QPushButton(QStringLiteral("Refer A Friend &Now"), referFrame),
-                         "cmdSubmit", kSubmitRect, DesignFont(kSmallPoints, true));
+    auto* submit = Place(new QPushButton(QString::fromUtf8(ed::kSubmitCaption), referFrame),
+                         "cmdSubmit", ed::kSubmit, ed::kSubmitFont);
     connect(submit, &QPushButton::clicked, this, &ExitScreen::Submit);
 
     auto* catalogueFrame =
-        Place(new QGroupBox(QStringLiteral("Download Starloom Softwares"), this), "Frame6",
-              kCatalogueFrameRect, DesignFont(kFramePoints, true));
+        Place(new QGroupBox(QString::fromUtf8(ed::kCatalogueFrameCaption), this), "Frame6",
+              ed::kCatalogueFrame, ed::kFrameFont);
     AddTextBlock(catalogueFrame, QStringLiteral("Label3"),
-                 QLatin1String(kCatalogueInvitation) + QString(kParagraphBlanks, u' ') +
-                     QLatin1String(kSuiteInvitation),
-                 DesignFont(kLargePoints, false), kCatalogueTextRect, Qt::AlignLeft | Qt::AlignTop);
+                 QLatin1String(ed::kCatalogueInvitation) + QString(ed::kParagraphBlanks, u' ') +
+                     QLatin1String(ed::kSuiteInvitation),
+                 DesignFont(ed::kCatalogueTextFont), ed::kCatalogueText,
+                 Qt::AlignLeft | Qt::AlignTop);
     LinkLabel* catalogueLink =
         AddLink(catalogueFrame, QStringLiteral("lblGoToHome"),
-                QStringLiteral("Click Here To Visit Starloom Softwares"),
-                DesignFont(kLargePoints, true, true), kCatalogueLinkRect,
-                Qt::AlignLeft | Qt::AlignTop);
+                QString::fromUtf8(ed::kCatalogueLinkText), DesignFont(ed::kCatalogueLinkFont),
+                ed::kCatalogueLink, Qt::AlignLeft | Qt::AlignTop);
     catalogueLink->setWordWrap(false);
     FitOnOneLine(catalogueLink);
     connect(catalogueLink, &LinkLabel::clicked, this,

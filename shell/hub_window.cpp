@@ -14,14 +14,14 @@
 #include <QVBoxLayout>
 
 #include "app_identity.h"
-#include "body_design.h"
+#include "design_texts.h"
 #include "design_widgets.h"
+#include "display_window.h"
 #include "entry_window.h"
 #include "guard.h"
 #include "hub_design.h"
 #include "icons.h"
 #include "link_label.h"
-#include "twips.h"
 #include "window_frame.h"
 #include "window_host.h"
 
@@ -36,13 +36,21 @@ namespace hd = hub_design;
 constexpr Qt::WindowFlags kBodyFrameFlags =
     Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
 
-QColor Colour(QRgb rgb) { return QColor::fromRgb(rgb); }
-
 void SetBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+// A strip docked to the frame's top or bottom edge: as high as designed,
+// on its colour.
+QWidget* MakeStrip(const char* name, int heightTwips, const QColor& colour) {
+    auto* strip = new QWidget;
+    strip->setObjectName(QString::fromLatin1(name));
+    strip->setFixedHeight(Px(heightTwips));
+    SetBackground(strip, colour);
+    return strip;
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
@@ -56,19 +64,20 @@ QPushButton* MakeButton(const QString& caption, const QString& name, QWidget* pa
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, Colour(hd::kButtonFace));
-    palette.setColor(QPalette::ButtonText, Colour(hd::kButtonTextColour));
+    palette.setColor(QPalette::Button, hd::kButtonFace.Resolve(palette));
+    palette.setColor(QPalette::ButtonText, kButtonText.Resolve(palette));
     button->setPalette(palette);
-    button->setFont(DesignFont(hd::kButtonPoints, true));
+    button->setFont(DesignFont(hd::kButtonFont));
     return button;
 }
 
 // A transparent link label: underlined, hand pointer.
-LinkLabel* MakeLink(const char* text, const QString& name, double points, QWidget* parent) {
-    auto* link = new LinkLabel(QString::fromUtf8(text), parent);
+LinkLabel* MakeLink(const QString& text, const QString& name, const FontDesign& font,
+                    QWidget* parent) {
+    auto* link = new LinkLabel(text, parent);
     link->setObjectName(name);
-    link->setFont(DesignFont(points, true, true));
-    SetTextColour(link, Colour(hd::kLinkTextColour));
+    link->setFont(DesignFont(font));
+    SetTextColour(link, hd::kLinkTextColour.Resolve(link->palette()));
     link->setWordWrap(true);
     return link;
 }
@@ -114,8 +123,8 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
 
     ArrangeHub();
     PressFocusedButtonOnEnter(*this);
-    resize(Px(hd::kRestoredClientWidth),
-           Px(hd::kRestoredClientHeight) + menuBar()->sizeHint().height());
+    const QSize restored = hd::kRestoredClientArea.ToPixels();
+    resize(restored.width(), restored.height() + menuBar()->sizeHint().height());
 }
 
 QString HubWindow::OptionButtonName(int index) {
@@ -125,49 +134,23 @@ QString HubWindow::OptionButtonName(int index) {
 QString HubWindow::CaptionName(int index) { return QStringLiteral("lblCaption_%1").arg(index); }
 
 void HubWindow::BuildMenus() {
-    const auto addItem = [](QWidget* menu, const char* name, const char* caption) {
-        auto* action = new QAction(QString::fromUtf8(caption), menu);
-        action->setObjectName(QString::fromUtf8(name));
-        menu->addAction(action);
-        return action;
-    };
-    const auto opens = [this](QAction* action, WebPage page) {
-        connect(action, &QAction::triggered, this,
-                [this, page] { RunIgnoringFailures([&] { host_.OpenWebPage(page); }); });
-    };
-
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(addItem(file, "mnuExit", "E&xit"), &QAction::triggered, this, &QWidget::close);
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    opens(addItem(help, "mnuOnline", "&Online Help"), WebPage::HelpWebPage);
-    opens(addItem(help, "mnuVisit", "&Visit Us Online"), WebPage::HomePage);
-    help->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    opens(addItem(help, "mnuUpdate", "Check for Software &Update"), WebPage::DownloadWebPage);
-    help->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    connect(addItem(help, "mnuAbout", "&About Software"), &QAction::triggered, this,
-            [this] { RunIgnoringFailures([&] { host_.ShowAbout(this); }); });
-
-    opens(addItem(menuBar(), "mnuDonate", "&Donate"), WebPage::Donate);
-    // Stored switched off, and nothing switches it on: shown greyed.
-    QAction* makeMoney = addItem(menuBar(), "mkmoney", "Make Money &Online");
-    opens(makeMoney, WebPage::FullyBranded);
-    makeMoney->setEnabled(false);
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)
+        ->setObjectName(QStringLiteral("mnuExit"));
+    AddHelpAndDonateMenus(*menuBar(), *this, host_,
+                          {.updateCaption = "Check for Software &Update", .makeMoneyName = "mkmoney"});
 }
 
 QWidget* HubWindow::BuildBannerStrip() {
-    bannerStrip_ = new QWidget;
-    bannerStrip_->setObjectName(QStringLiteral("Picture6"));
+    bannerStrip_ = MakeStrip("Picture6", hd::kBannerStripHeight,
+                             hd::kBannerStripColour.Resolve(palette()));
     bannerStrip_->setAccessibleName(QStringLiteral("Visit Starloom"));
-    bannerStrip_->setFixedHeight(Px(hd::kBannerStripHeight));
-    SetBackground(bannerStrip_, Colour(hd::kBannerStripColour));
     bannerStrip_->setCursor(Qt::PointingHandCursor);
     OnClick(bannerStrip_, [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
 
-    LinkLabel* banner = MakeLink(hd::kBannerText, QStringLiteral("lblStarloomBanner"),
-                                 hd::kBannerPoints, bannerStrip_);
+    LinkLabel* banner = MakeLink(QString::fromUtf8(kHubBannerText),
+                                 QStringLiteral("lblStarloomBanner"), hd::kBannerFont, bannerStrip_);
     banner->setAlignment(Qt::AlignCenter);
     connect(banner, &LinkLabel::clicked, this,
             [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
@@ -178,10 +161,7 @@ QWidget* HubWindow::BuildBannerStrip() {
 QWidget* HubWindow::BuildOptionStrip() {
     // Both take the desktop's window colour, the background of text fields.
     const QColor windowColour = palette().color(QPalette::Base);
-    auto* strip = new QWidget;
-    strip->setObjectName(QStringLiteral("Picture1"));
-    strip->setFixedHeight(Px(hd::kOptionStripHeight));
-    SetBackground(strip, windowColour);
+    QWidget* strip = MakeStrip("Picture1", hd::kOptionStripHeight, windowColour);
 
     buttonContainer_ = new QWidget(strip);
     buttonContainer_->setObjectName(QStringLiteral("picButtonContainer"));
@@ -193,16 +173,14 @@ QWidget* HubWindow::BuildOptionStrip() {
         QPushButton* button = MakeButton(QString::fromUtf8(design.caption),
                                          OptionButtonName(index), buttonContainer_);
         button->setProperty("index", index);
-        button->setGeometry(
-            PxRect(design.left, design.top, hd::kOptionButtonWidth, hd::kOptionButtonHeight));
+        button->setGeometry(QRect(design.at.ToPixels(), hd::kOptionButtonSize.ToPixels()));
         connect(button, &QPushButton::clicked, this, [this, index] { OnOptionClicked(index); });
 
         auto* picture = new QLabel(buttonContainer_);
         picture->setObjectName(QString::fromUtf8(design.iconName));
-        const std::string_view body = BodyText(design.body);
-        picture->setAccessibleName(QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size())));
+        picture->setAccessibleName(FromUtf8(BodyText(design.body)));
         picture->setGeometry(
-            PxRect(design.iconLeft, design.iconTop, hd::kOptionIconSize, hd::kOptionIconSize));
+            QRect(design.iconAt.ToPixels(), PxSize(hd::kOptionIconSize, hd::kOptionIconSize)));
         picture->setAlignment(Qt::AlignCenter);
         picture->setPixmap(BodyIcon(design.body).pixmap(hd::kOptionIconPixels));
     }
@@ -214,27 +192,27 @@ QWidget* HubWindow::BuildHomePanel() {
     homePanel_->setObjectName(QStringLiteral("picMain"));
     homePanel_->setAccessibleName(QStringLiteral("Welcome"));
     homePanel_->setMaximumHeight(Px(hd::kHomePanelHeight));
-    SetBackground(homePanel_, Colour(hd::kHomePanelColour));
+    SetBackground(homePanel_, hd::kHomePanelColour.Resolve(palette()));
     homePanel_->setMouseTracking(true);
     homePanel_->installEventFilter(this);
 
-    for (int index = 0; index < hd::kCaptionCount; ++index) {
+    for (int index = 0; index < static_cast<int>(hd::kCaptions.size()); ++index) {
         const hd::Caption& design = hd::kCaptions[static_cast<std::size_t>(index)];
         auto* caption = new QLabel(QString::fromUtf8(design.text), homePanel_);
         caption->setObjectName(CaptionName(index));
         caption->setProperty("index", index);
         caption->setFont(DesignFont(design.points, true));
-        SetTextColour(caption, Colour(design.colour));
+        SetTextColour(caption, design.colour.Resolve(caption->palette()));
         caption->setMouseTracking(true);
         if (design.wraps) {
             caption->setWordWrap(true);
             caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            caption->resize(PxSize(design.width, design.height));
+            caption->resize(design.size.ToPixels());
         } else {
             caption->adjustSize();
         }
         caption->move(caption->x(), Px(design.top));
-        if (index >= hd::kFirstBodyCaption) {
+        if (design.opens) {
             caption->setCursor(Qt::PointingHandCursor);
         }
         OnClick(caption, [this, index] { OnCaptionClicked(index); });
@@ -244,18 +222,14 @@ QWidget* HubWindow::BuildHomePanel() {
 }
 
 QWidget* HubWindow::BuildCoBrandStrip() {
-    auto* strip = new QWidget;
-    strip->setObjectName(QStringLiteral("PicCoBrand"));
-    strip->setFixedHeight(Px(hd::kCoBrandStripHeight));
-    SetBackground(strip, Colour(hd::kCoBrandStripColour));
+    QWidget* strip = MakeStrip("PicCoBrand", hd::kCoBrandStripHeight,
+                               hd::kCoBrandStripColour.Resolve(palette()));
 
     exitButton_ = MakeButton(QString::fromUtf8(hd::kExitCaption), QStringLiteral("cmdMdiExit"), strip);
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 
-    LinkLabel* fullBrandLink =
-        MakeLink(hd::kFullBrandText, QStringLiteral("Label7"), hd::kFullBrandPoints, strip);
-    fullBrandLink->setGeometry(PxRect(hd::kFullBrandLink.left, hd::kFullBrandLink.top,
-                                      hd::kFullBrandLink.width, hd::kFullBrandLink.height));
+    LinkLabel* fullBrandLink = MakeLink(FullBrandText(), QStringLiteral("Label7"), hd::kLinkFont, strip);
+    fullBrandLink->setGeometry(hd::kFullBrandLink.ToPixels());
     connect(fullBrandLink, &LinkLabel::clicked, this,
             [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::FullyBranded); }); });
     fullBrandLink_ = fullBrandLink;
@@ -299,19 +273,17 @@ void HubWindow::OnOptionClicked(int index) {
 
 void HubWindow::OnCaptionClicked(int index) {
     CloseAllBodyWindows();
-    if (index >= hd::kFirstBodyCaption) {
+    if (const std::optional<BodyId> body = hd::kCaptions[static_cast<std::size_t>(index)].opens) {
         SetHomePanelVisible(false);
-        OpenBodyProgram(static_cast<BodyId>(index - hd::kFirstBodyCaption));
+        OpenBodyProgram(*body);
     }
 }
 
 void HubWindow::CloseAllBodyWindows() {
     for (BodyId body : kAllBodies) {
-        for (const QString& name : {DisplayWindowName(body), EntryWindowName(body)}) {
-            if (QWidget* window = FindBodyWindow(name)) {
-                FrameOf(window)->close();  // runs the window's own closing step
-            }
-        }
+        // Each runs its own closing step.
+        if (QWidget* display = FindDisplayWindow(body)) FrameOf(display)->close();
+        if (QWidget* entry = FindEntryWindow(body)) FrameOf(entry)->close();
     }
 }
 
@@ -347,14 +319,23 @@ void HubWindow::ShowBodyWindow(QWidget* window) {
     frame->show();
 }
 
-QWidget* HubWindow::FindBodyWindow(const QString& objectName) const {
+template <typename Window>
+Window* HubWindow::FindBodyWindow(BodyId body) const {
     for (QMdiSubWindow* frame : childArea_->subWindowList()) {
-        QWidget* window = frame->widget();
-        if (window != nullptr && window->objectName() == objectName) {
+        auto* window = qobject_cast<Window*>(frame->widget());
+        if (window != nullptr && window->Body() == body) {
             return window;
         }
     }
     return nullptr;
+}
+
+EntryWindow* HubWindow::FindEntryWindow(BodyId body) const {
+    return FindBodyWindow<EntryWindow>(body);
+}
+
+DisplayWindow* HubWindow::FindDisplayWindow(BodyId body) const {
+    return FindBodyWindow<DisplayWindow>(body);
 }
 
 void HubWindow::closeEvent(QCloseEvent* event) {
@@ -409,7 +390,7 @@ bool HubWindow::FilterClick(QObject* watched, QEvent* event) {
 }
 
 void HubWindow::OnPointerOverCaption(int index) {
-    if (index < hd::kFirstBodyCaption) {
+    if (!hd::kCaptions[static_cast<std::size_t>(index)].opens) {
         return;
     }
     QLabel* caption = captions_.at(index);

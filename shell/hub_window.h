@@ -28,6 +28,8 @@
 #include <QList>
 #include <QMainWindow>
 
+#include "display_window.h"
+#include "entry_window.h"
 #include "vocabulary.h"
 
 class QLabel;
@@ -57,9 +59,10 @@ public:
     // a close box only, deleted when closed, at left = (W - its width) / 2,
     // top 0, and shows it. The hub takes ownership.
     void ShowBodyWindow(QWidget* window);
-    // The body window with this objectName that is open (visible or hidden)
-    // in the child area, or null.
-    QWidget* FindBodyWindow(const QString& objectName) const;
+    // The body's entry or display window if it is open (visible or hidden)
+    // in the child area, else null.
+    EntryWindow* FindEntryWindow(BodyId body) const;
+    DisplayWindow* FindDisplayWindow(BodyId body) const;
 
 signals:
     // The hub's own closing step is due: every body window has been closed.
@@ -82,6 +85,8 @@ private:
     void OnCaptionClicked(int index);
     void CloseAllBodyWindows();
     void OpenBodyProgram(BodyId body);
+    template <typename Window>
+    Window* FindBodyWindow(BodyId body) const;
 
     void OnPointerOverCaption(int index);
     void OnPointerOverHomePanel();

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "design_types.h"
 #include "site.h"
 
 namespace zel {
@@ -25,9 +26,7 @@ void DesktopUrlOpener::Open(const QString& url) {
 QUrl DesktopUrl(const QString& url) { return QUrl(url, QUrl::TolerantMode); }
 
 QString PageUrl(WebPage page) {
-    const std::string_view key = PageKey(page);
-    return SiteFolderUrl() + QStringLiteral("ssd.php?page=") +
-           QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+    return SiteFolderUrl() + QStringLiteral("ssd.php?page=") + FromUtf8(PageKey(page));
 }
 
 QString ProductFolderUrl() { return SiteFolderUrl(); }

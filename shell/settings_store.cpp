@@ -6,12 +6,16 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "app_identity.h"
+
 namespace zel {
 
 namespace {
 
-constexpr char kOrganisation[] = "ZelOrbit";
-constexpr char kApplicationName[] = "ZelOrbit";
+// The settings live under the program's name, as organisation and as
+// application: <config folder>/ZelOrbit/ZelOrbit.ini.
+constexpr const char* kOrganisation = kProgramName;
+constexpr const char* kApplicationName = kProgramName;
 constexpr char kSection[] = "Settings";
 constexpr int kHighestCode = 255;
 

@@ -1,10 +1,9 @@
 #include "body_design.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
-#include <string_view>
+
+#include "design_texts.h"
 
 namespace zel {
 namespace {
@@ -19,117 +18,377 @@ constexpr char kCoBrandWideCaption[] =
     "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
     "Put your site's name &&  link here. See \"Help\" for details.    Click Here for more info "
     "on co-branding.";
-constexpr char kFullBrandCaption[] =
-    "Home Business Opportunity. Start your own Internet business and make money online. Get "
-    "this software fully branded for your website. Click here for more details.";
-constexpr char kBannerCaption[] =
-    "The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. "
-    "Visit Starloom Now";
-
-constexpr std::size_t Index(BodyId body) { return static_cast<std::size_t>(body); }
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// ------------------------------------------------------------ entry window
-// Rows in BodyId order: Ceres, Eris, Juno, Quaoar, Sedna, Vesta.
-
-constexpr std::array<EntryDesign, kBodyCount> kEntryDesigns = {{
-    {   // Ceres: the only one with its top panel 120 twips down
-        {7260, 5475}, 120, 720, 3735, 1320, 3000, {240, 180, 6735, 975}, 4560,
-        {6000, 240, 1140, 465}, {120, 160, 5745, 615}, AdvertisingLink::CoBrand,
-        {Rgb(0x804040), Rgb(0x3EBDEE), Rgb(0x800000), Rgb(0x804040), Rgb(0x3EBDEE),
-         Rgb(0x3EBDEE), Rgb(0x800000), Rgb(0x000000), Rgb(0x80FFFF), Rgb(0x808080),
-         Rgb(0x0000FF), kButtonFace},
-        "mnuFindMotheringSign"},
-    {   // Eris
-        {7260, 5055}, 0, 600, 3615, 1200, 2880, {120, 360, 6975, 615}, 4200,
-        {6120, 195, 1020, 465}, {120, 120, 5985, 615}, AdvertisingLink::FullBrand,
-        {Rgb(0xE0E0E0), Rgb(0xE0E0E0), Rgb(0x000080), Rgb(0xE0E0E0), Rgb(0x808080),
-         Rgb(0xE0E0E0), Rgb(0x0000FF), Rgb(0x0000FF), Rgb(0x0000FF), Rgb(0xE0E0E0),
-         Rgb(0x000080), Rgb(0xE0E0E0)},
-        "mnuFindSexualitySign"},
-    {   // Juno
-        {7245, 5085}, 0, 600, 3615, 1200, 2880, {120, 140, 6975, 975}, 4200,
-        {5880, 240, 1260, 465}, {120, 160, 5745, 615}, AdvertisingLink::FullBrand,
-        {Rgb(0x400040), Rgb(0xFFE0C0), Rgb(0xFF00FF), Rgb(0x400040), Rgb(0x0000FF),
-         Rgb(0xFFE0C0), Rgb(0x0000FF), Rgb(0xFFE0C0), Rgb(0xFFE0C0), Rgb(0xE0E0E0),
-         Rgb(0x0000FF), kButtonFace},
-        "mnuFindSoulmateSign"},
-    {   // Quaoar
-        {7260, 5055}, 0, 600, 3615, 1200, 2880, {120, 240, 6975, 735}, 4200,
-        {6120, 240, 1020, 465}, {120, 120, 5985, 615}, AdvertisingLink::FullBrand,
-        {Rgb(0xFFC0FF), Rgb(0xFF80FF), Rgb(0x000080), Rgb(0xFF80FF), Rgb(0xFFC0C0),
-         Rgb(0xFF80FF), Rgb(0x0000FF), Rgb(0x0000FF), Rgb(0x0000FF), Rgb(0xE0E0E0),
-         Rgb(0x000080), Rgb(0xFF80FF)},
-        "mnuFindSexualitySign"},
-    {   // Sedna
-        {7260, 5055}, 0, 600, 3615, 1200, 2880, {120, 360, 6975, 735}, 4200,
-        {6120, 240, 1020, 465}, {120, 120, 5985, 615}, AdvertisingLink::CoBrandWide,
-        {Rgb(0xFFE0C0), Rgb(0x0000C0), Rgb(0xFFE0C0), Rgb(0xFFE0C0), Rgb(0xFFE0C0),
-         Rgb(0xFFE0C0), Rgb(0x0000FF), Rgb(0x0000FF), Rgb(0x0000FF), Rgb(0xE0E0E0),
-         Rgb(0xFFE0C0), Rgb(0x0000C0)},
-        "mnuFindSexualitySign"},
-    {   // Vesta
-        {7260, 5055}, 0, 600, 3615, 1200, 2880, {143, 120, 6975, 975}, 4200,
-        {5880, 240, 1260, 465}, {120, 165, 5745, 615}, AdvertisingLink::CoBrand,
-        {Rgb(0xDCCE81), Rgb(0xDCCE81), Rgb(0xFF00FF), Rgb(0xDCCE81), Rgb(0xFF80FF),
-         Rgb(0xDCCE81), Rgb(0xFF00FF), Rgb(0x423F13), Rgb(0x400000), Rgb(0x808080),
-         Rgb(0x0000FF), kButtonFace},
-        "mnuFindSexualitySign"},
-}};
-
-// ---------------------------------------------------------- display window
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
-constexpr std::optional<DesignColour> kNone = std::nullopt;
 
-constexpr std::array<DisplayDesign, kBodyCount> kDisplayDesigns = {{
-    {   // Ceres
-        {7230, 5415}, 7215, 120, 7080, 720, 3135,
-        TwipPoint{1530, 360}, {2070, 840}, {2775, 1200}, {120, 1560, 6975, 1335}, kCentred,
-        {0, 3980}, 5895, {6000, 3980}, 1215, 4560, {143, 160, 6945, 615}, AdvertisingLink::FullBrand,
-        {Rgb(0x804040), Rgb(0x3EBDEE), Rgb(0x800000), Rgb(0x804040), Rgb(0x80FFFF), Rgb(0x80FFFF),
-         Rgb(0x80FFFF), Rgb(0xFFFFFF), Rgb(0xFFFFFF), Rgb(0x808080), Rgb(0x0000FF), kButtonFace},
-        "fraPowerSign", "lblMotheringSign"},
-    {   // Eris
-        {7215, 4935}, 7215, 0, 7080, 600, 2895,
-        std::nullopt, {240, 360}, {3960, 360}, {150, 840, 6975, 1935}, kLeft,
-        {0, 3600}, 5895, {6000, 3600}, 1215, 4080, {120, 160, 6945, 615}, AdvertisingLink::CoBrandWide,
-        {Rgb(0xFFFFFF), Rgb(0xE0E0E0), Rgb(0x000080), Rgb(0xE0E0E0), kNone, kNone,
-         Rgb(0x0000C0), Rgb(0x000000), Rgb(0x0000FF), Rgb(0xE0E0E0), Rgb(0x000080), Rgb(0xE0E0E0)},
-        "fraSexualitySign", "lblXenaSign"},
-    {   // Juno: wider than the others, with a wider banner link
-        {7575, 5295}, 7575, 0, 7440, 600, 3255,
-        TwipPoint{1785, 360}, {2287, 720}, {2977, 1200}, {180, 1800, 7215, 1335}, kCentred,
-        {0, 3920}, 6135, {6240, 3920}, 1335, 4440, {315, 160, 6945, 615}, AdvertisingLink::FullBrand,
-        {Rgb(0x400040), Rgb(0xFFE0C0), Rgb(0xFF00FF), Rgb(0x400040), Rgb(0xFFFFFF), Rgb(0xFFC0C0),
-         Rgb(0xFFE0C0), Rgb(0xFFE0C0), Rgb(0xFFC0C0), Rgb(0xE0E0E0), Rgb(0x0000FF), kButtonFace},
-        "fraSoulmateSign", "lblSoulmateSign"},
-    {   // Quaoar
-        {7215, 4455}, 7215, 0, 7080, 600, 2415,
-        std::nullopt, {120, 480}, {3480, 480}, {150, 960, 6975, 1335}, kLeft,
-        {0, 3120}, 5895, {6000, 3120}, 1215, 3600, {135, 160, 6945, 615}, AdvertisingLink::CoBrandWide,
-        {Rgb(0xFF80FF), Rgb(0xFF80FF), Rgb(0x000080), Rgb(0xFF80FF), kNone, kNone,
-         Rgb(0x0000C0), Rgb(0x000000), Rgb(0x0000FF), Rgb(0xE0E0E0), Rgb(0x000080), Rgb(0xFF80FF)},
-        "fraSexualitySign", "lblQuaoarSign"},
-    {   // Sedna
-        {7215, 4095}, 7215, 0, 7080, 600, 2055,
-        std::nullopt, {240, 360}, {3480, 360}, {150, 720, 6975, 1335}, kLeft,
-        {0, 2760}, 5895, {6000, 2760}, 1215, 3240, {120, 165, 6945, 615}, AdvertisingLink::FullBrand,
-        {Rgb(0xFFE0C0), Rgb(0x0000C0), Rgb(0xFFE0C0), Rgb(0xFFE0C0), kNone, kNone,
-         Rgb(0x0000C0), Rgb(0x000000), Rgb(0x0000FF), Rgb(0xE0E0E0), Rgb(0xFFE0C0), Rgb(0x0000C0)},
-        "fraSexualitySign", "lblSednaSign"},
-    {   // Vesta
-        {7215, 4920}, 7215, 0, 7080, 600, 2895,
-        TwipPoint{1560, 360}, {2092, 720}, {2827, 1080}, {150, 1440, 6975, 1335}, kCentred,
-        {0, 3600}, 5895, {6000, 3600}, 1215, 4080, {135, 160, 6945, 615}, AdvertisingLink::FullBrand,
-        {Rgb(0xDCCE81), Rgb(0xDCCE81), Rgb(0xFF00FF), Rgb(0xFF80FF), Rgb(0x423F13), Rgb(0x400000),
-         Rgb(0x423F13), Rgb(0x423F13), Rgb(0x400000), Rgb(0x808080), Rgb(0x0000FF), kButtonFace},
-        "fraSexualitySign", "lblSexualitySign"},
-}};
+// One row per body, in BodyId order.
+constexpr std::array kBodyDesigns = {
+    BodyDesign{
+        .body = BodyId::Ceres,
+        // The only entry window with its banner panel 120 twips down.
+        .entry = {.clientArea = {7260, 5475},
+                  .bannerPanelTop = 120,
+                  .middlePanelTop = 720,
+                  .middlePanelHeight = 3735,
+                  .inputPanelTop = 1320,
+                  .findButtonTop = 3000,
+                  .description = {240, 180, 6735, 975},
+                  .bottomPanelTop = 4560,
+                  .exitButton = {6000, 240, 1140, 465},
+                  .link = AdvertisingLink::CoBrand,
+                  .linkRect = {120, 160, 5745, 615},
+                  .findMenuItem = "mnuFindMotheringSign",
+                  .frameColours = {.window = Rgb(0x804040),
+                                   .panels = Rgb(0x3EBDEE),
+                                   .bannerText = Rgb(0x800000),
+                                   .buttons = Rgb(0x808080),
+                                   .linkText = Rgb(0x0000FF),
+                                   .linkBackground = kDesktopButtonFace},
+                  .colours = {.middlePanel = Rgb(0x804040),
+                              .inputPanel = Rgb(0x3EBDEE),
+                              .fieldBackground = Rgb(0x3EBDEE),
+                              .fieldText = Rgb(0x800000),
+                              .captions = Rgb(0x000000),
+                              .description = Rgb(0x80FFFF)}},
+        .display = {.clientArea = {7230, 5415},
+                    .panelWidth = 7215,
+                    .bannerPanelTop = 120,
+                    .bannerWidth = 7080,
+                    .resultPanelTop = 720,
+                    .resultPanelHeight = 3135,
+                    .epithet = TwipPoint{1530, 360},
+                    .placementLine = {2070, 840},
+                    .sign = {2775, 1200},
+                    .description = {120, 1560, 6975, 1335},
+                    .descriptionAlignment = kCentred,
+                    .backButton = {0, 3980},
+                    .backButtonWidth = 5895,
+                    .exitButton = {6000, 3980},
+                    .exitButtonWidth = 1215,
+                    .bottomPanelTop = 4560,
+                    .link = AdvertisingLink::FullBrand,
+                    .linkRect = {143, 160, 6945, 615},
+                    .resultPanelName = "fraPowerSign",
+                    .signLabelName = "lblMotheringSign",
+                    .frameColours = {.window = Rgb(0x804040),
+                                     .panels = Rgb(0x3EBDEE),
+                                     .bannerText = Rgb(0x800000),
+                                     .buttons = Rgb(0x808080),
+                                     .linkText = Rgb(0x0000FF),
+                                     .linkBackground = kDesktopButtonFace},
+                    .colours = {.resultPanel = Rgb(0x804040),
+                                .panelCaption = Rgb(0x80FFFF),
+                                .epithet = Rgb(0x80FFFF),
+                                .placementLine = Rgb(0x80FFFF),
+                                .sign = Rgb(0xFFFFFF),
+                                .description = Rgb(0xFFFFFF)}},
+    },
+    BodyDesign{
+        .body = BodyId::Eris,
+        .entry = {.clientArea = {7260, 5055},
+                  .bannerPanelTop = 0,
+                  .middlePanelTop = 600,
+                  .middlePanelHeight = 3615,
+                  .inputPanelTop = 1200,
+                  .findButtonTop = 2880,
+                  .description = {120, 360, 6975, 615},
+                  .bottomPanelTop = 4200,
+                  .exitButton = {6120, 195, 1020, 465},
+                  .link = AdvertisingLink::FullBrand,
+                  .linkRect = {120, 120, 5985, 615},
+                  .findMenuItem = "mnuFindSexualitySign",
+                  .frameColours = {.window = Rgb(0xE0E0E0),
+                                   .panels = Rgb(0xE0E0E0),
+                                   .bannerText = Rgb(0x000080),
+                                   .buttons = Rgb(0xE0E0E0),
+                                   .linkText = Rgb(0x000080),
+                                   .linkBackground = Rgb(0xE0E0E0)},
+                  .colours = {.middlePanel = Rgb(0xE0E0E0),
+                              .inputPanel = Rgb(0x808080),
+                              .fieldBackground = Rgb(0xE0E0E0),
+                              .fieldText = Rgb(0x0000FF),
+                              .captions = Rgb(0x0000FF),
+                              .description = Rgb(0x0000FF)}},
+        .display = {.clientArea = {7215, 4935},
+                    .panelWidth = 7215,
+                    .bannerPanelTop = 0,
+                    .bannerWidth = 7080,
+                    .resultPanelTop = 600,
+                    .resultPanelHeight = 2895,
+                    .epithet = std::nullopt,
+                    .placementLine = {240, 360},
+                    .sign = {3960, 360},
+                    .description = {150, 840, 6975, 1935},
+                    .descriptionAlignment = kLeft,
+                    .backButton = {0, 3600},
+                    .backButtonWidth = 5895,
+                    .exitButton = {6000, 3600},
+                    .exitButtonWidth = 1215,
+                    .bottomPanelTop = 4080,
+                    .link = AdvertisingLink::CoBrandWide,
+                    .linkRect = {120, 160, 6945, 615},
+                    .resultPanelName = "fraSexualitySign",
+                    .signLabelName = "lblXenaSign",
+                    .frameColours = {.window = Rgb(0xFFFFFF),
+                                     .panels = Rgb(0xE0E0E0),
+                                     .bannerText = Rgb(0x000080),
+                                     .buttons = Rgb(0xE0E0E0),
+                                     .linkText = Rgb(0x000080),
+                                     .linkBackground = Rgb(0xE0E0E0)},
+                    .colours = {.resultPanel = Rgb(0xE0E0E0),
+                                .panelCaption = std::nullopt,
+                                .epithet = std::nullopt,
+                                .placementLine = Rgb(0x0000C0),
+                                .sign = Rgb(0x000000),
+                                .description = Rgb(0x0000FF)}},
+    },
+    BodyDesign{
+        .body = BodyId::Juno,
+        .entry = {.clientArea = {7245, 5085},
+                  .bannerPanelTop = 0,
+                  .middlePanelTop = 600,
+                  .middlePanelHeight = 3615,
+                  .inputPanelTop = 1200,
+                  .findButtonTop = 2880,
+                  .description = {120, 140, 6975, 975},
+                  .bottomPanelTop = 4200,
+                  .exitButton = {5880, 240, 1260, 465},
+                  .link = AdvertisingLink::FullBrand,
+                  .linkRect = {120, 160, 5745, 615},
+                  .findMenuItem = "mnuFindSoulmateSign",
+                  .frameColours = {.window = Rgb(0x400040),
+                                   .panels = Rgb(0xFFE0C0),
+                                   .bannerText = Rgb(0xFF00FF),
+                                   .buttons = Rgb(0xE0E0E0),
+                                   .linkText = Rgb(0x0000FF),
+                                   .linkBackground = kDesktopButtonFace},
+                  .colours = {.middlePanel = Rgb(0x400040),
+                              .inputPanel = Rgb(0x0000FF),
+                              .fieldBackground = Rgb(0xFFE0C0),
+                              .fieldText = Rgb(0x0000FF),
+                              .captions = Rgb(0xFFE0C0),
+                              .description = Rgb(0xFFE0C0)}},
+        // Wider than the others, with a wider banner.
+        .display = {.clientArea = {7575, 5295},
+                    .panelWidth = 7575,
+                    .bannerPanelTop = 0,
+                    .bannerWidth = 7440,
+                    .resultPanelTop = 600,
+                    .resultPanelHeight = 3255,
+                    .epithet = TwipPoint{1785, 360},
+                    .placementLine = {2287, 720},
+                    .sign = {2977, 1200},
+                    .description = {180, 1800, 7215, 1335},
+                    .descriptionAlignment = kCentred,
+                    .backButton = {0, 3920},
+                    .backButtonWidth = 6135,
+                    .exitButton = {6240, 3920},
+                    .exitButtonWidth = 1335,
+                    .bottomPanelTop = 4440,
+                    .link = AdvertisingLink::FullBrand,
+                    .linkRect = {315, 160, 6945, 615},
+                    .resultPanelName = "fraSoulmateSign",
+                    .signLabelName = "lblSoulmateSign",
+                    .frameColours = {.window = Rgb(0x400040),
+                                     .panels = Rgb(0xFFE0C0),
+                                     .bannerText = Rgb(0xFF00FF),
+                                     .buttons = Rgb(0xE0E0E0),
+                                     .linkText = Rgb(0x0000FF),
+                                     .linkBackground = kDesktopButtonFace},
+                    .colours = {.resultPanel = Rgb(0x400040),
+                                .panelCaption = Rgb(0xFFFFFF),
+                                .epithet = Rgb(0xFFC0C0),
+                                .placementLine = Rgb(0xFFE0C0),
+                                .sign = Rgb(0xFFE0C0),
+                                .description = Rgb(0xFFC0C0)}},
+    },
+    BodyDesign{
+        .body = BodyId::Quaoar,
+        .entry = {.clientArea = {7260, 5055},
+                  .bannerPanelTop = 0,
+                  .middlePanelTop = 600,
+                  .middlePanelHeight = 3615,
+                  .inputPanelTop = 1200,
+                  .findButtonTop = 2880,
+                  .description = {120, 240, 6975, 735},
+                  .bottomPanelTop = 4200,
+                  .exitButton = {6120, 240, 1020, 465},
+                  .link = AdvertisingLink::FullBrand,
+                  .linkRect = {120, 120, 5985, 615},
+                  .findMenuItem = "mnuFindSexualitySign",
+                  .frameColours = {.window = Rgb(0xFFC0FF),
+                                   .panels = Rgb(0xFF80FF),
+                                   .bannerText = Rgb(0x000080),
+                                   .buttons = Rgb(0xE0E0E0),
+                                   .linkText = Rgb(0x000080),
+                                   .linkBackground = Rgb(0xFF80FF)},
+                  .colours = {.middlePanel = Rgb(0xFF80FF),
+                              .inputPanel = Rgb(0xFFC0C0),
+                              .fieldBackground = Rgb(0xFF80FF),
+                              .fieldText = Rgb(0x0000FF),
+                              .captions = Rgb(0x0000FF),
+                              .description = Rgb(0x0000FF)}},
+        .display = {.clientArea = {7215, 4455},
+                    .panelWidth = 7215,
+                    .bannerPanelTop = 0,
+                    .bannerWidth = 7080,
+                    .resultPanelTop = 600,
+                    .resultPanelHeight = 2415,
+                    .epithet = std::nullopt,
+                    .placementLine = {120, 480},
+                    .sign = {3480, 480},
+                    .description = {150, 960, 6975, 1335},
+                    .descriptionAlignment = kLeft,
+                    .backButton = {0, 3120},
+                    .backButtonWidth = 5895,
+                    .exitButton = {6000, 3120},
+                    .exitButtonWidth = 1215,
+                    .bottomPanelTop = 3600,
+                    .link = AdvertisingLink::CoBrandWide,
+                    .linkRect = {135, 160, 6945, 615},
+                    .resultPanelName = "fraSexualitySign",
+                    .signLabelName = "lblQuaoarSign",
+                    .frameColours = {.window = Rgb(0xFF80FF),
+                                     .panels = Rgb(0xFF80FF),
+                                     .bannerText = Rgb(0x000080),
+                                     .buttons = Rgb(0xE0E0E0),
+                                     .linkText = Rgb(0x000080),
+                                     .linkBackground = Rgb(0xFF80FF)},
+                    .colours = {.resultPanel = Rgb(0xFF80FF),
+                                .panelCaption = std::nullopt,
+                                .epithet = std::nullopt,
+                                .placementLine = Rgb(0x0000C0),
+                                .sign = Rgb(0x000000),
+                                .description = Rgb(0x0000FF)}},
+    },
+    BodyDesign{
+        .body = BodyId::Sedna,
+        .entry = {.clientArea = {7260, 5055},
+                  .bannerPanelTop = 0,
+                  .middlePanelTop = 600,
+                  .middlePanelHeight = 3615,
+                  .inputPanelTop = 1200,
+                  .findButtonTop = 2880,
+                  .description = {120, 360, 6975, 735},
+                  .bottomPanelTop = 4200,
+                  .exitButton = {6120, 240, 1020, 465},
+                  .link = AdvertisingLink::CoBrandWide,
+                  .linkRect = {120, 120, 5985, 615},
+                  .findMenuItem = "mnuFindSexualitySign",
+                  .frameColours = {.window = Rgb(0xFFE0C0),
+                                   .panels = Rgb(0x0000C0),
+                                   .bannerText = Rgb(0xFFE0C0),
+                                   .buttons = Rgb(0xE0E0E0),
+                                   .linkText = Rgb(0xFFE0C0),
+                                   .linkBackground = Rgb(0x0000C0)},
+                  .colours = {.middlePanel = Rgb(0xFFE0C0),
+                              .inputPanel = Rgb(0xFFE0C0),
+                              .fieldBackground = Rgb(0xFFE0C0),
+                              .fieldText = Rgb(0x0000FF),
+                              .captions = Rgb(0x0000FF),
+                              .description = Rgb(0x0000FF)}},
+        .display = {.clientArea = {7215, 4095},
+                    .panelWidth = 7215,
+                    .bannerPanelTop = 0,
+                    .bannerWidth = 7080,
+                    .resultPanelTop = 600,
+                    .resultPanelHeight = 2055,
+                    .epithet = std::nullopt,
+                    .placementLine = {240, 360},
+                    .sign = {3480, 360},
+                    .description = {150, 720, 6975, 1335},
+                    .descriptionAlignment = kLeft,
+                    .backButton = {0, 2760},
+                    .backButtonWidth = 5895,
+                    .exitButton = {6000, 2760},
+                    .exitButtonWidth = 1215,
+                    .bottomPanelTop = 3240,
+                    .link = AdvertisingLink::FullBrand,
+                    .linkRect = {120, 165, 6945, 615},
+                    .resultPanelName = "fraSexualitySign",
+                    .signLabelName = "lblSednaSign",
+                    .frameColours = {.window = Rgb(0xFFE0C0),
+                                     .panels = Rgb(0x0000C0),
+                                     .bannerText = Rgb(0xFFE0C0),
+                                     .buttons = Rgb(0xE0E0E0),
+                                     .linkText = Rgb(0xFFE0C0),
+                                     .linkBackground = Rgb(0x0000C0)},
+                    .colours = {.resultPanel = Rgb(0xFFE0C0),
+                                .panelCaption = std::nullopt,
+                                .epithet = std::nullopt,
+                                .placementLine = Rgb(0x0000C0),
+                                .sign = Rgb(0x000000),
+                                .description = Rgb(0x0000FF)}},
+    },
+    BodyDesign{
+        .body = BodyId::Vesta,
+        .entry = {.clientArea = {7260, 5055},
+                  .bannerPanelTop = 0,
+                  .middlePanelTop = 600,
+                  .middlePanelHeight = 3615,
+                  .inputPanelTop = 1200,
+                  .findButtonTop = 2880,
+                  .description = {143, 120, 6975, 975},
+                  .bottomPanelTop = 4200,
+                  .exitButton = {5880, 240, 1260, 465},
+                  .link = AdvertisingLink::CoBrand,
+                  .linkRect = {120, 165, 5745, 615},
+                  .findMenuItem = "mnuFindSexualitySign",
+                  .frameColours = {.window = Rgb(0xDCCE81),
+                                   .panels = Rgb(0xDCCE81),
+                                   .bannerText = Rgb(0xFF00FF),
+                                   .buttons = Rgb(0x808080),
+                                   .linkText = Rgb(0x0000FF),
+                                   .linkBackground = kDesktopButtonFace},
+                  .colours = {.middlePanel = Rgb(0xDCCE81),
+                              .inputPanel = Rgb(0xFF80FF),
+                              .fieldBackground = Rgb(0xDCCE81),
+                              .fieldText = Rgb(0xFF00FF),
+                              .captions = Rgb(0x423F13),
+                              .description = Rgb(0x400000)}},
+        .display = {.clientArea = {7215, 4920},
+                    .panelWidth = 7215,
+                    .bannerPanelTop = 0,
+                    .bannerWidth = 7080,
+                    .resultPanelTop = 600,
+                    .resultPanelHeight = 2895,
+                    .epithet = TwipPoint{1560, 360},
+                    .placementLine = {2092, 720},
+                    .sign = {2827, 1080},
+                    .description = {150, 1440, 6975, 1335},
+                    .descriptionAlignment = kCentred,
+                    .backButton = {0, 3600},
+                    .backButtonWidth = 5895,
+                    .exitButton = {6000, 3600},
+                    .exitButtonWidth = 1215,
+                    .bottomPanelTop = 4080,
+                    .link = AdvertisingLink::FullBrand,
+                    .linkRect = {135, 160, 6945, 615},
+                    .resultPanelName = "fraSexualitySign",
+                    .signLabelName = "lblSexualitySign",
+                    .frameColours = {.window = Rgb(0xDCCE81),
+                                     .panels = Rgb(0xDCCE81),
+                                     .bannerText = Rgb(0xFF00FF),
+                                     .buttons = Rgb(0x808080),
+                                     .linkText = Rgb(0x0000FF),
+                                     .linkBackground = kDesktopButtonFace},
+                    .colours = {.resultPanel = Rgb(0xFF80FF),
+                                .panelCaption = Rgb(0x423F13),
+                                .epithet = Rgb(0x400000),
+                                .placementLine = Rgb(0x423F13),
+                                .sign = Rgb(0x423F13),
+                                .description = Rgb(0x400000)}},
+    },
+};
+static_assert(kBodyDesigns.size() == kBodies.size(), "one design row per body");
+
+constexpr bool RowsFollowBodyIdOrder() {
+    for (std::size_t i = 0; i < kBodyDesigns.size(); ++i)
+        if (static_cast<std::size_t>(kBodyDesigns[i].body) != i) return false;
+    return true;
+}
+static_assert(RowsFollowBodyIdOrder(), "row i of kBodyDesigns designs the body whose BodyId is i");
 
 // Every control of a design lies inside its container.
 constexpr bool Inside(const TwipRect& r, int width, int height) {
@@ -138,78 +397,55 @@ constexpr bool Inside(const TwipRect& r, int width, int height) {
 
 constexpr bool EntryFits(const EntryDesign& d) {
     const int w = d.clientArea.width;
-    return Inside({0, d.frame2Top, w, kEntryFrame2Height}, w, d.clientArea.height) &&
-           Inside({0, d.frame1Top, w, d.frame1Height}, w, d.clientArea.height) &&
-           Inside({0, d.frame5Top, w, kEntryFrame5Height}, w, d.clientArea.height) &&
-           Inside(kEntryLabel61, w, kEntryFrame2Height) &&
-           Inside(d.label3, w, d.frame1Height) &&
-           Inside({kEntryPicture1Left, d.picture1Top, kEntryPicture1Size.width,
-                   kEntryPicture1Size.height}, w, d.frame1Height) &&
-           Inside({kEntryCmdNextLeft, d.cmdNextTop, kEntryCmdNextSize.width,
-                   kEntryCmdNextSize.height}, w, d.frame1Height) &&
-           Inside(d.cmdExit, w, kEntryFrame5Height) &&
-           Inside(d.advertisingLinkRect, w, kEntryFrame5Height) &&
-           d.advertisingLinkRect.left + d.advertisingLinkRect.width <= d.cmdExit.left;
+    return Inside({0, d.bannerPanelTop, w, kBannerPanelHeight}, w, d.clientArea.height) &&
+           Inside({0, d.middlePanelTop, w, d.middlePanelHeight}, w, d.clientArea.height) &&
+           Inside({0, d.bottomPanelTop, w, kEntryBottomPanelHeight}, w, d.clientArea.height) &&
+           Inside(kEntryBanner, w, kBannerPanelHeight) &&
+           Inside(d.description, w, d.middlePanelHeight) &&
+           Inside({kEntryInputPanelLeft, d.inputPanelTop, kEntryInputPanelSize.width,
+                   kEntryInputPanelSize.height}, w, d.middlePanelHeight) &&
+           Inside({kEntryFindButtonLeft, d.findButtonTop, kEntryFindButtonSize.width,
+                   kEntryFindButtonSize.height}, w, d.middlePanelHeight) &&
+           Inside(d.exitButton, w, kEntryBottomPanelHeight) &&
+           Inside(d.linkRect, w, kEntryBottomPanelHeight) &&
+           d.linkRect.left + d.linkRect.width <= d.exitButton.left;
 }
 
 constexpr bool DisplayFits(const DisplayDesign& d) {
     const int w = d.clientArea.width;
     const int h = d.clientArea.height;
     return d.panelWidth <= w &&
-           Inside({0, d.frame2Top, d.panelWidth, kDisplayFrame2Height}, w, h) &&
-           Inside({kDisplayLabel61.left, kDisplayLabel61.top, d.label61Width, kDisplayLabel61Height},
-                  d.panelWidth, kDisplayFrame2Height) &&
+           Inside({0, d.bannerPanelTop, d.panelWidth, kBannerPanelHeight}, w, h) &&
+           Inside({kDisplayBanner.left, kDisplayBanner.top, d.bannerWidth, kDisplayBannerHeight},
+                  d.panelWidth, kBannerPanelHeight) &&
            Inside({0, d.resultPanelTop, d.panelWidth, d.resultPanelHeight}, w, h) &&
-           Inside(d.signDesc, d.panelWidth, d.resultPanelHeight) &&
-           Inside({d.cmdBack.left, d.cmdBack.top, d.cmdBackWidth, kDisplayButtonHeight}, w, h) &&
-           Inside({d.cmdExit.left, d.cmdExit.top, d.cmdExitWidth, kDisplayButtonHeight}, w, h) &&
-           d.cmdBack.left + d.cmdBackWidth <= d.cmdExit.left &&
-           d.resultPanelTop + d.resultPanelHeight <= d.cmdBack.top &&
-           d.cmdBack.top + kDisplayButtonHeight <= d.frame5Top &&
-           Inside(d.advertisingLinkRect, d.panelWidth, DisplayFrame5Height(d));
+           Inside(d.description, d.panelWidth, d.resultPanelHeight) &&
+           Inside({d.backButton.left, d.backButton.top, d.backButtonWidth, kDisplayButtonHeight}, w, h) &&
+           Inside({d.exitButton.left, d.exitButton.top, d.exitButtonWidth, kDisplayButtonHeight}, w, h) &&
+           d.backButton.left + d.backButtonWidth <= d.exitButton.left &&
+           d.resultPanelTop + d.resultPanelHeight <= d.backButton.top &&
+           d.backButton.top + kDisplayButtonHeight <= d.bottomPanelTop &&
+           Inside(d.linkRect, d.panelWidth, DisplayBottomPanelHeight(d));
+}
+
+// The fast bodies have an epithet and a captioned panel, the slow ones
+// neither.
+constexpr bool EpithetsMatchPanels(const DisplayDesign& d) {
+    return d.epithet.has_value() == d.colours.epithet.has_value() &&
+           d.epithet.has_value() == d.colours.panelCaption.has_value();
 }
 
 constexpr bool AllFit() {
-    for (const EntryDesign& d : kEntryDesigns)
-        if (!EntryFits(d)) return false;
-    for (const DisplayDesign& d : kDisplayDesigns)
-        if (!DisplayFits(d)) return false;
+    for (const BodyDesign& d : kBodyDesigns)
+        if (!EntryFits(d.entry) || !DisplayFits(d.display) || !EpithetsMatchPanels(d.display))
+            return false;
     return true;
 }
 static_assert(AllFit(), "a designed control lies outside its container");
 
+const BodyDesign& Design(BodyId body) { return kBodyDesigns.at(static_cast<std::size_t>(body)); }
+
 }  // namespace
-
-QColor DesignColour::Resolve(const QPalette& palette) const {
-    return kind == Kind::ButtonFace ? palette.color(QPalette::Button) : QColor(rgb);
-}
-
-QString DesignColour::StyleValue() const {
-    return kind == Kind::ButtonFace ? QStringLiteral("palette(button)") : QColor(rgb).name();
-}
-
-double ContrastRatio(const QColor& first, const QColor& second) {
-    // Relative luminance of an sRGB colour.
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](double channel) {
-            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-               0.0722 * linear(colour.blueF());
-    };
-    const double a = luminance(first) + 0.05;
-    const double b = luminance(second) + 0.05;
-    return std::max(a, b) / std::min(a, b);
-}
-
-QColor LinkTextColour(const DesignColour& text, const DesignColour& background,
-                      const QPalette& palette) {
-    const QColor designed = text.Resolve(palette);
-    if (background.kind != DesignColour::Kind::ButtonFace ||
-        ContrastRatio(designed, background.Resolve(palette)) >= kReadableContrast)
-        return designed;
-    return palette.color(QPalette::ButtonText);
-}
 
 QString AdvertisingLinkName(AdvertisingLink link) {
     return link == AdvertisingLink::FullBrand ? QStringLiteral("lblFullBrand")
@@ -220,7 +456,7 @@ QString AdvertisingLinkText(AdvertisingLink link) {
     switch (link) {
     case AdvertisingLink::CoBrand: return ShownCaption(QString::fromUtf8(kCoBrandCaption));
     case AdvertisingLink::CoBrandWide: return ShownCaption(QString::fromUtf8(kCoBrandWideCaption));
-    case AdvertisingLink::FullBrand: return ShownCaption(QString::fromUtf8(kFullBrandCaption));
+    case AdvertisingLink::FullBrand: return FullBrandText();
     }
     return {};
 }
@@ -229,25 +465,8 @@ WebPage AdvertisingLinkPage(AdvertisingLink link) {
     return link == AdvertisingLink::FullBrand ? WebPage::FullyBranded : WebPage::CoBrand;
 }
 
-QString BannerText() { return ShownCaption(QString::fromUtf8(kBannerCaption)); }
-
-QString ShownCaption(const QString& designed) {
-    QString shown = designed;
-    return shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
-QFont DesignFont(double points, bool bold, bool underline) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    font.setUnderline(underline);
-    return font;
-}
-
-const EntryDesign& GetEntryDesign(BodyId body) { return kEntryDesigns.at(Index(body)); }
-const DisplayDesign& GetDisplayDesign(BodyId body) { return kDisplayDesigns.at(Index(body)); }
+const EntryDesign& GetEntryDesign(BodyId body) { return Design(body).entry; }
+const DisplayDesign& GetDisplayDesign(BodyId body) { return Design(body).display; }
 
 QString EntryWindowName(BodyId body) {
     return QStringLiteral("frm%1AstrologyMain").arg(FromUtf8(BodyText(body)));

@@ -1,19 +1,44 @@
-// What the entry and the display window of a body have in common: a menu bar
-// above a fixed-size client area, Exit as the default and cancel button, the
-// hub's home panel shown again when the window closes, and access keys that
-// open this window's menus and press this window's buttons rather than the
-// hub's (see access_keys.h).
+// What the entry and the display window of a body have in common, built
+// here once: the menu bar (a File menu ending in Exit, then Help, Donate and
+// Make Money Online), and a fixed-size client area framed by the banner
+// panel at the top with the forum banner, the bottom panel with the
+// advertising link, and the Exit button; the look of all of it, as one style
+// sheet for the window; Exit as the default and cancel button; the hub's
+// home panel shown again when the window closes; and access keys that open
+// this window's menus and press this window's buttons rather than the hub's
+// (see access_keys.h). The derived windows add their File menu items and
+// their middle.
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
+#include "body_design.h"
 #include "vocabulary.h"
 
+class QAction;
+class QMenu;
 class QMenuBar;
+class QPushButton;
 
 namespace zel {
 
 class WindowHost;
+
+// What a window's frame is made of and where it goes, from its design.
+struct BodyFrame {
+    TwipSize clientArea;
+    TwipRect bannerPanel;  // Frame2
+    TwipRect banner;       // Label61, in Frame2
+    TwipRect bottomPanel;  // Frame5
+    AdvertisingLink link;
+    TwipRect linkRect;  // in Frame5
+    Qt::Alignment linkAlignment;
+    TwipRect exitButton;  // cmdExit, in Frame5 or else in the client area
+    bool exitButtonInBottomPanel;
+    FrameColours colours;
+    const char* updateCaption;  // the Help menu's mnuUpdate
+};
 
 class BodyWindow : public QWidget {
     Q_OBJECT
@@ -21,12 +46,22 @@ public:
     BodyId Body() const { return body_; }
 
 protected:
-    BodyWindow(BodyId body, WindowHost& host, const QString& name, QWidget* parent);
+    // Builds the menu bar and the banner panel; the middle comes next.
+    BodyWindow(BodyId body, WindowHost& host, const QString& name, const BodyFrame& frame,
+               QWidget* parent);
 
-    // Puts the menu bar above the client area, fixes the window's size to
-    // theirs and gives the window its one style sheet. Enter presses the
-    // focused button; Esc, and Enter anywhere else, act as Exit.
-    void Assemble(QMenuBar* menuBar, QWidget* clientArea, const QString& styleSheet);
+    // The client area, where the derived window builds its middle.
+    QWidget* ClientArea() const { return clientArea_; }
+    // Adds an item to the File menu, above Exit.
+    void AddFileItem(const QString& caption, const char* name, const std::function<void()>& action);
+
+    // Builds the bottom panel with its link and the Exit button below the
+    // middle, fixes the window's size to the client area's and gives the
+    // window its one style sheet: the frame's rules and `middleStyleSheet`.
+    // Enter presses the focused button; Esc, and Enter anywhere else, act as
+    // Exit.
+    void FinishFrame(const QString& middleStyleSheet);
+    QPushButton* ExitButton() const { return exitButton_; }
     void Exit();
 
     bool event(QEvent* event) override;
@@ -37,7 +72,15 @@ protected:
     WindowHost& host_;
 
 private:
+    void BuildBottomPanel();
+    QString FrameStyleSheet() const;
+
+    const BodyFrame frame_;
     QMenuBar* menuBar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* exitItem_ = nullptr;
+    QWidget* clientArea_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
 };
 
 }  // namespace zel

@@ -7,16 +7,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <functional>
 
+#include "guard.h"
 #include "link_label.h"
 #include "window_host.h"
 
 namespace zel {
+namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
+// A plain-text label with the given font, not yet placed.
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -24,6 +24,8 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, cons
     label->setFont(font);
     return label;
 }
+
+}  // namespace
 
 QLabel* AddSizedLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                       TwipPoint at) {
@@ -89,30 +91,31 @@ void PressFocusedButtonOnEnter(QWidget& window) {
 }
 
 void AddHelpAndDonateMenus(QMenuBar& menuBar, QWidget& window, WindowHost& host,
-                           const QString& updateCaption) {
-    auto addPage = [&](QWidget& menu, const char* name, const QString& caption, WebPage page) {
-        auto* action = new QAction(caption, &menu);
-        action->setObjectName(QString::fromLatin1(name));
-        QObject::connect(action, &QAction::triggered, &window, [&host, page] { host.OpenWebPage(page); });
-        menu.addAction(action);
-        return action;
+                           const HelpMenuDesign& design) {
+    const auto addItem = [&window](QWidget& menu, const char* name, const char* caption,
+                                   std::function<void()> action) {
+        auto* item = new QAction(QString::fromUtf8(caption), &menu);
+        item->setObjectName(QString::fromLatin1(name));
+        QObject::connect(item, &QAction::triggered, &window,
+                         [action = std::move(action)] { RunIgnoringFailures(action); });
+        menu.addAction(item);
+        return item;
     };
+    const auto opens = [&host](WebPage page) { return [&host, page] { host.OpenWebPage(page); }; };
 
     QMenu* help = menuBar.addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    addPage(*help, "mnuOnline", QStringLiteral("&Online Help"), WebPage::HelpWebPage);
-    addPage(*help, "mnuVisit", QStringLiteral("&Visit Us Online"), WebPage::HomePage);
-    help->addSeparator();
-    addPage(*help, "mnuUpdate", updateCaption, WebPage::DownloadWebPage);
-    help->addSeparator();
-    QAction* about = help->addAction(QStringLiteral("&About Software"), &window,
-                                     [&host, &window] { host.ShowAbout(&window); });
-    about->setObjectName(QStringLiteral("mnuAbout"));
+    addItem(*help, "mnuOnline", "&Online Help", opens(WebPage::HelpWebPage));
+    addItem(*help, "mnuVisit", "&Visit Us Online", opens(WebPage::HomePage));
+    help->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
+    addItem(*help, "mnuUpdate", design.updateCaption, opens(WebPage::DownloadWebPage));
+    help->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
+    addItem(*help, "mnuAbout", "&About Software", [&host, &window] { host.ShowAbout(&window); });
 
-    addPage(menuBar, "mnuDonate", QStringLiteral("&Donate"), WebPage::Donate);
-    QAction* makeMoney = addPage(menuBar, "mnuMakeMoneyOnline", QStringLiteral("Make Money &Online"),
-                                 WebPage::FullyBranded);
-    makeMoney->setEnabled(false);
+    addItem(menuBar, "mnuDonate", "&Donate", opens(WebPage::Donate));
+    // Stored switched off, and nothing switches it on: shown greyed.
+    addItem(menuBar, design.makeMoneyName, "Make Money &Online", opens(WebPage::FullyBranded))
+        ->setEnabled(false);
 }
 
 }  // namespace zel

@@ -1,12 +1,11 @@
-// Small builders shared by the body windows: each makes one designed control
+// Small builders shared by the windows: each makes one designed control
 // with its objectName, font and twip geometry, so a window's construction
 // reads like its design table.
 #pragma once
 
 #include <QString>
-#include <string_view>
 
-#include "body_design.h"
+#include "design_types.h"
 
 class QFont;
 class QFrame;
@@ -19,11 +18,6 @@ namespace zel {
 class LinkLabel;
 class WindowHost;
 
-// Catalogue texts are UTF-8.
-QString FromUtf8(std::string_view text);
-
-// A plain-text label with the given font, not yet placed.
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font);
 // A label sized to its text at a designed position.
 QLabel* AddSizedLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                       TwipPoint at);
@@ -43,10 +37,17 @@ LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& text, co
 // window's buttons exist.
 void PressFocusedButtonOnEnter(QWidget& window);
 
-// What every body window's menu bar has after its File menu: the Help menu
-// (its update item captioned `updateCaption`), "&Donate", and "Make Money
-// &Online", which is part of the design but switched off for good.
+// What the hub's and every body window's menu bar have after the File
+// menu: the Help menu, "&Donate", and "Make Money &Online", which is part of
+// the design but switched off for good. Each item runs under the guard
+// (guard.h): a page or the about window that fails to open is let go.
+struct HelpMenuDesign {
+    // The Help menu's mnuUpdate, whose access key differs between windows.
+    const char* updateCaption;
+    // "mkmoney" in the hub, "mnuMakeMoneyOnline" in the body windows.
+    const char* makeMoneyName;
+};
 void AddHelpAndDonateMenus(QMenuBar& menuBar, QWidget& window, WindowHost& host,
-                           const QString& updateCaption);
+                           const HelpMenuDesign& design);
 
 }  // namespace zel

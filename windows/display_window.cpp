@@ -1,21 +1,13 @@
 #include "display_window.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "catalogue.h"
 #include "design_widgets.h"
-#include "entry_window.h"
-#include "icons.h"
-#include "link_label.h"
 #include "window_frame.h"
 #include "window_host.h"
 
@@ -23,7 +15,6 @@ namespace zel {
 namespace {
 
 constexpr char kBackButtonCaption[] = "&Back";
-constexpr char kExitButtonCaption[] = "&Exit";
 
 // The label shows a line break as one: CR LF and a lone CR become LF.
 QString WithPlainLineBreaks(QString text) {
@@ -32,30 +23,53 @@ QString WithPlainLineBreaks(QString text) {
     return text;
 }
 
+// The display window's frame: the Exit button sits beside Back in the
+// client area, the link alone in the bottom panel, centred.
+BodyFrame DisplayFrame(const DisplayDesign& design) {
+    return {.clientArea = design.clientArea,
+            .bannerPanel = {0, design.bannerPanelTop, design.panelWidth, kBannerPanelHeight},
+            .banner = {kDisplayBanner.left, kDisplayBanner.top, design.bannerWidth,
+                       kDisplayBannerHeight},
+            .bottomPanel = {0, design.bottomPanelTop, design.panelWidth,
+                            DisplayBottomPanelHeight(design)},
+            .link = design.link,
+            .linkRect = design.linkRect,
+            .linkAlignment = Qt::AlignHCenter | Qt::AlignTop,
+            .exitButton = {design.exitButton.left, design.exitButton.top, design.exitButtonWidth,
+                           kDisplayButtonHeight},
+            .exitButtonInBottomPanel = false,
+            .colours = design.frameColours,
+            .updateCaption = "&Check for Software Update"};
+}
+
 }  // namespace
 
-DisplayWindow::DisplayWindow(BodyId body, WindowHost& host, EntryWindow* entry, QWidget* parent)
-    : BodyWindow(body, host, DisplayWindowName(body), parent), entry_(entry), design_(GetDisplayDesign(body)) {
+DisplayWindow::DisplayWindow(BodyId body, WindowHost& host, QWidget* back, QWidget* parent)
+    : BodyWindow(body, host, DisplayWindowName(body), DisplayFrame(GetDisplayDesign(body)), parent),
+      back_(back),
+      design_(GetDisplayDesign(body)) {
     const BodyProfile& profile = GetBodyProfile(body);
-    Assemble(BuildMenuBar(), BuildClientArea(), StyleSheet());
+    AddFileItem(QStringLiteral("&Back"), "mnuFileBack", [this] { Back(); });
+    BuildMiddle();
+    FinishFrame(StyleSheet());
 
     // Only the two buttons take the focus, Exit first.
-    setTabOrder(cmdExit_, cmdBack_);
-    cmdExit_->setFocus();
+    setTabOrder(ExitButton(), cmdBack_);
+    ExitButton()->setFocus();
 
     SetDescription(FromUtf8(profile.defaultDescription));
     SetSign(QString());
 }
 
 void DisplayWindow::SetDescription(const QString& text) {
-    signDesc_->setText(WithPlainLineBreaks(text));
+    description_->setText(WithPlainLineBreaks(text));
     DescribeReading();
 }
 
 void DisplayWindow::SetSign(const QString& text) {
-    signLabel_->setText(text);
-    signLabel_->adjustSize();
-    PlaceSignLabel();
+    sign_->setText(text);
+    sign_->adjustSize();
+    PlaceSign();
     DescribeReading();
 }
 
@@ -64,64 +78,35 @@ void DisplayWindow::SetSign(const QString& text) {
 // the placement line and the sign on the first line, the paragraph below.
 void DisplayWindow::DescribeReading() {
     QString line = placementLine_->text();
-    if (!signLabel_->text().isEmpty()) line += QLatin1Char(' ') + signLabel_->text();
-    setAccessibleDescription(line + QLatin1Char('\n') + signDesc_->text());
+    if (!sign_->text().isEmpty()) line += QLatin1Char(' ') + sign_->text();
+    setAccessibleDescription(line + QLatin1Char('\n') + description_->text());
 }
 
 // Where the sign shares the placement line's line (the slow bodies), it
 // starts after that line's text, at least one blank's width away, even when
 // the font on this desktop runs wider than the design allowed for.
-void DisplayWindow::PlaceSignLabel() {
-    QPoint at = design_.signLabel.ToPixels();
-    if (design_.signLabel.top == design_.label12.top) {
-        const int blank = QFontMetrics(signLabel_->font()).horizontalAdvance(QLatin1Char(' '));
+void DisplayWindow::PlaceSign() {
+    QPoint at = design_.sign.ToPixels();
+    if (design_.sign.top == design_.placementLine.top) {
+        const int blank = QFontMetrics(sign_->font()).horizontalAdvance(QLatin1Char(' '));
         at.setX(std::max(at.x(), placementLine_->geometry().right() + 1 + blank));
     }
-    signLabel_->move(at);
+    sign_->move(at);
 }
 
-QMenuBar* DisplayWindow::BuildMenuBar() {
-    auto* menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("menuBar"));
-
-    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* back = file->addAction(QStringLiteral("&Back"), this, &DisplayWindow::Back);
-    back->setObjectName(QStringLiteral("mnuFileBack"));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &DisplayWindow::Exit);
-    exit->setObjectName(QStringLiteral("mnuExit"));
-
-    AddHelpAndDonateMenus(*menuBar, *this, host_, QStringLiteral("&Check for Software Update"));
-    return menuBar;
-}
-
-QWidget* DisplayWindow::BuildClientArea() {
+// The result panel with the reading, and Back beside the frame's Exit.
+void DisplayWindow::BuildMiddle() {
     const BodyProfile& profile = GetBodyProfile(body_);
-    const int width = design_.panelWidth;
-
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("clientArea"));
-    client->setAttribute(Qt::WA_StyledBackground);
-    client->setFixedSize(design_.clientArea.ToPixels());
-
-    QFrame* frame2 = AddPanel(client, QStringLiteral("Frame2"),
-                              {0, design_.frame2Top, width, kDisplayFrame2Height});
-    LinkLabel* banner = AddLink(frame2, QStringLiteral("Label61"), BannerText(),
-                                DesignFont(kLargePoints, true, true),
-                                {kDisplayLabel61.left, kDisplayLabel61.top, design_.label61Width,
-                                 kDisplayLabel61Height},
-                                Qt::AlignHCenter | Qt::AlignTop);
-    connect(banner, &LinkLabel::clicked, this, [this] { host_.OpenWebPage(WebPage::HomePage); });
-
     // The fast bodies frame their result with a caption, the slow ones without.
-    const TwipRect resultRect{0, design_.resultPanelTop, width, design_.resultPanelHeight};
+    const TwipRect resultRect{0, design_.resultPanelTop, design_.panelWidth,
+                              design_.resultPanelHeight};
     QWidget* result = nullptr;
     if (profile.signFrameCaption) {
-        auto* box = new QGroupBox(FromUtf8(*profile.signFrameCaption), client);
+        auto* box = new QGroupBox(FromUtf8(*profile.signFrameCaption), ClientArea());
         box->setFont(DesignFont(kLargePoints, true));
         result = box;
     } else {
-        auto* frame = new QFrame(client);
+        auto* frame = new QFrame(ClientArea());
         frame->setFrameShape(QFrame::NoFrame);
         result = frame;
     }
@@ -129,75 +114,41 @@ QWidget* DisplayWindow::BuildClientArea() {
     result->setGeometry(resultRect.ToPixels());
 
     const QFont lineFont = DesignFont(kLargePoints, true);
-    if (profile.knownAsLine && design_.label2)
+    if (profile.knownAsLine && design_.epithet)
         AddSizedLabel(result, QStringLiteral("Label2"), FromUtf8(*profile.knownAsLine), lineFont,
-                      *design_.label2);
+                      *design_.epithet);
     placementLine_ = AddSizedLabel(result, QStringLiteral("Label12"),
-                                   FromUtf8(profile.placementLine), lineFont, design_.label12);
-    signLabel_ = AddSizedLabel(result, QString::fromLatin1(design_.signLabelName), QString(),
-                               lineFont, design_.signLabel);
-    signDesc_ = AddTextBlock(result, QStringLiteral("lblSignDesc"), QString(),
-                             DesignFont(kSmallPoints, true), design_.signDesc,
-                             design_.signDescAlignment);
+                                   FromUtf8(profile.placementLine), lineFont, design_.placementLine);
+    sign_ = AddSizedLabel(result, QString::fromLatin1(design_.signLabelName), QString(), lineFont,
+                          design_.sign);
+    description_ = AddTextBlock(result, QStringLiteral("lblSignDesc"), QString(),
+                                DesignFont(kSmallPoints, true), design_.description,
+                                design_.descriptionAlignment);
 
-    const QFont buttonFont = DesignFont(kSmallPoints, true);
-    cmdBack_ = new QPushButton(QString::fromLatin1(kBackButtonCaption), client);
+    cmdBack_ = new QPushButton(QString::fromLatin1(kBackButtonCaption), ClientArea());
     cmdBack_->setObjectName(QStringLiteral("cmdBack"));
-    cmdBack_->setFont(buttonFont);
-    cmdBack_->setGeometry(TwipRect{design_.cmdBack.left, design_.cmdBack.top, design_.cmdBackWidth,
-                                   kDisplayButtonHeight}
+    cmdBack_->setFont(DesignFont(kButtonFont));
+    cmdBack_->setGeometry(TwipRect{design_.backButton.left, design_.backButton.top,
+                                   design_.backButtonWidth, kDisplayButtonHeight}
                               .ToPixels());
     connect(cmdBack_, &QPushButton::clicked, this, &DisplayWindow::Back);
-
-    cmdExit_ = new QPushButton(QString::fromLatin1(kExitButtonCaption), client);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setFont(buttonFont);
-    cmdExit_->setGeometry(TwipRect{design_.cmdExit.left, design_.cmdExit.top, design_.cmdExitWidth,
-                                   kDisplayButtonHeight}
-                              .ToPixels());
-    connect(cmdExit_, &QPushButton::clicked, this, &DisplayWindow::Exit);
-
-    QFrame* frame5 = AddPanel(client, QStringLiteral("Frame5"),
-                              {0, design_.frame5Top, width, DisplayFrame5Height(design_)});
-    const AdvertisingLink link = design_.advertisingLink;
-    LinkLabel* advertising = AddLink(frame5, AdvertisingLinkName(link), AdvertisingLinkText(link),
-                                     DesignFont(kSmallPoints, true, true),
-                                     design_.advertisingLinkRect, Qt::AlignHCenter | Qt::AlignTop);
-    connect(advertising, &LinkLabel::clicked, this,
-            [this, link] { host_.OpenWebPage(AdvertisingLinkPage(link)); });
-    return client;
 }
 
-// One style sheet for the whole window, built from the design's colours.
+// The middle's part of the window's one style sheet, from the design's
+// colours.
 QString DisplayWindow::StyleSheet() const {
     const DisplayColours& c = design_.colours;
     const QString panel = QString::fromLatin1(design_.resultPanelName);
-    const QString sign = QString::fromLatin1(design_.signLabelName);
     const QColor resultEdge = c.resultPanel.Resolve(palette()).darker(150);
-    const QColor buttonEdge = c.buttons.Resolve(palette()).darker(150);
-
     QString sheet =
         QStringLiteral(
-            "#clientArea { background-color: %1; }\n"
-            "QFrame#Frame2, QFrame#Frame5 { background-color: %2; }\n"
-            "QLabel#Label61 { color: %3; background: transparent; }\n"
-            "#%4 { background-color: %5; border: 1px solid %6; }\n"
-            "QLabel#Label12 { color: %7; background: transparent; }\n"
-            "QLabel#%8 { color: %9; background: transparent; }\n")
-            .arg(c.window.StyleValue(), c.panels.StyleValue(), c.bannerText.StyleValue(), panel,
-                 c.resultPanel.StyleValue(), resultEdge.name(), c.placementLine.StyleValue(), sign,
-                 c.sign.StyleValue());
-    sheet += QStringLiteral(
-                 "QLabel#lblSignDesc { color: %1; background: transparent; }\n"
-                 "QPushButton#cmdBack, QPushButton#cmdExit { background-color: %2; color: %4;"
-                 " border: 1px solid %3; }\n"
-                 "QPushButton#cmdBack:pressed, QPushButton#cmdExit:pressed { background-color: %3; }\n"
-                 "QPushButton#cmdBack:focus, QPushButton#cmdExit:focus { border: 2px solid %4; }\n"
-                 "QLabel#lblCobrand, QLabel#lblFullBrand { color: %5; background-color: %6; }\n")
-                 .arg(c.description.StyleValue(), c.buttons.StyleValue(), buttonEdge.name(),
-                      kButtonText.StyleValue(),
-                      LinkTextColour(c.linkText, c.linkBackground, palette()).name(),
-                      c.linkBackground.StyleValue());
+            "#%1 { background-color: %2; border: 1px solid %3; }\n"
+            "QLabel#Label12 { color: %4; background: transparent; }\n"
+            "QLabel#%5 { color: %6; background: transparent; }\n"
+            "QLabel#lblSignDesc { color: %7; background: transparent; }\n")
+            .arg(panel, c.resultPanel.StyleValue(), resultEdge.name(), c.placementLine.StyleValue(),
+                 QString::fromLatin1(design_.signLabelName), c.sign.StyleValue(),
+                 c.description.StyleValue());
     if (c.panelCaption)
         // The caption sits on the panel's top edge, on the panel's colour.
         sheet += QStringLiteral(
@@ -210,13 +161,13 @@ QString DisplayWindow::StyleSheet() const {
     return sheet;
 }
 
-// Back: this window goes, the entry window comes back as it was left, and
+// Back: this window goes, the window it came from comes back as it was left, and
 // the home panel stays hidden behind it.
 void DisplayWindow::Back() {
-    const QPointer<EntryWindow> entry = entry_;
+    const QPointer<QWidget> back = back_;
     WindowHost& host = host_;
     FrameOf(this)->close();
-    if (entry) ShowFrame(entry);
+    if (back) ShowFrame(back);
     host.HideExitScreen();
     host.SetHomePanelVisible(false);
 }

@@ -17,12 +17,12 @@ class QPushButton;
 
 namespace zel {
 
-class EntryWindow;
-
 class DisplayWindow : public BodyWindow {
     Q_OBJECT
 public:
-    DisplayWindow(BodyId body, WindowHost& host, EntryWindow* entry, QWidget* parent = nullptr);
+    // Back shows `back` again, the entry window that found the reading,
+    // unless it has gone meanwhile.
+    DisplayWindow(BodyId body, WindowHost& host, QWidget* back, QWidget* parent = nullptr);
 
     // The paragraph under the sign; line breaks (CR LF) start a new line.
     void SetDescription(const QString& text);
@@ -34,19 +34,17 @@ public:
 private:
     void Back();
 
-    QMenuBar* BuildMenuBar();
-    QWidget* BuildClientArea();
+    void BuildMiddle();
     QString StyleSheet() const;
-    void PlaceSignLabel();
+    void PlaceSign();
     void DescribeReading();
 
-    QPointer<EntryWindow> entry_;
+    const QPointer<QWidget> back_;
     const DisplayDesign& design_;
-    QLabel* placementLine_ = nullptr;
-    QLabel* signLabel_ = nullptr;
-    QLabel* signDesc_ = nullptr;
+    QLabel* placementLine_ = nullptr;  // Label12
+    QLabel* sign_ = nullptr;
+    QLabel* description_ = nullptr;    // lblSignDesc
     QPushButton* cmdBack_ = nullptr;
-    QPushButton* cmdExit_ = nullptr;
 };
 
 }  // namespace zel

@@ -1,21 +1,15 @@
 #include "entry_window.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "catalogue.h"
 #include "design_widgets.h"
 #include "display_window.h"
-#include "icons.h"
-#include "link_label.h"
 #include "message_boxes.h"
 #include "sign_table.h"
 #include "validation.h"
@@ -31,7 +25,6 @@ constexpr char kDateOfBirthCaption[] = "Date Of Birth";
 constexpr char kDateCaption[] = "Date";
 constexpr char kMonthCaption[] = "Month";
 constexpr char kYearCaption[] = "Year";
-constexpr char kExitButtonCaption[] = "&Exit";
 
 QStringList ListTexts(const std::vector<std::string>& texts) {
     QStringList list;
@@ -67,11 +60,32 @@ bool IsTypedCharacter(const QKeyEvent& event) {
     }
 }
 
+// The entry window's frame: the Exit button sits in the bottom panel, the
+// link beside it, left-aligned.
+BodyFrame EntryFrame(const EntryDesign& design) {
+    const int width = design.clientArea.width;
+    return {.clientArea = design.clientArea,
+            .bannerPanel = {0, design.bannerPanelTop, width, kBannerPanelHeight},
+            .banner = kEntryBanner,
+            .bottomPanel = {0, design.bottomPanelTop, width, kEntryBottomPanelHeight},
+            .link = design.link,
+            .linkRect = design.linkRect,
+            .linkAlignment = Qt::AlignLeft | Qt::AlignTop,
+            .exitButton = design.exitButton,
+            .exitButtonInBottomPanel = true,
+            .colours = design.frameColours,
+            .updateCaption = "Check for Software &Update"};
+}
+
 }  // namespace
 
 EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
-    : BodyWindow(body, host, EntryWindowName(body), parent), design_(GetEntryDesign(body)) {
-    Assemble(BuildMenuBar(), BuildClientArea(), StyleSheet());
+    : BodyWindow(body, host, EntryWindowName(body), EntryFrame(GetEntryDesign(body)), parent),
+      design_(GetEntryDesign(body)) {
+    const BodyProfile& profile = GetBodyProfile(body_);
+    AddFileItem(FromUtf8(profile.findCaption), design_.findMenuItem, [this] { Find(); });
+    BuildMiddle();
+    FinishFrame(StyleSheet());
     // The lists are as high as their font and style make them.
     for (QComboBox* list : {cboDate_, cboMonth_, cboYear_}) {
         list->ensurePolished();
@@ -82,140 +96,85 @@ EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
     setTabOrder(cboDate_, cboMonth_);
     setTabOrder(cboMonth_, cboYear_);
     setTabOrder(cboYear_, cmdNext_);
-    setTabOrder(cmdNext_, cmdExit_);
+    setTabOrder(cmdNext_, ExitButton());
     txtName_->setFocus();
 }
 
-QMenuBar* EntryWindow::BuildMenuBar() {
+// Frame1, the middle panel: the body's description, the input panel with
+// the name and the birth date, and the find button.
+void EntryWindow::BuildMiddle() {
     const BodyProfile& profile = GetBodyProfile(body_);
-    auto* menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("menuBar"));
+    QFrame* middle = AddPanel(ClientArea(), QStringLiteral("Frame1"),
+                              {0, design_.middlePanelTop, design_.clientArea.width,
+                               design_.middlePanelHeight});
+    AddTextBlock(middle, QStringLiteral("Label3"), FromUtf8(profile.entryDescription),
+                 DesignFont(kSmallPoints, true), design_.description, Qt::AlignHCenter | Qt::AlignTop);
 
-    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* find = file->addAction(FromUtf8(profile.findCaption), this, &EntryWindow::Find);
-    find->setObjectName(QString::fromLatin1(design_.findMenuItem));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &EntryWindow::Exit);
-    exit->setObjectName(QStringLiteral("mnuExit"));
-
-    AddHelpAndDonateMenus(*menuBar, *this, host_, QStringLiteral("Check for Software &Update"));
-    return menuBar;
-}
-
-QWidget* EntryWindow::BuildClientArea() {
-    const BodyProfile& profile = GetBodyProfile(body_);
-    const int width = design_.clientArea.width;
-
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("clientArea"));
-    client->setAttribute(Qt::WA_StyledBackground);
-    client->setFixedSize(design_.clientArea.ToPixels());
-
-    QFrame* frame2 = AddPanel(client, QStringLiteral("Frame2"),
-                              {0, design_.frame2Top, width, kEntryFrame2Height});
-    LinkLabel* banner = AddLink(frame2, QStringLiteral("Label61"), BannerText(),
-                                DesignFont(kLargePoints, true, true), kEntryLabel61,
-                                Qt::AlignHCenter | Qt::AlignTop);
-    connect(banner, &LinkLabel::clicked, this, [this] { host_.OpenWebPage(WebPage::HomePage); });
-
-    QFrame* frame1 = AddPanel(client, QStringLiteral("Frame1"),
-                              {0, design_.frame1Top, width, design_.frame1Height});
-    AddTextBlock(frame1, QStringLiteral("Label3"), FromUtf8(profile.entryDescription),
-                 DesignFont(kSmallPoints, true), design_.label3, Qt::AlignHCenter | Qt::AlignTop);
-
-    QFrame* picture1 = AddPanel(frame1, QStringLiteral("Picture1"),
-                                {kEntryPicture1Left, design_.picture1Top, kEntryPicture1Size.width,
-                                 kEntryPicture1Size.height});
+    QFrame* input = AddPanel(middle, QStringLiteral("Picture1"),
+                             {kEntryInputPanelLeft, design_.inputPanelTop, kEntryInputPanelSize.width,
+                              kEntryInputPanelSize.height});
     const QFont captionFont = DesignFont(kSmallPoints, true, true);
     const QFont listCaptionFont = DesignFont(kSmallPoints, false, true);
-    QLabel* nameCaption = AddSizedLabel(picture1, QStringLiteral("Label1"),
-                                        QString::fromLatin1(kNameCaption), captionFont, kEntryLabel1);
-    txtName_ = new QLineEdit(picture1);
+    QLabel* nameCaption = AddSizedLabel(input, QStringLiteral("Label1"),
+                                        QString::fromLatin1(kNameCaption), captionFont,
+                                        kEntryNameCaption);
+    txtName_ = new QLineEdit(input);
     txtName_->setObjectName(QStringLiteral("txtName"));
     txtName_->setAccessibleName(nameCaption->text());
     txtName_->setFont(DesignFont(kSmallPoints, true));
-    txtName_->setGeometry(kEntryTxtName.ToPixels());
+    txtName_->setGeometry(kEntryNameBox.ToPixels());
     txtName_->setMaxLength(kLongestName);
     txtName_->installEventFilter(this);
     nameCaption->setBuddy(txtName_);
 
-    AddSizedLabel(picture1, QStringLiteral("Label2"), QString::fromLatin1(kDateOfBirthCaption),
-                  captionFont, kEntryLabel2);
-    QLabel* dateCaption = AddSizedLabel(picture1, QStringLiteral("Label5"),
+    AddSizedLabel(input, QStringLiteral("Label2"), QString::fromLatin1(kDateOfBirthCaption),
+                  captionFont, kEntryBirthCaption);
+    QLabel* dateCaption = AddSizedLabel(input, QStringLiteral("Label5"),
                                         QString::fromLatin1(kDateCaption), listCaptionFont,
-                                        kEntryLabel5);
-    QLabel* monthCaption = AddSizedLabel(picture1, QStringLiteral("Label7"),
+                                        kEntryDayCaption);
+    QLabel* monthCaption = AddSizedLabel(input, QStringLiteral("Label7"),
                                          QString::fromLatin1(kMonthCaption), listCaptionFont,
-                                         kEntryLabel7);
-    QLabel* yearCaption = AddSizedLabel(picture1, QStringLiteral("Label6"),
+                                         kEntryMonthCaption);
+    QLabel* yearCaption = AddSizedLabel(input, QStringLiteral("Label6"),
                                         QString::fromLatin1(kYearCaption), listCaptionFont,
-                                        kEntryLabel6);
-    cboDate_ = AddList(picture1, "cboDate", dateCaption->text(), DayListTexts(), kEntryCboDate,
-                       kEntryCboDateWidth);
-    cboMonth_ = AddList(picture1, "cboMonth", monthCaption->text(), MonthListTexts(),
-                        kEntryCboMonth, kEntryCboMonthWidth);
-    cboYear_ = AddList(picture1, "cboYear", yearCaption->text(), YearListTexts(body_),
-                       kEntryCboYear, kEntryCboYearWidth);
+                                        kEntryYearCaption);
+    cboDate_ = AddList(input, "cboDate", dateCaption->text(), DayListTexts(), kEntryDayList,
+                       kEntryDayListWidth);
+    cboMonth_ = AddList(input, "cboMonth", monthCaption->text(), MonthListTexts(),
+                        kEntryMonthList, kEntryMonthListWidth);
+    cboYear_ = AddList(input, "cboYear", yearCaption->text(), YearListTexts(body_), kEntryYearList,
+                       kEntryYearListWidth);
     dateCaption->setBuddy(cboDate_);
     monthCaption->setBuddy(cboMonth_);
     yearCaption->setBuddy(cboYear_);
 
-    cmdNext_ = new QPushButton(FromUtf8(profile.findCaption), frame1);
+    cmdNext_ = new QPushButton(FromUtf8(profile.findCaption), middle);
     cmdNext_->setObjectName(QStringLiteral("cmdNext"));
     cmdNext_->setFont(DesignFont(kLargePoints, true));
-    cmdNext_->setGeometry(QRect(TwipPoint{kEntryCmdNextLeft, design_.cmdNextTop}.ToPixels(),
-                                kEntryCmdNextSize.ToPixels()));
+    cmdNext_->setGeometry(QRect(TwipPoint{kEntryFindButtonLeft, design_.findButtonTop}.ToPixels(),
+                                kEntryFindButtonSize.ToPixels()));
     connect(cmdNext_, &QPushButton::clicked, this, &EntryWindow::Find);
-
-    QFrame* frame5 = AddPanel(client, QStringLiteral("Frame5"),
-                              {0, design_.frame5Top, width, kEntryFrame5Height});
-    const AdvertisingLink link = design_.advertisingLink;
-    LinkLabel* advertising = AddLink(frame5, AdvertisingLinkName(link), AdvertisingLinkText(link),
-                                     DesignFont(kSmallPoints, true, true),
-                                     design_.advertisingLinkRect, Qt::AlignLeft | Qt::AlignTop);
-    connect(advertising, &LinkLabel::clicked, this,
-            [this, link] { host_.OpenWebPage(AdvertisingLinkPage(link)); });
-
-    cmdExit_ = new QPushButton(QString::fromLatin1(kExitButtonCaption), frame5);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setFont(DesignFont(kSmallPoints, true));
-    cmdExit_->setGeometry(design_.cmdExit.ToPixels());
-    connect(cmdExit_, &QPushButton::clicked, this, &EntryWindow::Exit);
-    return client;
 }
 
-// One style sheet for the whole window, built from the design's colours.
+// The middle's part of the window's one style sheet, from the design's
+// colours.
 QString EntryWindow::StyleSheet() const {
     const EntryColours& c = design_.colours;
-    const QColor buttons = c.buttons.Resolve(palette());
     return QStringLiteral(
-               "#clientArea { background-color: %1; }\n"
-               "QFrame#Frame2, QFrame#Frame5 { background-color: %2; }\n"
-               "QLabel#Label61 { color: %3; background: transparent; }\n"
-               "QFrame#Frame1 { background-color: %4; }\n"
-               "QFrame#Picture1 { background-color: %5; }\n"
-               "QLineEdit#txtName { background-color: %6; color: %7; border: 1px solid %8;"
+               "QFrame#Frame1 { background-color: %1; }\n"
+               "QFrame#Picture1 { background-color: %2; }\n"
+               "QLineEdit#txtName { background-color: %3; color: %4; border: 1px solid %4;"
                " padding: 0 2px; }\n"
-               "QComboBox#cboDate, QComboBox#cboMonth, QComboBox#cboYear { background-color: %6;"
-               " color: %7; border: 1px solid %8; padding: 1px 4px; }\n"
+               "QComboBox#cboDate, QComboBox#cboMonth, QComboBox#cboYear { background-color: %3;"
+               " color: %4; border: 1px solid %4; padding: 1px 4px; }\n"
                "QComboBox#cboDate QAbstractItemView, QComboBox#cboMonth QAbstractItemView,"
-               " QComboBox#cboYear QAbstractItemView { background-color: %6; color: %7;"
-               " selection-background-color: %7; selection-color: %6; }\n"
+               " QComboBox#cboYear QAbstractItemView { background-color: %3; color: %4;"
+               " selection-background-color: %4; selection-color: %3; }\n"
                "QLabel#Label1, QLabel#Label2, QLabel#Label5, QLabel#Label7, QLabel#Label6"
-               " { color: %9; background: transparent; }\n"
-               "QLabel#Label3 { color: %10; background: transparent; }\n"
-               "QPushButton#cmdNext, QPushButton#cmdExit { background-color: %11; color: %13;"
-               " border: 1px solid %12; }\n"
-               "QPushButton#cmdNext:pressed, QPushButton#cmdExit:pressed { background-color: %12; }\n"
-               "QPushButton#cmdNext:focus, QPushButton#cmdExit:focus { border: 2px solid %13; }\n"
-               "QLabel#lblCobrand, QLabel#lblFullBrand { color: %14; background-color: %15; }\n")
-        .arg(c.window.StyleValue(), c.panels.StyleValue(), c.bannerText.StyleValue(),
-             c.middlePanel.StyleValue(), c.inputPanel.StyleValue(), c.fieldBackground.StyleValue(),
-             c.fieldText.StyleValue(), c.fieldText.StyleValue())
-        .arg(c.fieldCaptions.StyleValue(), c.description.StyleValue(), c.buttons.StyleValue(),
-             buttons.darker(150).name(), kButtonText.StyleValue(),
-             LinkTextColour(c.linkText, c.linkBackground, palette()).name(),
-             c.linkBackground.StyleValue());
+               " { color: %5; background: transparent; }\n"
+               "QLabel#Label3 { color: %6; background: transparent; }\n")
+        .arg(c.middlePanel.StyleValue(), c.inputPanel.StyleValue(), c.fieldBackground.StyleValue(),
+             c.fieldText.StyleValue(), c.captions.StyleValue(), c.description.StyleValue());
 }
 
 BirthData EntryWindow::ReadBirthData() const {

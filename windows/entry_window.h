@@ -33,8 +33,7 @@ protected:
 private:
     void Find();
 
-    QMenuBar* BuildMenuBar();
-    QWidget* BuildClientArea();
+    void BuildMiddle();
     QString StyleSheet() const;
     BirthData ReadBirthData() const;
     // True when the key press was a typed character that the name filter
@@ -49,7 +48,6 @@ private:
     QComboBox* cboMonth_ = nullptr;
     QComboBox* cboYear_ = nullptr;
     QPushButton* cmdNext_ = nullptr;
-    QPushButton* cmdExit_ = nullptr;
 };
 
 }  // namespace zel

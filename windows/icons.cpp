@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "design_types.h"
+
 namespace zel {
 namespace {
 
@@ -22,9 +24,7 @@ const QIcon& SharedIcon(int index, const QString& path) {
 QString ApplicationIconPath() { return QStringLiteral(":/icons/zelorion.svg"); }
 
 QString BodyIconPath(BodyId body) {
-    const std::string_view name = BodyText(body);
-    return QStringLiteral(":/icons/%1.svg")
-        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower());
+    return QStringLiteral(":/icons/%1.svg").arg(FromUtf8(BodyText(body)).toLower());
 }
 
 QIcon ApplicationIcon() { return SharedIcon(kBodyCount, ApplicationIconPath()); }

@@ -28,7 +28,7 @@
 #include <QTemporaryDir>
 
 #include "application.h"
-#include "body_design.h"
+#include "design_types.h"
 #include "hub_window.h"
 #include "message_boxes.h"
 #include "page_launcher.h"
@@ -127,10 +127,7 @@ bool Save(QWidget* widget, const Folders& folders, const QString& name) {
     return differing == 0;
 }
 
-QString FileStem(zel::BodyId body) {
-    const std::string_view text = zel::BodyText(body);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())).toLower();
-}
+QString FileStem(zel::BodyId body) { return zel::FromUtf8(zel::BodyText(body)).toLower(); }
 
 void Pick(QWidget* window, const char* listName, const char* text) {
     auto* list = window->findChild<QComboBox*>(QString::fromLatin1(listName));
@@ -189,16 +186,25 @@ int main(int argc, char* argv[]) {
     }
     bool saved = Save(hub, folder, QStringLiteral("hub"));
 
-    for (int index = 0; index < zel::kBodyCount; ++index) {
-        const auto body = static_cast<zel::BodyId>(index);
-        hub->findChild<QPushButton*>(zel::HubWindow::OptionButtonName(index))->click();
+    // Saves a body window's frame as <body>-<kind>.png; false when the window
+    // did not open.
+    const auto saveBodyWindow = [&](QWidget* window, zel::BodyId body, const char* kind) {
+        const QString name = FileStem(body) + QLatin1Char('-') + QLatin1String(kind);
+        if (window == nullptr) {
+            std::fprintf(stderr, "no %s window for %s\n", kind, qPrintable(FileStem(body)));
+            return false;
+        }
+        saved &= Save(window->parentWidget(), folder, name);
+        return true;
+    };
+    for (const zel::BodyId body : zel::kAllBodies) {
+        hub->findChild<QPushButton*>(zel::HubWindow::OptionButtonName(static_cast<int>(body)))
+            ->click();
         Settle();
-        QWidget* entry = hub->FindBodyWindow(zel::EntryWindowName(body));
-        if (entry == nullptr) {
-            std::fprintf(stderr, "no entry window for %s\n", qPrintable(FileStem(body)));
+        QWidget* entry = hub->FindEntryWindow(body);
+        if (!saveBodyWindow(entry, body, "entry")) {
             return 1;
         }
-        saved &= Save(entry->parentWidget(), folder, FileStem(body) + QStringLiteral("-entry"));
 
         entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QString::fromLatin1(kName));
         Pick(entry, "cboDate", kDay);
@@ -206,12 +212,9 @@ int main(int argc, char* argv[]) {
         Pick(entry, "cboYear", kYear);
         entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
         Settle();
-        QWidget* display = hub->FindBodyWindow(zel::DisplayWindowName(body));
-        if (display == nullptr) {
-            std::fprintf(stderr, "no reading for %s\n", qPrintable(FileStem(body)));
+        if (!saveBodyWindow(hub->FindDisplayWindow(body), body, "display")) {
             return 1;
         }
-        saved &= Save(display->parentWidget(), folder, FileStem(body) + QStringLiteral("-display"));
         if (body == zel::BodyId::Ceres) {
             saved &= Save(hub, folder, QStringLiteral("hub-reading"));
         }

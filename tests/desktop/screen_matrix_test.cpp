@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "body_design.h"
-#include "hub_design.h"
+#include "design_oracle.h"
 #include "link_label.h"
 #include "running_application.h"
 #include "test_desktop.h"
@@ -224,13 +224,13 @@ void ScreenCheck::hubAsksForNoMoreThanTheScreen() {
 
 QWidget* ScreenCheck::Open(BodyId body, bool display) {
     run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(body)))->click();
-    QWidget* entry = run_->BodyWindow(EntryWindowName(body));
+    QWidget* entry = run_->Entry(body);
     if (entry == nullptr) return nullptr;
     if (display) {
         entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ALEX"));
         entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
     }
-    QWidget* window = run_->BodyWindow(display ? DisplayWindowName(body) : EntryWindowName(body));
+    QWidget* window = display ? run_->Display(body) : run_->Entry(body);
     if (window == nullptr || !QTest::qWaitForWindowExposed(window->window())) return nullptr;
     Settle();
     return window;
@@ -277,8 +277,7 @@ void ScreenCheck::bodyWindowsCanBeReached_data() {
     QTest::addColumn<BodyId>("body");
     QTest::addColumn<bool>("display");
     for (BodyId body : kAllBodies) {
-        const std::string_view name = BodyText(body);
-        const QString bodyName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        const QString bodyName = FromUtf8(BodyText(body));
         QTest::newRow(qPrintable(bodyName + QStringLiteral(" entry"))) << body << false;
         QTest::newRow(qPrintable(bodyName + QStringLiteral(" display"))) << body << true;
     }
@@ -327,7 +326,7 @@ void ScreenCheck::restoredHubHasItsDesignedClientArea() {
     HubWindow* hub = run_->hub();
     const QSize frame = hub->frameGeometry().size() - hub->geometry().size();
     const int menuBar = hub->geometry().height() - hub->centralWidget()->height();
-    const QSize designed = PxSize(hub_design::kRestoredClientWidth, hub_design::kRestoredClientHeight);
+    const QSize designed = PxSize(test::oracle::kHubRestoredWidth, test::oracle::kHubRestoredHeight);
     if (designed.width() + frame.width() > Screen().width() ||
         designed.height() + menuBar + frame.height() > Screen().height())
         QSKIP("the restored hub is larger than this screen");

@@ -126,7 +126,7 @@ void WaylandRun::cleanupTestCase() {
 
 void WaylandRun::bodyWindowOpensAndCloses() {
     run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(BodyId::Sedna)))->click();
-    QPointer<QWidget> entry = run_->BodyWindow(EntryWindowName(BodyId::Sedna));
+    QPointer<QWidget> entry = run_->Entry(BodyId::Sedna);
     QVERIFY(entry);
     QTRY_VERIFY(entry->isVisible());
     QVERIFY(!run_->hub()->IsHomePanelVisible());

@@ -5,13 +5,15 @@
 #include <climits>
 #include <string>
 
+#include "design_oracle.h"
+
 namespace zel {
 namespace {
 
-constexpr const char* kEnterName = "Please Enter Your Name";
-constexpr const char* kWrongDate = "Please Enter Correct Date Or Month!";
-constexpr const char* kWrongThirtyFirst = "Please Enter Correct Date Or Month !";
-constexpr const char* kOnlyLetters = "Please Enter only Letters";
+using test::oracle::kEnterName;
+using test::oracle::kOnlyLetters;
+using test::oracle::kWrongThirtyFirst;
+constexpr const char* kWrongDate = test::oracle::kWrongFebruaryDay;
 
 struct BirthCase {
     const char* name;

@@ -18,7 +18,10 @@
 #include <QTest>
 
 #include "body_design.h"
+#include "design_oracle.h"
 #include "running_application.h"
+
+namespace oracle = zel::test::oracle;
 
 namespace zel {
 
@@ -29,7 +32,6 @@ namespace {
 constexpr qsizetype kMebibyte = 1024 * 1024;
 // The most the name box keeps of any name.
 constexpr int kNameBoxLimit = 64;
-constexpr char kOnlyLetters[] = "Please Enter only Letters";
 
 // How the text reaches the name box.
 enum class Entry {
@@ -118,7 +120,7 @@ void NamesTest::init() {
     QVERIFY(run_->Start());
     run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(BodyId::Ceres)))
         ->click();
-    entry_ = run_->BodyWindow(EntryWindowName(BodyId::Ceres));
+    entry_ = run_->Entry(BodyId::Ceres);
     QVERIFY(entry_ != nullptr);
     QVERIFY(NameBox() != nullptr);
     QVERIFY(NameBox()->text().isEmpty());
@@ -135,7 +137,7 @@ QLineEdit* NamesTest::NameBox() const {
 
 QWidget* NamesTest::Find() const {
     entry_->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
-    return run_->BodyWindow(DisplayWindowName(BodyId::Ceres));
+    return run_->Display(BodyId::Ceres);
 }
 
 void NamesTest::oversizedName_data() {
@@ -158,10 +160,10 @@ void NamesTest::oversizedName_data() {
     // A mebibyte of refused characters and a name to look up: one message.
     QTest::newRow("a mebibyte of digits in one key press, then a name")
         << Entry::OneKeyEvent << QString(kMebibyte, QLatin1Char('7')) + QStringLiteral("ann")
-        << "ANN" << QStringList{kOnlyLetters};
+        << "ANN" << QStringList{oracle::kOnlyLetters};
     QTest::newRow("a mebibyte of digits from the input method, then a name")
         << Entry::InputMethod << QString(kMebibyte, QLatin1Char('7')) + QStringLiteral("ann")
-        << "ANN" << QStringList{kOnlyLetters};
+        << "ANN" << QStringList{oracle::kOnlyLetters};
 }
 
 void NamesTest::oversizedName() {
@@ -232,7 +234,7 @@ void NamesTest::typedCharactersBeyondLatin1AreRefused() {
 
     Enter(NameBox(), entry, text);
     QCOMPARE(NameBox()->text(), kept);
-    QCOMPARE(run_->messages.Texts(), QStringList(messages, QString::fromLatin1(kOnlyLetters)));
+    QCOMPARE(run_->messages.Texts(), QStringList(messages, QString::fromLatin1(oracle::kOnlyLetters)));
     QVERIFY(entry_->isVisible());
 }
 

@@ -39,8 +39,7 @@ constexpr char kOpenPagesArgument[] = "--open-every-page";
 constexpr char kCarriedOn[] = "carried on";
 
 QString PageName(WebPage page) {
-    const std::string_view key = PageKey(page);
-    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+    return FromUtf8(PageKey(page));
 }
 
 QList<QWidget*> VisibleWindows() {
@@ -142,7 +141,7 @@ void NoBrowserTest::everyPageDoesNothingVisible() {
     QCOMPARE(processEnd_.ends, 0);
     // And the hub still does its work: a body opens.
     application_->Hub()->findChild<QPushButton*>(HubWindow::OptionButtonName(0))->click();
-    QVERIFY(application_->Hub()->FindBodyWindow(EntryWindowName(BodyId::Ceres)) != nullptr);
+    QVERIFY(application_->Hub()->FindEntryWindow(BodyId::Ceres) != nullptr);
 }
 
 void NoBrowserTest::everyPageOnX11_data() {

@@ -8,7 +8,10 @@
 
 #include "about_window.h"
 #include "app_identity.h"
+#include "design_oracle.h"
 #include "recording_seams.h"
+
+namespace oracle = zel::test::oracle;
 
 namespace zel {
 
@@ -71,7 +74,7 @@ void AboutWindowTest::design() {
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
     QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
-    QCOMPARE(about.windowTitle(), QStringLiteral("Zelorion v1.15"));
+    QCOMPARE(about.windowTitle(), QString::fromUtf8(oracle::kApplicationCaption));
     QVERIFY(!about.windowIcon().isNull());
     QVERIFY(about.isModal());
     QCOMPARE(about.size(), QSize(454, 258));
@@ -79,7 +82,7 @@ void AboutWindowTest::design() {
     QCOMPARE(about.palette().color(about.backgroundRole()), QColor(QRgb(0x000000)));
 
     QVERIFY(!Child<QLabel>(&about, "Picture1")->pixmap().isNull());
-    QCOMPARE(Child<QLabel>(&about, "Label2")->text(), QStringLiteral("Zelorion v1.15"));
+    QCOMPARE(Child<QLabel>(&about, "Label2")->text(), QString::fromUtf8(oracle::kApplicationCaption));
     const QString description = Child<QLabel>(&about, "Label1")->text();
     QVERIFY2(description.startsWith(QLatin1String(kDescriptionStart)), qPrintable(description));
     const QString notice = description.mid(qsizetype(sizeof kDescriptionStart) - 1);

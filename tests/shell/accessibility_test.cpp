@@ -29,11 +29,7 @@ namespace {
 // A birth date that every body's table answers.
 const BirthData kBirth{"ALEX", "14", "February", "1975"};
 
-QString FromStd(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString BodyName(BodyId body) { return FromStd(BodyText(body)); }
+QString BodyName(BodyId body) { return FromUtf8(BodyText(body)); }
 
 QString Read(QObject* object, QAccessible::Text text) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
@@ -96,12 +92,12 @@ void AccessibilityTest::cleanup() {
 
 QWidget* AccessibilityTest::OpenEntry(BodyId body) {
     run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(body)))->click();
-    return run_->BodyWindow(EntryWindowName(body));
+    return run_->Entry(body);
 }
 
 QWidget* AccessibilityTest::OpenReading(BodyId body) {
     QWidget* entry = OpenEntry(body);
-    entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(FromStd(kBirth.nameText));
+    entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(FromUtf8(kBirth.nameText));
     const auto pick = [entry](const char* name, const std::string& text) {
         auto* list = entry->findChild<QComboBox*>(QString::fromLatin1(name));
         list->setCurrentIndex(list->findText(QString::fromStdString(text)));
@@ -110,7 +106,7 @@ QWidget* AccessibilityTest::OpenReading(BodyId body) {
     pick("cboMonth", kBirth.monthText);
     pick("cboYear", kBirth.yearText);
     entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
-    return run_->BodyWindow(DisplayWindowName(body));
+    return run_->Display(body);
 }
 
 void AccessibilityTest::referAFriendFieldsHaveTheirOwnNames_data() {
@@ -155,7 +151,7 @@ void AccessibilityTest::displayWindowDescribesItsReading() {
 
     FindSign(body, kBirth);
     const Reading reading = ComposeReading(body, CurrentSign(body));
-    const QString placement = FromStd(GetBodyProfile(body).placementLine);
+    const QString placement = FromUtf8(GetBodyProfile(body).placementLine);
     const QString sign = QString::fromStdString(reading.signText);
     const QString paragraph =
         QString::fromStdString(reading.descriptionText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -5,20 +5,25 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "app_identity.h"
+#include "design_oracle.h"
 #include "exit_screen.h"
 #include "instance_lock.h"
+#include "message_box_answerer.h"
 #include "running_application.h"
+
+namespace oracle = zel::test::oracle;
 
 namespace zel {
 
+using test::AnswerNextBox;
 using test::FlushDeletes;
 using test::RecordingMessageBoxes;
 using test::RecordingProcessEnd;
 using test::RecordingUrlOpener;
 using test::RunningApplication;
+using test::SeenBox;
 
 namespace {
 
@@ -45,7 +50,7 @@ public:
     bool Start() { return lock_.TryClaim() == InstanceLock::Claim::Held; }
 
 private:
-    InstanceLock lock_{QString::fromUtf8(Application::kProgramName)};
+    InstanceLock lock_{QString::fromUtf8(kProgramName)};
 };
 
 }  // namespace
@@ -112,27 +117,15 @@ void ApplicationTest::SecondCopyShowsARealMessageBox() {
     RecordingProcessEnd processEnd;
     Application second({urls, messages, processEnd});
 
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        box->button(QMessageBox::Ok)->click();
-    });
+    SeenBox seen;
+    AnswerNextBox(seen, QStringLiteral("OK"));
     second.StartApplication();
 
-    QCOMPARE(text, QStringLiteral("Application is already running"));
-    QCOMPARE(title, QString::fromUtf8(kApplicationTitle));
-    QCOMPARE(icon, QMessageBox::Information);
-    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.text, QStringLiteral("Application is already running"));
+    QCOMPARE(seen.title, QString::fromUtf8(oracle::kApplicationTitle));
+    QCOMPARE(seen.icon, int(QMessageBox::Information));
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(processEnd.ends, 1);
     QVERIFY(second.Hub() == nullptr);
 }
@@ -155,8 +148,8 @@ void ApplicationTest::LockIsHeldUntilTheRunEnds() {
 void ApplicationTest::RunsWithoutALockWhereNoFolderIsSafe() {
     QTemporaryDir cache;
     QVERIFY(cache.isValid());
-    QVERIFY(QDir(cache.path()).mkdir(QString::fromUtf8(Application::kProgramName)));
-    QVERIFY(QFile::setPermissions(cache.filePath(QString::fromUtf8(Application::kProgramName)),
+    QVERIFY(QDir(cache.path()).mkdir(QString::fromUtf8(kProgramName)));
+    QVERIFY(QFile::setPermissions(cache.filePath(QString::fromUtf8(kProgramName)),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                       QFile::WriteOther | QFile::ExeOther));
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
@@ -166,7 +159,7 @@ void ApplicationTest::RunsWithoutALockWhereNoFolderIsSafe() {
         qputenv("XDG_RUNTIME_DIR", runtime);
         qunsetenv("XDG_CACHE_HOME");
     });
-    QVERIFY(InstanceLock(QString::fromUtf8(Application::kProgramName)).FilePath().isEmpty());
+    QVERIFY(InstanceLock(QString::fromUtf8(kProgramName)).FilePath().isEmpty());
 
     RunningApplication run;
     QVERIFY(run.Start());

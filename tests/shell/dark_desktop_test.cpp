@@ -208,14 +208,14 @@ QHash<QString, double> DarkDesktopTest::Measure(const QString& window, int body,
 
     const auto bodyId = static_cast<BodyId>(body);
     hub->findChild<QPushButton*>(HubWindow::OptionButtonName(body))->click();
-    QWidget* entry = hub->FindBodyWindow(EntryWindowName(bodyId));
+    QWidget* entry = hub->FindEntryWindow(bodyId);
     if (entry == nullptr) return {};
     if (window == QLatin1String("entry")) return Contrasts(entry);
     entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ALEX"));
     auto* year = entry->findChild<QComboBox*>(QStringLiteral("cboYear"));
     year->setCurrentIndex(year->findText(QStringLiteral("1975")));
     entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
-    QWidget* display = hub->FindBodyWindow(DisplayWindowName(bodyId));
+    QWidget* display = hub->FindDisplayWindow(bodyId);
     return display != nullptr ? Contrasts(display) : QHash<QString, double>{};
 }
 
@@ -224,8 +224,7 @@ void DarkDesktopTest::textStaysReadable_data() {
     QTest::addColumn<int>("body");
     QTest::newRow("hub") << "hub" << -1;
     for (BodyId body : kAllBodies) {
-        const std::string_view name = BodyText(body);
-        const QString bodyName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        const QString bodyName = FromUtf8(BodyText(body));
         QTest::newRow(qPrintable(bodyName + QStringLiteral(" entry"))) << "entry" << int(body);
         QTest::newRow(qPrintable(bodyName + QStringLiteral(" display"))) << "display" << int(body);
     }

@@ -16,7 +16,10 @@
 #include <memory>
 
 #include "exit_screen.h"
+#include "design_oracle.h"
 #include "recording_seams.h"
+
+namespace oracle = zel::test::oracle;
 
 namespace zel {
 
@@ -144,7 +147,7 @@ void ExitScreenTest::design() {
     ExitScreen& window = *screen.window;
 
     QCOMPARE(window.objectName(), QStringLiteral("frmExitScreen"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Zelorion v1.15"));
+    QCOMPARE(window.windowTitle(), QString::fromUtf8(oracle::kApplicationCaption));
     QVERIFY(!window.windowIcon().isNull());
     QVERIFY(window.isWindow());
     QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -157,7 +160,7 @@ void ExitScreenTest::design() {
     QCOMPARE(window.grab().toImage().pixelColor(5, 5), QColor(Qt::white));
 
     auto* caption = screen.Child<QLabel>("lblExitScreenCaption");
-    QCOMPARE(caption->text(), QStringLiteral("Zelorion v1.15"));
+    QCOMPARE(caption->text(), QString::fromUtf8(oracle::kApplicationCaption));
     QCOMPARE(caption->font().families().value(0), QStringLiteral("MS Sans Serif"));
     QCOMPARE(caption->font().pointSizeF(), 18.0);
     QVERIFY(!screen.Child<QLabel>("picExitScreenIcon")->pixmap().isNull());
@@ -310,7 +313,7 @@ void ExitScreenTest::addressFieldsRefuseTypedBlanks() {
     QCOMPARE(screen.Text(field), expected);
     QCOMPARE(screen.messages.shown.size(), messages);
     for (const auto& box : screen.messages.shown) {
-        QCOMPARE(box.text, QStringLiteral("Email Address Cannot Contain Space"));
+        QCOMPARE(box.text, QString::fromUtf8(oracle::kBlankInAddress));
         QCOMPARE(box.icon, MessageBoxes::Icon::Error);
     }
     QCOMPARE(screen.FocusName(), field);
@@ -352,7 +355,7 @@ void ExitScreenTest::blanksInOneKeyOrComposedText() {
 
     Enter(screen.Child(field), entry, QStringLiteral(" ann @ex. org "));
     QCOMPARE(screen.Text(field), QStringLiteral("ann@ex.org"));
-    QCOMPARE(screen.messages.Texts(), QStringList{"Email Address Cannot Contain Space"});
+    QCOMPARE(screen.messages.Texts(), QStringList{oracle::kBlankInAddress});
     QCOMPARE(screen.FocusName(), field);
 }
 
@@ -461,7 +464,7 @@ void ExitScreenTest::hiddenMessageFieldEmptiedByKeyboard() {
     QCOMPARE(screen.Text("txtMessage"), QStringLiteral("Your Message"));
 
     screen.Submit();
-    QCOMPARE(screen.messages.Texts(), QStringList{"Please Enter Your Message"});
+    QCOMPARE(screen.messages.Texts(), QStringList{oracle::kEnterYourMessage});
     QVERIFY(screen.opener.opened.isEmpty());
 }
 
@@ -474,32 +477,32 @@ void ExitScreenTest::submission_data() {
     const QString ann = "ann@example.org";
     const QString bob = "bob@example.net";
     QTest::newRow("untouched form: placeholders are no addresses")
-        << QStringList{keep, keep, keep, keep, keep} << "Please Enter Proper Email Address";
+        << QStringList{keep, keep, keep, keep, keep} << oracle::kProperAddress;
     QTest::newRow("same address, other blanks")
         << QStringList{"Ann", " " + ann, keep, "Bob", ann + "  "}
-        << "Please Enter Distinct Email Addresses";
+        << oracle::kDistinctAddresses;
     QTest::newRow("both addresses empty") << QStringList{"Ann", "", keep, "Bob", ""}
-                                          << "Please Enter Distinct Email Addresses";
+                                          << oracle::kDistinctAddresses;
     QTest::newRow("same address checked before the names")
-        << QStringList{"", ann, "", "", ann} << "Please Enter Distinct Email Addresses";
+        << QStringList{"", ann, "", "", ann} << oracle::kDistinctAddresses;
     QTest::newRow("no @ in friend's address") << QStringList{"Ann", ann, keep, "Bob", "bob.net"}
-                                              << "Please Enter Proper Email Address";
+                                              << oracle::kProperAddress;
     QTest::newRow("no @ in own address") << QStringList{"Ann", "ann.org", keep, "Bob", bob}
-                                         << "Please Enter Proper Email Address";
+                                         << oracle::kProperAddress;
     QTest::newRow("no dot in friend's address")
-        << QStringList{"Ann", ann, keep, "Bob", "bob@example"} << "Please Enter Proper Email Address";
+        << QStringList{"Ann", ann, keep, "Bob", "bob@example"} << oracle::kProperAddress;
     QTest::newRow("no dot in own address") << QStringList{"Ann", "ann@example", keep, "Bob", bob}
-                                           << "Please Enter Proper Email Address";
+                                           << oracle::kProperAddress;
     QTest::newRow("name placeholder") << QStringList{keep, ann, keep, "Bob", bob}
-                                      << "Please Enter Your Name";
+                                      << oracle::kEnterYourName;
     QTest::newRow("name blanks only") << QStringList{"   ", ann, keep, "Bob", bob}
-                                      << "Please Enter Your Name";
+                                      << oracle::kEnterYourName;
     QTest::newRow("message placeholder") << QStringList{"Ann", ann, "Your Message", "Bob", bob}
-                                         << "Please Enter Your Message";
+                                         << oracle::kEnterYourMessage;
     QTest::newRow("message blanks only") << QStringList{"Ann", ann, "  ", "Bob", bob}
-                                         << "Please Enter Your Message";
+                                         << oracle::kEnterYourMessage;
     QTest::newRow("friend's name placeholder") << QStringList{"Ann", ann, keep, keep, bob}
-                                               << "Please Enter Your Friend's Name";
+                                               << oracle::kEnterFriendsName;
     QTest::newRow("same address in other case is sent")
         << QStringList{"Ann", ann, keep, "Bob", "ANN@example.org"} << "";
     QTest::newRow("complete form is sent") << QStringList{"Ann Lee", ann, keep, "Bob", bob} << "";

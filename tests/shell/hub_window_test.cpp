@@ -10,7 +10,7 @@
 
 #include "app_identity.h"
 #include "body_design.h"
-#include "hub_design.h"
+#include "design_oracle.h"
 #include "icons.h"
 #include "running_application.h"
 #include "twips.h"
@@ -70,10 +70,7 @@ bool CentredOn(const QWidget* widget, int screenWidth) {
     return std::abs(2 * widget->x() + widget->width() - screenWidth) <= 2;
 }
 
-QString BodyName(BodyId body) {
-    const std::string_view text = BodyText(body);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString BodyName(BodyId body) { return FromUtf8(BodyText(body)); }
 
 }  // namespace
 
@@ -222,7 +219,7 @@ void HubWindowTest::CaptionsShowTheirColours() {
 }
 
 void HubWindowTest::CaptionsShowTheirWholeText() {
-    for (int index = 0; index < hub_design::kCaptionCount; ++index) {
+    for (int index = 0; index < test::oracle::kHubCaptionCount; ++index) {
         auto* caption = run_->Control<QLabel>(HubWindow::CaptionName(index));
         if (caption->wordWrap()) {
             QVERIFY(caption->heightForWidth(caption->width()) <= caption->height());
@@ -330,7 +327,7 @@ void HubWindowTest::ArrangeHubCentresOnTheScreen_data() {
     QTest::addColumn<int>("screenWidth");  // in pixels
     QTest::newRow("this screen") << ScreenWidth();
     QTest::newRow("wide screen") << 1920;
-    QTest::newRow("exactly the restored width") << Px(11880);
+    QTest::newRow("exactly the restored width") << Px(test::oracle::kHubRestoredWidth);
     // Narrower than the option container: it gets a negative left and is
     // cut off; nothing is clamped.
     QTest::newRow("narrow screen") << 640;
@@ -348,7 +345,7 @@ void HubWindowTest::ArrangeHubCentresOnTheScreen() {
     const auto control = [hub](const QString& name) { return hub->findChild<QWidget*>(name); };
 
     QStringList centred = {"lblStarloomBanner", "picButtonContainer"};
-    for (int index = 0; index < hub_design::kCaptionCount; ++index) {
+    for (int index = 0; index < test::oracle::kHubCaptionCount; ++index) {
         centred << HubWindow::CaptionName(index);
     }
     for (const QString& name : centred) {
@@ -381,7 +378,7 @@ void HubWindowTest::RestoringTheHubMovesNothing() {
     }
     hub->showNormal();
     QTRY_VERIFY(!hub->isMaximized());
-    QTRY_COMPARE(hub->centralWidget()->width(), Px(11880));
+    QTRY_COMPARE(hub->centralWidget()->width(), Px(test::oracle::kHubRestoredWidth));
     for (int index = 0; index < names.size(); ++index) {
         QCOMPARE(run_->Control(names[index])->geometry(), before[index]);
     }
@@ -393,7 +390,7 @@ void HubWindowTest::RestoringGivesTheDesignedClientArea() {
     HubWindow* hub = run_->hub();
     hub->showNormal();
     QTRY_VERIFY(!hub->isMaximized());
-    QTRY_COMPARE(hub->centralWidget()->size(), PxSize(11880, 8190));
+    QTRY_COMPARE(hub->centralWidget()->size(), PxSize(test::oracle::kHubRestoredWidth, test::oracle::kHubRestoredHeight));
     const QWidget* bottomStrip = run_->Control("PicCoBrand");
     QCOMPARE(bottomStrip->geometry().bottom(), hub->centralWidget()->height() - 1);
     QCOMPARE(bottomStrip->height(), Px(735));
@@ -411,7 +408,7 @@ void HubWindowTest::BodyWindowsStayReachableInASmallChildArea() {
     hub->resize(Px(5400), Px(6000));
     auto* childArea = hub->findChild<QMdiArea*>();
     run_->Control<QPushButton>(HubWindow::OptionButtonName(0))->click();
-    QWidget* window = run_->BodyWindow(EntryWindowName(BodyId::Ceres));
+    QWidget* window = run_->Entry(BodyId::Ceres);
     QVERIFY(window != nullptr);
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QTRY_VERIFY(childArea->viewport()->height() < frame->height());
@@ -467,7 +464,7 @@ void HubWindowTest::UnderliningFollowsThePointer() {
         QCoreApplication::processEvents();
     }
     QList<int> actual;
-    for (int index = 0; index < hub_design::kCaptionCount; ++index) {
+    for (int index = 0; index < test::oracle::kHubCaptionCount; ++index) {
         if (run_->Control(HubWindow::CaptionName(index))->font().underline()) {
             actual << index;
         }
@@ -486,7 +483,7 @@ void HubWindowTest::BodyWindowsOpenInAFixedFrameWithACloseBoxOnly() {
     QFETCH(int, index);
     const auto body = static_cast<BodyId>(index);
     run_->Control<QPushButton>(HubWindow::OptionButtonName(index))->click();
-    QWidget* window = run_->BodyWindow(EntryWindowName(body));
+    QWidget* window = run_->Entry(body);
     QVERIFY(window != nullptr);
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QVERIFY(frame != nullptr);

@@ -18,7 +18,10 @@
 #include "body_design.h"
 #include "catalogue.h"
 #include "exit_screen.h"
+#include "design_oracle.h"
 #include "running_application.h"
+
+namespace oracle = zel::test::oracle;
 
 namespace zel {
 
@@ -47,13 +50,9 @@ enum class Effect {
     Submits,           // the refer-a-friend form is checked
 };
 
-const QString kEnterName = QStringLiteral("Please Enter Your Name");
-const QString kImproperAddress = QStringLiteral("Please Enter Proper Email Address");
+const QString kImproperAddress = QString::fromUtf8(oracle::kProperAddress);
 
-QString BodyName(BodyId body) {
-    const std::string_view text = BodyText(body);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString BodyName(BodyId body) { return FromUtf8(BodyText(body)); }
 
 // The letter after the single "&" of a caption.
 Qt::Key AccessKey(std::string_view caption) {
@@ -130,13 +129,13 @@ QWidget* KeyboardTest::Open(Where where, std::optional<BodyId> body) {
     if (!body) return run_->hub();
 
     run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(*body)))->click();
-    QWidget* entry = run_->BodyWindow(EntryWindowName(*body));
+    QWidget* entry = run_->Entry(*body);
     if (entry == nullptr || !WaitForFocusIn(entry)) return nullptr;
     if (where != Where::Display) return entry;
 
     QTest::keyClicks(entry->findChild<QLineEdit*>(QStringLiteral("txtName")), "ALEX");
     entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
-    QWidget* display = run_->BodyWindow(DisplayWindowName(*body));
+    QWidget* display = run_->Display(*body);
     return display != nullptr && WaitForFocusIn(display) ? display : nullptr;
 }
 
@@ -303,15 +302,15 @@ void KeyboardTest::accessKeys() {
         QCOMPARE(run_->processEnd.ends, 0);
         break;
     case Effect::Finds:
-        QTRY_COMPARE(run_->messages.Texts(), QStringList{kEnterName});
+        QTRY_COMPARE(run_->messages.Texts(), QStringList{oracle::kEnterName});
         QVERIFY(window && window->isVisible());
         // The key did nothing else: the picks are as the window opened.
         QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cboMonth"))->currentIndex(), 0);
         break;
     case Effect::GoesBack:
         QTRY_VERIFY(window.isNull());
-        QVERIFY(run_->BodyWindow(EntryWindowName(static_cast<BodyId>(body))) != nullptr);
-        QVERIFY(run_->BodyWindow(EntryWindowName(static_cast<BodyId>(body)))->isVisible());
+        QVERIFY(run_->Entry(static_cast<BodyId>(body)) != nullptr);
+        QVERIFY(run_->Entry(static_cast<BodyId>(body))->isVisible());
         QVERIFY(hub && !hub->IsHomePanelVisible());
         break;
     case Effect::ClosesAbout:

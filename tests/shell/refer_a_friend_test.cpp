@@ -4,8 +4,11 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include "design_oracle.h"
 #include "recording_seams.h"
 #include "refer_a_friend.h"
+
+namespace oracle = zel::test::oracle;
 
 namespace zel {
 
@@ -75,21 +78,21 @@ void ReferAFriendTest::missingValue_data() {
         {F::Name, F::Email, F::Message, F::FriendName, F::FriendEmail},
         {"Your Name", "Your Email Address", "Your Message", "Friend's Name",
          "Friend's Email Address"},
-        "Please Enter Your Name");
-    row("name empty", {F::Name}, {""}, "Please Enter Your Name");
-    row("name blanks only", {F::Name}, {"   "}, "Please Enter Your Name");
-    row("name placeholder inside blanks", {F::Name}, {"  Your Name "}, "Please Enter Your Name");
+        oracle::kEnterYourName);
+    row("name empty", {F::Name}, {""}, oracle::kEnterYourName);
+    row("name blanks only", {F::Name}, {"   "}, oracle::kEnterYourName);
+    row("name placeholder inside blanks", {F::Name}, {"  Your Name "}, oracle::kEnterYourName);
     row("name placeholder in other case is a name", {F::Name}, {"your name"}, "");
-    row("e-mail placeholder", {F::Email}, {"Your Email Address"}, "Please Enter Your Email");
+    row("e-mail placeholder", {F::Email}, {"Your Email Address"}, oracle::kEnterYourEmail);
     row("e-mail checked before message", {F::Email, F::Message}, {"", ""},
-        "Please Enter Your Email");
-    row("message placeholder", {F::Message}, {"Your Message"}, "Please Enter Your Message");
+        oracle::kEnterYourEmail);
+    row("message placeholder", {F::Message}, {"Your Message"}, oracle::kEnterYourMessage);
     row("untouched message passes", {F::Message}, {"Your Message\r\n"}, "");
     row("message of a line break is no blank", {F::Message}, {"\r\n"}, "");
     row("friend's name empty", {F::FriendName, F::FriendEmail}, {"", ""},
-        "Please Enter Your Friend's Name");
+        oracle::kEnterFriendsName);
     row("friend's e-mail placeholder", {F::FriendEmail}, {"Friend's Email Address"},
-        "Please Enter Your Friend's Email");
+        oracle::kEnterFriendsEmail);
 }
 
 void ReferAFriendTest::missingValue() {

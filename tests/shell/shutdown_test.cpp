@@ -17,10 +17,13 @@
 
 #include "app_identity.h"
 #include "body_design.h"
+#include "design_oracle.h"
 #include "exit_screen.h"
 #include "instance_lock.h"
 #include "running_application.h"
 #include "update_reminder.h"
+
+namespace oracle = zel::test::oracle;
 
 namespace zel {
 
@@ -66,7 +69,7 @@ struct Run {
     QWidget* ShowReading() const {
         HubControl<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(BodyId::Sedna)))
             ->click();
-        QWidget* entry = Hub()->FindBodyWindow(EntryWindowName(BodyId::Sedna));
+        QWidget* entry = Hub()->FindEntryWindow(BodyId::Sedna);
         if (entry == nullptr) {
             return nullptr;
         }
@@ -77,7 +80,7 @@ struct Run {
             box->setCurrentIndex(box->findText(QLatin1String(text)));
         }
         entry->findChild<QPushButton*>("cmdNext")->click();
-        return Hub()->FindBodyWindow(DisplayWindowName(BodyId::Sedna));
+        return Hub()->FindDisplayWindow(BodyId::Sedna);
     }
 };
 
@@ -157,7 +160,7 @@ void ShutdownTest::failingReminderStillShowsTheHub() {
 }
 
 void ShutdownTest::secondCopyLeavesTheReminderAlone() {
-    InstanceLock otherCopy(QString::fromUtf8(Application::kProgramName));
+    InstanceLock otherCopy(QString::fromUtf8(kProgramName));
     QCOMPARE(otherCopy.TryClaim(), InstanceLock::Claim::Held);
 
     Run run;
@@ -180,7 +183,7 @@ void ShutdownTest::aboutFromTheHubAndABodyWindow() {
     const SeenAbout overHub = OpenAbout([&] { hubAbout->trigger(); });
     QVERIFY(overHub.seen);
     QCOMPARE(overHub.parent, run.Hub());
-    QCOMPARE(overHub.title, QStringLiteral("Zelorion v1.15"));
+    QCOMPARE(overHub.title, QString::fromUtf8(oracle::kApplicationCaption));
 
     QWidget* display = run.ShowReading();
     QVERIFY(display != nullptr);

@@ -1,25 +1,26 @@
 // The update reminder through its seams: the calendar, the store, the
 // question and the browser. One test lets a real QMessageBox appear.
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include "app_identity.h"
+#include "design_oracle.h"
+#include "message_box_answerer.h"
 #include "recording_seams.h"
 #include "settings_store.h"
 #include "update_reminder.h"
 
+namespace oracle = zel::test::oracle;
+
 namespace zel {
 
+using test::AnswerNextBox;
 using test::FixedToday;
 using test::MemorySettingsStore;
 using test::RecordingMessageBoxes;
 using test::RecordingUrlOpener;
+using test::SeenBox;
 
 namespace {
 
@@ -270,34 +271,16 @@ void UpdateReminderTest::realMessageBoxAsksOnTwoLines() {
     PageLauncher launcher(opener);
     QtMessageBoxes messages;
 
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int lines = 0;
-    bool answered = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            lines = label->sizeHint().height() / label->fontMetrics().lineSpacing();
-        }
-        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-            yes->click();
-            answered = true;
-        }
-    });
+    SeenBox seen;
+    AnswerNextBox(seen, QStringLiteral("Yes"));
     CheckForUpdateReminder(store, FixedToday(kToday), messages, launcher);
 
-    QVERIFY(answered);
-    QCOMPARE(title, QLatin1String(kApplicationTitle));
-    QCOMPARE(text, QLatin1String(kQuestion));
-    QCOMPARE(icon, QMessageBox::Information);
-    QCOMPARE(lines, 2);
+    QVERIFY(seen.seen);
+    QVERIFY(seen.buttons.contains(QStringLiteral("Yes")));
+    QCOMPARE(seen.title, QString::fromUtf8(oracle::kApplicationTitle));
+    QCOMPARE(seen.text, QLatin1String(kQuestion));
+    QCOMPARE(seen.icon, int(QMessageBox::Information));
+    QCOMPARE(seen.lines, 2);
     QCOMPARE(opener.opened, QStringList{PageUrl(WebPage::DownloadWebPage)});
     QCOMPARE(store.values.value(QStringLiteral("Duration")), QStringLiteral("2024-03-05"));
 }

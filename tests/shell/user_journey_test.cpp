@@ -10,7 +10,7 @@
 
 #include "body_design.h"
 #include "catalogue.h"
-#include "hub_design.h"
+#include "design_oracle.h"
 #include "exit_screen.h"
 #include "running_application.h"
 
@@ -21,10 +21,7 @@ using test::RunningApplication;
 
 namespace {
 
-QString BodyName(BodyId body) {
-    const std::string_view text = BodyText(body);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString BodyName(BodyId body) { return FromUtf8(BodyText(body)); }
 
 // What an entry window shows: the name and the three picks.
 struct Entries {
@@ -120,7 +117,7 @@ void JourneyTest::cleanup() {
 
 QWidget* JourneyTest::OpenByButton(BodyId body) {
     run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(body)))->click();
-    return run_->BodyWindow(EntryWindowName(body));
+    return run_->Entry(body);
 }
 
 QWidget* JourneyTest::ShowReading(BodyId body, const Entries& entries) {
@@ -130,7 +127,7 @@ QWidget* JourneyTest::ShowReading(BodyId body, const Entries& entries) {
     }
     Fill(entry, entries);
     Press(entry, "cmdNext");
-    return run_->BodyWindow(DisplayWindowName(body));
+    return run_->Display(body);
 }
 
 void JourneyTest::OpeningABodyShowsAFreshEntryWindow_data() {
@@ -141,7 +138,7 @@ void JourneyTest::OpeningABodyShowsAFreshEntryWindow_data() {
         QTest::addRow("%s by its button", qPrintable(BodyName(body)))
             << body << HubWindow::OptionButtonName(index);
         QTest::addRow("%s by its caption", qPrintable(BodyName(body)))
-            << body << HubWindow::CaptionName(index + hub_design::kFirstBodyCaption);
+            << body << HubWindow::CaptionName(test::oracle::kBodyCaption[static_cast<std::size_t>(index)]);
     }
 }
 
@@ -150,7 +147,7 @@ void JourneyTest::OpeningABodyShowsAFreshEntryWindow() {
     QFETCH(QString, control);
     QTest::mouseClick(run_->Control(control), Qt::LeftButton);
 
-    QWidget* entry = run_->BodyWindow(EntryWindowName(body));
+    QWidget* entry = run_->Entry(body);
     QVERIFY(entry != nullptr);
     QVERIFY(entry->isVisible());
     QCOMPARE(run_->BodyWindowCount(), 1);
@@ -164,7 +161,7 @@ void JourneyTest::FindRefusesAnInvalidEntry() {
     Press(entry, "cmdNext");
     QCOMPARE(run_->messages.Texts(), QStringList{"Please Enter Your Name"});
     QVERIFY(entry->isVisible());
-    QVERIFY(run_->BodyWindow(DisplayWindowName(BodyId::Vesta)) == nullptr);
+    QVERIFY(run_->Display(BodyId::Vesta) == nullptr);
     QVERIFY(!run_->hub()->IsHomePanelVisible());
 }
 
@@ -186,12 +183,12 @@ void JourneyTest::FindShowsTheReading() {
     QVERIFY(display->isVisible());
     QVERIFY(run_->messages.shown.isEmpty());
 
-    const DisplayDesign& design = GetDisplayDesign(body);
-    QCOMPARE(display->findChild<QLabel*>(design.signLabelName)->text(), sign);
+    const char* signLabel = test::oracle::kSignLabel[static_cast<std::size_t>(body)];
+    QCOMPARE(display->findChild<QLabel*>(signLabel)->text(), sign);
     QCOMPARE(Words(display->findChild<QLabel*>("lblSignDesc")->text()),
              Words(ComposeReading(body, sign.toStdString()).descriptionText));
     // The entry window waits, hidden, for Back; the home panel stays away.
-    QWidget* entry = run_->BodyWindow(EntryWindowName(body));
+    QWidget* entry = run_->Entry(body);
     QVERIFY(entry != nullptr);
     QVERIFY(!entry->isVisible());
     QCOMPARE(run_->BodyWindowCount(), 2);
@@ -204,7 +201,7 @@ void JourneyTest::BackKeepsTheEntriesForTheNextReading() {
     const Entries first = EntriesOf(entry);
     QCOMPARE(first.year, QStringLiteral("1975"));
     Press(entry, "cmdNext");
-    QPointer<QWidget> display = run_->BodyWindow(DisplayWindowName(BodyId::Eris));
+    QPointer<QWidget> display = run_->Display(BodyId::Eris);
     QVERIFY(display);
 
     Press(display, "cmdBack");
@@ -219,7 +216,7 @@ void JourneyTest::BackKeepsTheEntriesForTheNextReading() {
     auto* year = entry->findChild<QComboBox*>("cboYear");
     year->setCurrentIndex(year->findText("1915"));  // Eris stood in Pisces then
     Press(entry, "cmdNext");
-    QWidget* second = run_->BodyWindow(DisplayWindowName(BodyId::Eris));
+    QWidget* second = run_->Display(BodyId::Eris);
     QVERIFY(second != nullptr);
     const QString sign = second->findChild<QLabel*>("lblXenaSign")->text();
     QCOMPARE(sign, QStringLiteral("Pisces"));
@@ -230,7 +227,7 @@ void JourneyTest::BackKeepsTheEntriesForTheNextReading() {
 void JourneyTest::ExitFromTheReadingShowsTheHomePanel() {
     QPointer<QWidget> display = ShowReading(BodyId::Sedna, {"Ann", "2", "March", "1958"});
     QVERIFY(display);
-    QPointer<QWidget> entry = run_->BodyWindow(EntryWindowName(BodyId::Sedna));
+    QPointer<QWidget> entry = run_->Entry(BodyId::Sedna);
 
     Press(display, "cmdExit");
     FlushDeletes();
@@ -256,7 +253,7 @@ void JourneyTest::ExitFromTheEntryWindowShowsTheHomePanel() {
 void JourneyTest::SwitchingBodiesDiscardsTheOldWindows() {
     QPointer<QWidget> display = ShowReading(BodyId::Eris, {"Ann", "14", "February", "1975"});
     QVERIFY(display);
-    QPointer<QWidget> entry = run_->BodyWindow(EntryWindowName(BodyId::Eris));
+    QPointer<QWidget> entry = run_->Entry(BodyId::Eris);
 
     QWidget* juno = OpenByButton(BodyId::Juno);
     FlushDeletes();
@@ -280,7 +277,7 @@ void JourneyTest::OpeningTheSameBodyAgainGivesAFreshWindow() {
 
 void JourneyTest::WelcomeCaptionsOpenNothing_data() {
     QTest::addColumn<int>("index");
-    for (int index = 0; index < hub_design::kFirstBodyCaption; ++index) {
+    for (int index = 0; index < test::oracle::kWelcomeCaptionCount; ++index) {
         QTest::newRow(qPrintable(HubWindow::CaptionName(index))) << index;
     }
 }
@@ -291,7 +288,7 @@ void JourneyTest::WelcomeCaptionsOpenNothing() {
     QFETCH(int, index);
     QWidget* display = ShowReading(BodyId::Eris, {"Ann", "14", "February", "1975"});
     Press(display, "cmdExit");
-    QPointer<QWidget> entry = run_->BodyWindow(EntryWindowName(BodyId::Eris));
+    QPointer<QWidget> entry = run_->Entry(BodyId::Eris);
     QVERIFY(entry);
 
     QTest::mouseClick(run_->Control(HubWindow::CaptionName(index)), Qt::LeftButton);
@@ -313,7 +310,7 @@ void JourneyTest::ClosingTheHubClosesEverything() {
     QFETCH(QString, way);
     QPointer<QWidget> display = ShowReading(BodyId::Sedna, {"Ann", "2", "March", "1958"});
     QVERIFY(display);
-    QPointer<QWidget> entry = run_->BodyWindow(EntryWindowName(BodyId::Sedna));
+    QPointer<QWidget> entry = run_->Entry(BodyId::Sedna);
     QPointer<HubWindow> hub = run_->hub();
 
     // What the hub's closing step finds: no body window left, and the home

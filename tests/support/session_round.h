@@ -13,7 +13,6 @@
 #include <fstream>
 #include <string>
 
-#include "body_design.h"
 #include "hub_window.h"
 
 namespace zel::test {
@@ -46,7 +45,7 @@ inline bool RunSessionRound(HubWindow& hub, BodyId body, QString& failure) {
         return fail("the hub has no option button for the body");
     }
     option->click();
-    QWidget* entry = hub.FindBodyWindow(EntryWindowName(body));
+    QWidget* entry = hub.FindEntryWindow(body);
     if (entry == nullptr || !entry->isVisible()) {
         return fail("the entry window did not open");
     }
@@ -55,23 +54,23 @@ inline bool RunSessionRound(HubWindow& hub, BodyId body, QString& failure) {
     day->setCurrentIndex(day->findText(QStringLiteral("14")));
 
     entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
-    QWidget* display = hub.FindBodyWindow(DisplayWindowName(body));
+    QWidget* display = hub.FindDisplayWindow(body);
     if (display == nullptr || !display->isVisible()) {
         return fail("Find showed no reading");
     }
     display->findChild<QPushButton*>(QStringLiteral("cmdBack"))->click();
     flushDeletes();
-    if (hub.FindBodyWindow(DisplayWindowName(body)) != nullptr || !entry->isVisible()) {
+    if (hub.FindDisplayWindow(body) != nullptr || !entry->isVisible()) {
         return fail("Back did not return to the entry window");
     }
     entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
-    display = hub.FindBodyWindow(DisplayWindowName(body));
+    display = hub.FindDisplayWindow(body);
     if (display == nullptr || !display->isVisible()) {
         return fail("the second Find showed no reading");
     }
     display->findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
     flushDeletes();
-    if (hub.FindBodyWindow(DisplayWindowName(body)) != nullptr || !hub.IsHomePanelVisible()) {
+    if (hub.FindDisplayWindow(body) != nullptr || !hub.IsHomePanelVisible()) {
         return fail("Exit did not close the reading");
     }
     return true;

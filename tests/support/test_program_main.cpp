@@ -3,7 +3,10 @@
 // need. The shipped program has none of them.
 //
 //   ZEL_TEST_MESSAGE_LOG=<file>     message boxes go to the file, one line
-//                                   each, and are answered OK or No at once
+//                                   each ("information: <text>", "error:
+//                                   <text>" or "question: <text>", line
+//                                   breaks written as \r and \n), and are
+//                                   answered OK or No at once
 //   ZEL_TEST_READY_FILE=<file>      created, empty, once the start is over
 //                                   and the hub is on screen
 //   ZEL_TEST_SESSION_ROUNDS=<n>     after the start, n rounds through the
@@ -16,18 +19,31 @@
 #include <QFile>
 #include <QTextStream>
 
-#include <memory>
-
 #include "application.h"
 #include "exit_screen.h"
 #include "hub_window.h"
-#include "logged_message_boxes.h"
 #include "program.h"
+#include "recording_message_boxes.h"
 #include "session_round.h"
 #include "vocabulary.h"
 
 namespace zel::test {
 namespace {
+
+// Appends the box to the log as one line.
+void LogBox(const QString& logPath, const RecordingMessageBoxes::Shown& box) {
+    QString line = box.question                           ? QStringLiteral("question: ")
+                   : box.icon == MessageBoxes::Icon::Error ? QStringLiteral("error: ")
+                                                           : QStringLiteral("information: ");
+    line += QString(box.text)
+                .replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+                .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    QFile file(logPath);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        file.write(line.toUtf8() + '\n');
+    }
+}
 
 void RunSession(Application& application, int rounds, const QString& reportPath) {
     QFile report(reportPath);
@@ -60,13 +76,13 @@ void RunSession(Application& application, int rounds, const QString& reportPath)
 
 int main(int argc, char* argv[]) {
     using namespace zel;
-    std::unique_ptr<test::LoggedMessageBoxes> loggedMessages;
+    test::RecordingMessageBoxes loggedMessages;
     const QString messageLog = qEnvironmentVariable("ZEL_TEST_MESSAGE_LOG");
-    if (!messageLog.isEmpty()) {
-        loggedMessages = std::make_unique<test::LoggedMessageBoxes>(messageLog);
-    }
+    loggedMessages.onShow = [&loggedMessages, messageLog] {
+        test::LogBox(messageLog, loggedMessages.shown.last());
+    };
     ProgramHooks hooks;
-    hooks.messages = loggedMessages.get();
+    hooks.messages = messageLog.isEmpty() ? nullptr : &loggedMessages;
     hooks.started = [](Application& application) {
         const bool hubShown = application.Hub() != nullptr && application.Hub()->isVisible();
         const QString readyFile = qEnvironmentVariable("ZEL_TEST_READY_FILE");

@@ -11,7 +11,9 @@
 #include <QtTest>
 
 #include "catalogue.h"
+#include "design_oracle.h"
 #include "display_window.h"
+#include "message_box_answerer.h"
 #include "message_boxes.h"
 #include "window_test_support.h"
 
@@ -143,7 +145,7 @@ void BodyProgramTest::refusalInARealMessageBox() {
 
     QVERIFY(seen.seen);
     QCOMPARE(seen.text, QStringLiteral("Please Enter Your Name"));
-    QCOMPARE(seen.title, QStringLiteral("Zelorion"));
+    QCOMPARE(seen.title, QString::fromUtf8(oracle::kApplicationTitle));
     QCOMPARE(seen.icon, int(QMessageBox::Information));
     QCOMPARE(seen.buttons, QStringList{"OK"});
     // Offscreen has no window manager to give the activation back after
@@ -188,7 +190,7 @@ void BodyProgramTest::accessKeysOpenTheBodyWindowsMenus() {
     QCOMPARE(hubDonations.count(), 0);
     // No access key became a character of the name.
     QCOMPARE(Child<QLineEdit>(entry, "txtName")->text(), QString());
-    QVERIFY(host.fakeMessages.boxes.isEmpty());
+    QVERIFY(host.messages.shown.isEmpty());
 
     // The same in the display window.
     QVERIFY(FillIn(entry, "SAM", "1", "January", "1990"));

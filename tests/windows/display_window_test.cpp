@@ -11,10 +11,12 @@
 
 #include "catalogue.h"
 #include "display_window.h"
+#include "design_oracle.h"
 #include "window_test_support.h"
 
 using namespace zel;
 using namespace zel::test;
+using namespace zel::test::oracle;
 
 namespace {
 
@@ -146,7 +148,7 @@ void DisplayWindowTest::controls_data() {
             AddControlRow(body, name, kind, text, points, bold, underline);
         };
         row("Frame2", "QFrame", {}, 0, false, false);
-        row("Label61", "QLabel", kBanner, 9, true, true);
+        row("Label61", "QLabel", kBodyBanner, 9, true, true);
         if (IsFast(body)) {
             row(d.panel, "QGroupBox", Text(*profile.signFrameCaption), 9, true, false);
             row("Label2", "QLabel", Text(*profile.knownAsLine), 9, true, false);
@@ -162,7 +164,7 @@ void DisplayWindowTest::controls_data() {
         row("cmdExit", "QPushButton", "&Exit", 8.25, true, false);
         row("Frame5", "QFrame", {}, 0, false, false);
         const bool coBrand = body == BodyId::Eris || body == BodyId::Quaoar;
-        row(d.link, "QLabel", coBrand ? kCoBrandWide : kFullBrand, 8.25, true, true);
+        row(d.link, "QLabel", QString::fromUtf8(coBrand ? kCoBrandWide : kFullBrand), 8.25, true, true);
     }
 }
 
@@ -173,7 +175,7 @@ void DisplayWindowTest::controls() {
     FakeHost host;
     DisplayWindow* display = NewDisplay(host, body);
     QVERIFY(display);
-    CheckDesignedControl(display);
+    ZEL_CHECK(CheckDesignedControl(display));
 }
 
 void DisplayWindowTest::identityAndSize_data() {
@@ -190,7 +192,7 @@ void DisplayWindowTest::identityAndSize() {
     FakeHost host;
     DisplayWindow* display = NewDisplay(host, body);
     QVERIFY(display);
-    CheckIdentityAndSize(display, body, DisplayWindowName);
+    ZEL_CHECK(CheckIdentityAndSize(display, body, DisplayWindowName));
 }
 
 void DisplayWindowTest::designedGeometry_data() {
@@ -216,7 +218,7 @@ void DisplayWindowTest::designedGeometry() {
     FakeHost host;
     DisplayWindow* display = NewDisplay(host, body);
     QVERIFY(display);
-    CheckGeometry(display);
+    ZEL_CHECK(CheckGeometry(display));
 }
 
 // Colours as designed, read from the rendered window.
@@ -271,7 +273,7 @@ void DisplayWindowTest::colours() {
     QVERIFY(control);
     const QPoint point = fromFarCorner ? QPoint(control->width(), control->height()) - at : at;
     QVERIFY(display->rect().contains(control->mapTo(display, point)));
-    CheckPaintedColour(display, control, point, colour);
+    ZEL_CHECK(CheckPaintedColour(display, control, point, colour));
 }
 
 void DisplayWindowTest::textColours_data() {
@@ -311,7 +313,7 @@ void DisplayWindowTest::textColours() {
     FakeHost host;
     DisplayWindow* display = NewDisplay(host, body);
     QVERIFY(display);
-    CheckTextColour(display);
+    ZEL_CHECK(CheckTextColour(display));
 }
 
 void DisplayWindowTest::panelCaptionColour_data() {
@@ -619,11 +621,10 @@ void DisplayWindowTest::menuStructure() {
     FakeHost host;
     DisplayWindow* display = NewDisplay(host, BodyId::Eris);
     QVERIFY(display);
-    CheckMenus(display, {"&Back", "E&xit"},
-               {"&Online Help", "&Visit Us Online", "-", "&Check for Software Update", "-",
-                "&About Software"});
-    if (QTest::currentTestFailed()) return;
-    CheckAboutAndMakeMoney(host, display);
+    ZEL_CHECK(CheckMenus(display, {"&Back", "E&xit"},
+                         {"&Online Help", "&Visit Us Online", "-", "&Check for Software Update",
+                          "-", "&About Software"}));
+    ZEL_CHECK(CheckAboutAndMakeMoney(host, display));
 }
 
 QTEST_MAIN(DisplayWindowTest)

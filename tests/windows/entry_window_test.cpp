@@ -13,18 +13,14 @@
 
 #include "catalogue.h"
 #include "sign_table.h"
+#include "design_oracle.h"
 #include "window_test_support.h"
 
 using namespace zel;
 using namespace zel::test;
+using namespace zel::test::oracle;
 
 namespace {
-
-const QString kCoBrand = QStringLiteral(
-    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
-    "site's name &  link here. See \"Help\" for details.Click Here for more info on co-branding.");
-const QString kOnlyLetters = QStringLiteral("Please Enter only Letters");
-const QString kEnterName = QStringLiteral("Please Enter Your Name");
 
 // The designed layout of each entry window, in twips.
 struct DesignedEntry {
@@ -119,7 +115,7 @@ void EntryWindowTest::controls_data() {
             AddControlRow(body, name, kind, text, points, bold, underline);
         };
         row("Frame2", "QFrame", {}, 0, false, false);
-        row("Label61", "QLabel", kBanner, 9, true, true);
+        row("Label61", "QLabel", kBodyBanner, 9, true, true);
         row("Frame1", "QFrame", {}, 0, false, false);
         row("Label3", "QLabel", Text(profile.entryDescription), 8.25, true, false);
         row("Picture1", "QFrame", {}, 0, false, false);
@@ -146,7 +142,7 @@ void EntryWindowTest::controls() {
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, body);
     QVERIFY(entry);
-    CheckDesignedControl(entry);
+    ZEL_CHECK(CheckDesignedControl(entry));
 }
 
 void EntryWindowTest::identityAndSize_data() {
@@ -164,8 +160,7 @@ void EntryWindowTest::identityAndSize() {
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, body);
     QVERIFY(entry);
-    CheckIdentityAndSize(entry, body, EntryWindowName);
-    if (QTest::currentTestFailed()) return;
+    ZEL_CHECK(CheckIdentityAndSize(entry, body, EntryWindowName));
     for (const char* panel : {"Frame2", "Frame1", "Frame5"})
         QCOMPARE(Child(entry, panel)->width(), client.width());
 }
@@ -194,7 +189,7 @@ void EntryWindowTest::designedGeometry() {
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, body);
     QVERIFY(entry);
-    CheckGeometry(entry);
+    ZEL_CHECK(CheckGeometry(entry));
 }
 
 // Colours as designed, read from the rendered window.
@@ -241,7 +236,8 @@ void EntryWindowTest::colours() {
     auto* control = entry->findChild<QWidget*>(name);
     QVERIFY(control);
     // A point clear of borders and text: near the bottom right corner.
-    CheckPaintedColour(entry, control, QPoint(control->width() - 5, control->height() - 4), colour);
+    const QPoint corner(control->width() - 5, control->height() - 4);
+    ZEL_CHECK(CheckPaintedColour(entry, control, corner, colour));
 }
 
 void EntryWindowTest::textColours_data() {
@@ -281,7 +277,7 @@ void EntryWindowTest::textColours() {
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, body);
     QVERIFY(entry);
-    CheckTextColour(entry);
+    ZEL_CHECK(CheckTextColour(entry));
 }
 
 // ------------------------------------------------------------------- lists
@@ -410,11 +406,11 @@ void EntryWindowTest::nameFilter() {
 
     QCOMPARE(txtName->text(), after);
     if (message.isEmpty()) {
-        QVERIFY(host.fakeMessages.boxes.isEmpty());
+        QVERIFY(host.messages.shown.isEmpty());
     } else {
-        QCOMPARE(host.fakeMessages.Texts(), QStringList{message});
-        QCOMPARE(host.fakeMessages.boxes.first().icon, MessageBoxes::Icon::Information);
-        QCOMPARE(host.fakeMessages.boxes.first().parent.data(), entry);
+        QCOMPARE(host.messages.Texts(), QStringList{message});
+        QCOMPARE(host.messages.shown.first().icon, MessageBoxes::Icon::Information);
+        QCOMPARE(host.messages.shown.first().parent.data(), entry);
     }
     QVERIFY(entry->isVisible());
 }
@@ -439,7 +435,7 @@ void EntryWindowTest::nameFilterLeavesEditingKeys() {
     QTest::keyClick(txtName, Qt::Key_End);
     QTest::keyClick(txtName, Qt::Key_Backspace);
     QCOMPARE(txtName->text(), QStringLiteral("AON MARI"));
-    QVERIFY(host.fakeMessages.boxes.isEmpty());
+    QVERIFY(host.messages.shown.isEmpty());
 }
 
 // Dead keys and compose sequences reach the box through the input method;
@@ -471,7 +467,7 @@ void EntryWindowTest::nameFilterOnComposedText() {
     QApplication::sendEvent(txtName, &event);
 
     QCOMPARE(txtName->text(), after);
-    QCOMPARE(host.fakeMessages.Texts(), messages);
+    QCOMPARE(host.messages.Texts(), messages);
 }
 
 // Exit is the default and the cancel button; only on the find button does
@@ -529,12 +525,12 @@ void EntryWindowTest::enterAndEscape() {
 
     if (finds) {
         // Find with no name refuses with its message; the window stays.
-        QCOMPARE(host.fakeMessages.Texts(), QStringList{kEnterName});
+        QCOMPARE(host.messages.Texts(), QStringList{kEnterName});
         QVERIFY(entry->isVisible());
         QVERIFY(!host.homePanelVisible.has_value());
     } else {
         QTRY_VERIFY(frame.isNull());
-        QVERIFY(host.fakeMessages.boxes.isEmpty());
+        QVERIFY(host.messages.shown.isEmpty());
         QCOMPARE(host.homePanelVisible, std::optional<bool>(true));
     }
 }
@@ -549,8 +545,8 @@ void EntryWindowTest::findRefusals_data() {
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("message");
 
-    const QString february = QStringLiteral("Please Enter Correct Date Or Month!");
-    const QString thirtyFirst = QStringLiteral("Please Enter Correct Date Or Month !");
+    const QString february = kWrongFebruaryDay;
+    const QString thirtyFirst = kWrongThirtyFirst;
     QTest::newRow("empty name") << BodyId::Ceres << "" << "1" << "January" << "1930" << kEnterName;
     QTest::newRow("empty name and 31 April")
         << BodyId::Eris << "" << "31" << "April" << "1950" << kEnterName;
@@ -581,8 +577,8 @@ void EntryWindowTest::findRefusals() {
     auto* cmdNext = Child<QPushButton>(entry, "cmdNext");
     QTest::mouseClick(cmdNext, Qt::LeftButton);
 
-    QCOMPARE(host.fakeMessages.Texts(), QStringList{message});
-    QCOMPARE(host.fakeMessages.boxes.first().icon, MessageBoxes::Icon::Information);
+    QCOMPARE(host.messages.Texts(), QStringList{message});
+    QCOMPARE(host.messages.shown.first().icon, MessageBoxes::Icon::Information);
     QVERIFY(host.calls.isEmpty());  // no handover, the home panel untouched
     QVERIFY(entry->isVisible());
     // Only the missing name moves the focus; nothing entered changes.
@@ -668,7 +664,7 @@ void EntryWindowTest::findHandsOver() {
     Child(entry, "cmdNext")->setFocus();
     PressKey(Qt::Key_Return);
 
-    QVERIFY(host.fakeMessages.boxes.isEmpty());
+    QVERIFY(host.messages.shown.isEmpty());
     QCOMPARE(host.calls, (QStringList{"HideExitScreen", QStringLiteral("ShowBodyWindow(%1)").arg(displayName),
                                       "SetHomePanelVisible(false)"}));
     QCOMPARE(shownSign, sign);
@@ -777,18 +773,17 @@ void EntryWindowTest::menuStructure() {
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, body);
     QVERIFY(entry);
-    CheckMenus(entry, {Text(GetBodyProfile(body).findCaption), "E&xit"},
-               {"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
-                "&About Software"});
-    if (QTest::currentTestFailed()) return;
+    ZEL_CHECK(CheckMenus(entry, {Text(GetBodyProfile(body).findCaption), "E&xit"},
+                         {"&Online Help", "&Visit Us Online", "-", "Check for Software &Update",
+                          "-", "&About Software"}));
     QMenu* file = entry->findChild<QMenuBar*>()->actions().at(0)->menu();
     QCOMPARE(file->actions().at(0)->objectName(), findItem);
 
     // The find item finds (here: refuses the empty name).
     entry->findChild<QAction*>(findItem)->trigger();
-    QCOMPARE(host.fakeMessages.Texts(), QStringList{kEnterName});
+    QCOMPARE(host.messages.Texts(), QStringList{kEnterName});
 
-    CheckAboutAndMakeMoney(host, entry);
+    ZEL_CHECK(CheckAboutAndMakeMoney(host, entry));
 }
 
 QTEST_MAIN(EntryWindowTest)

@@ -2,6 +2,8 @@
 #include <QMessageBox>
 #include <QtTest>
 
+#include "design_oracle.h"
+#include "message_box_answerer.h"
 #include "message_boxes.h"
 #include "window_test_support.h"
 
@@ -40,7 +42,7 @@ void MessageBoxesTest::show() {
     boxes.Show(&parent, icon, QStringLiteral("Please Enter only Letters"));
 
     QVERIFY(seen.seen);
-    QCOMPARE(seen.title, QStringLiteral("Zelorion"));
+    QCOMPARE(seen.title, QString::fromUtf8(oracle::kApplicationTitle));
     QCOMPARE(seen.text, QStringLiteral("Please Enter only Letters"));
     QCOMPARE(seen.icon, expectedIcon);
     QCOMPARE(seen.buttons, QStringList{"OK"});
@@ -67,7 +69,7 @@ void MessageBoxesTest::askYesNo() {
 
     QVERIFY(seen.seen);
     QCOMPARE(result, answer);
-    QCOMPARE(seen.title, QStringLiteral("Zelorion"));
+    QCOMPARE(seen.title, QString::fromUtf8(oracle::kApplicationTitle));
     QCOMPARE(seen.text, question);
     QCOMPARE(seen.icon, int(QMessageBox::Information));
     QCOMPARE(seen.buttons.size(), 2);

@@ -1,5 +1,5 @@
-// Test doubles for the shell's seams: they record what the code under test
-// asked for and give the answers the test chose.
+// The test doubles for the shell's seams, one per seam: they record what the
+// code under test asked for and give the answers the test chose.
 #pragma once
 
 #include <QDate>
@@ -7,50 +7,20 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
-#include "message_boxes.h"
 #include "page_launcher.h"
+#include "process_end.h"
+#include "recording_message_boxes.h"
 #include "settings_store.h"
 #include "update_reminder.h"
 
 namespace zel::test {
 
-class RecordingMessageBoxes final : public MessageBoxes {
+class RecordingProcessEnd final : public ProcessEnd {
 public:
-    struct Shown {
-        Icon icon;
-        QString text;
-        bool question;
-    };
-
-    void Show(QWidget*, Icon icon, const QString& text) override {
-        shown.push_back({icon, text, false});
-        if (onShow) {
-            onShow();
-        }
-    }
-    bool AskYesNo(QWidget*, const QString& text) override {
-        shown.push_back({Icon::Information, text, true});
-        if (onShow) {
-            onShow();
-        }
-        return answerYes;
-    }
-
-    QStringList Texts() const {
-        QStringList texts;
-        for (const Shown& box : shown) {
-            texts << box.text;
-        }
-        return texts;
-    }
-
-    bool answerYes = false;
-    QList<Shown> shown;
-    // Runs while a box is "open", to look at the rest of the program then.
-    std::function<void()> onShow;
+    void End() override { ++ends; }
+    int ends = 0;
 };
 
 class RecordingUrlOpener final : public UrlOpener {

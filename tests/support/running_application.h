@@ -15,16 +15,9 @@
 #include "application.h"
 #include "body_design.h"
 #include "hub_window.h"
-#include "process_end.h"
 #include "recording_seams.h"
 
 namespace zel::test {
-
-class RecordingProcessEnd final : public ProcessEnd {
-public:
-    void End() override { ++ends; }
-    int ends = 0;
-};
 
 // Drops the offscreen platform's notice that it cannot pass size hints on to
 // a window manager, which every shown window would otherwise print.
@@ -77,13 +70,16 @@ public:
         return hub()->menuBar()->findChild<QAction*>(name);
     }
 
-    QWidget* BodyWindow(const QString& name) const { return hub()->FindBodyWindow(name); }
+    // The body's entry or display window open in the hub, visible or
+    // hidden, or null.
+    QWidget* Entry(BodyId body) const { return hub()->FindEntryWindow(body); }
+    QWidget* Display(BodyId body) const { return hub()->FindDisplayWindow(body); }
     // How many body windows are open in the hub, visible or hidden.
     int BodyWindowCount() const {
         int count = 0;
         for (BodyId body : kAllBodies) {
-            count += BodyWindow(EntryWindowName(body)) != nullptr ? 1 : 0;
-            count += BodyWindow(DisplayWindowName(body)) != nullptr ? 1 : 0;
+            count += Entry(body) != nullptr ? 1 : 0;
+            count += Display(body) != nullptr ? 1 : 0;
         }
         return count;
     }

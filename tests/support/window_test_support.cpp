@@ -1,54 +1,16 @@
 #include "window_test_support.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include "catalogue.h"
 #include "icons.h"
 
 namespace zel::test {
-namespace {
-
-constexpr int kPollMs = 10;
-constexpr int kPolls = 500;
-
-void Poll(SeenBox& seen, const QString& answer, int pollsLeft) {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) {
-        if (pollsLeft > 0)
-            QTimer::singleShot(kPollMs, [&seen, answer, pollsLeft] { Poll(seen, answer, pollsLeft - 1); });
-        return;
-    }
-    seen.seen = true;
-    seen.title = box->windowTitle();
-    seen.text = box->text();
-    seen.icon = box->icon();
-    for (QAbstractButton* button : box->buttons()) seen.buttons.append(button->text().remove('&'));
-    if (answer.isEmpty()) {
-        QTest::keyClick(box, Qt::Key_Escape);
-        return;
-    }
-    for (QAbstractButton* button : box->buttons())
-        if (button->text().remove('&') == answer) {
-            button->click();
-            return;
-        }
-    box->reject();  // no such button: close it anyway, the test will see why
-}
-
-}  // namespace
-
-void AnswerNextBox(SeenBox& seen, const QString& answer) {
-    QTimer::singleShot(0, [&seen, answer] { Poll(seen, answer, kPolls); });
-}
-
 QString ControlText(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
     if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
@@ -73,7 +35,7 @@ void AddControlRow(BodyId body, const QString& name, const char* kind, const QSt
         << body << name << QString::fromLatin1(kind) << text << points << bold << underline;
 }
 
-void CheckDesignedControl(QWidget* window) {
+bool CheckDesignedControl(QWidget* window) {
     QFETCH(QString, name);
     QFETCH(QString, kind);
     QFETCH(QString, text);
@@ -82,23 +44,24 @@ void CheckDesignedControl(QWidget* window) {
     QFETCH(bool, underline);
 
     auto* control = window->findChild<QWidget*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QVERIFY(control->inherits(kind.toLatin1()));
-    QVERIFY(control->isVisible());
-    if (!text.isNull()) QCOMPARE(ControlText(control), text);
+    ZEL_VERIFY2(control, qPrintable(name));
+    ZEL_VERIFY(control->inherits(kind.toLatin1()));
+    ZEL_VERIFY(control->isVisible());
+    if (!text.isNull()) ZEL_COMPARE(ControlText(control), text);
     if (points > 0) {
-        QCOMPARE(control->font().pointSizeF(), points);
-        QCOMPARE(control->font().bold(), bold);
-        QCOMPARE(control->font().underline(), underline);
-        QVERIFY(control->font().families().contains(QStringLiteral("Verdana")));
+        ZEL_COMPARE(control->font().pointSizeF(), points);
+        ZEL_COMPARE(control->font().bold(), bold);
+        ZEL_COMPARE(control->font().underline(), underline);
+        ZEL_VERIFY(control->font().families().contains(QStringLiteral("Verdana")));
     }
     // Inside its container, and so inside the window.
-    QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
+    ZEL_VERIFY(control->parentWidget()->rect().contains(control->geometry()));
     const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
-    QVERIFY(window->rect().contains(inWindow));
+    ZEL_VERIFY(window->rect().contains(inWindow));
     // A label sized to its text shows all of it.
     if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
-        QVERIFY(label->width() >= label->sizeHint().width());
+        ZEL_VERIFY(label->width() >= label->sizeHint().width());
+    return true;
 }
 
 void AddIdentityColumns() {
@@ -107,18 +70,19 @@ void AddIdentityColumns() {
     QTest::addColumn<QSize>("client");
 }
 
-void CheckIdentityAndSize(QWidget* window, BodyId body, QString (*windowName)(BodyId)) {
+bool CheckIdentityAndSize(QWidget* window, BodyId body, QString (*windowName)(BodyId)) {
     QFETCH(QString, name);
     QFETCH(QSize, client);
 
-    QCOMPARE(window->objectName(), name);
-    QCOMPARE(windowName(body), name);
-    QCOMPARE(window->windowTitle(), Text(GetBodyProfile(body).windowTitle));
-    QCOMPARE(window->windowIcon().pixmap(32).toImage(), BodyIcon(body).pixmap(32).toImage());
+    ZEL_COMPARE(window->objectName(), name);
+    ZEL_COMPARE(windowName(body), name);
+    ZEL_COMPARE(window->windowTitle(), Text(GetBodyProfile(body).windowTitle));
+    ZEL_COMPARE(window->windowIcon().pixmap(32).toImage(), BodyIcon(body).pixmap(32).toImage());
     auto* menuBar = window->findChild<QMenuBar*>();
-    QVERIFY(menuBar);
-    QCOMPARE(window->size(), QSize(client.width(), client.height() + menuBar->height()));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
+    ZEL_VERIFY(menuBar);
+    ZEL_COMPARE(window->size(), QSize(client.width(), client.height() + menuBar->height()));
+    ZEL_COMPARE(window->minimumSize(), window->maximumSize());
+    return true;
 }
 
 void AddGeometryColumns() {
@@ -131,13 +95,14 @@ void AddGeometryRow(BodyId body, const QString& name, QRect rect) {
     QTest::newRow(Row(BodyName(body), name)) << body << name << rect;
 }
 
-void CheckGeometry(QWidget* window) {
+bool CheckGeometry(QWidget* window) {
     QFETCH(QString, name);
     QFETCH(QRect, rect);
 
     auto* control = window->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
+    ZEL_VERIFY(control);
+    ZEL_COMPARE(control->geometry(), rect);
+    return true;
 }
 
 void AddColourColumns() {
@@ -146,21 +111,23 @@ void AddColourColumns() {
     QTest::addColumn<QString>("colour");
 }
 
-void CheckTextColour(QWidget* window) {
+bool CheckTextColour(QWidget* window) {
     QFETCH(QString, name);
     QFETCH(QString, colour);
 
     auto* control = window->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->palette().color(control->foregroundRole()).name(), colour);
+    ZEL_VERIFY(control);
+    ZEL_COMPARE(control->palette().color(control->foregroundRole()).name(), colour);
+    return true;
 }
 
-void CheckPaintedColour(QWidget* window, QWidget* control, QPoint at, const QString& colour) {
+bool CheckPaintedColour(QWidget* window, QWidget* control, QPoint at, const QString& colour) {
     const QColor expected =
         colour == QLatin1String("face") ? window->palette().color(QPalette::Button) : QColor(colour);
     const QPoint sample = control->mapTo(window, at);
     const QImage image = window->grab().toImage();
-    QCOMPARE(QColor(image.pixel(sample * image.devicePixelRatio())).name(), expected.name());
+    ZEL_COMPARE(QColor(image.pixel(sample * image.devicePixelRatio())).name(), expected.name());
+    return true;
 }
 
 void AddLinkAndMenuColumns() {
@@ -190,28 +157,30 @@ QStringList MenuCaptions(const QList<QAction*>& actions) {
     return list;
 }
 
-void CheckMenus(QWidget* window, const QStringList& fileItems, const QStringList& helpItems) {
+bool CheckMenus(QWidget* window, const QStringList& fileItems, const QStringList& helpItems) {
     auto* menuBar = window->findChild<QMenuBar*>();
-    QVERIFY(menuBar);
-    QCOMPARE(MenuCaptions(menuBar->actions()),
+    ZEL_VERIFY(menuBar);
+    ZEL_COMPARE(MenuCaptions(menuBar->actions()),
              (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
     QMenu* file = menuBar->actions().at(0)->menu();
     QMenu* help = menuBar->actions().at(1)->menu();
-    QVERIFY(file && help);
-    QCOMPARE(MenuCaptions(file->actions()), fileItems);
-    QCOMPARE(MenuCaptions(help->actions()), helpItems);
+    ZEL_VERIFY(file && help);
+    ZEL_COMPARE(MenuCaptions(file->actions()), fileItems);
+    ZEL_COMPARE(MenuCaptions(help->actions()), helpItems);
+    return true;
 }
 
-void CheckAboutAndMakeMoney(FakeHost& host, QWidget* window) {
+bool CheckAboutAndMakeMoney(FakeHost& host, QWidget* window) {
     window->findChild<QAction*>("mnuAbout")->trigger();
-    QCOMPARE(host.aboutParents.size(), 1);
-    QCOMPARE(host.aboutParents.first().data(), window);
+    ZEL_COMPARE(host.aboutParents.size(), 1);
+    ZEL_COMPARE(host.aboutParents.first().data(), window);
 
     auto* makeMoney = window->findChild<QAction*>("mnuMakeMoneyOnline");
-    QVERIFY(makeMoney);
-    QVERIFY(!makeMoney->isEnabled());
+    ZEL_VERIFY(makeMoney);
+    ZEL_VERIFY(!makeMoney->isEnabled());
     makeMoney->trigger();
-    QVERIFY(host.openedPages.isEmpty());
+    ZEL_VERIFY(host.openedPages.isEmpty());
+    return true;
 }
 
 }  // namespace zel::test

@@ -1,6 +1,8 @@
 // Helpers shared by the window tests: opening a body's entry window the way
 // the hub does, filling it in, finding designed controls by name, and the
-// checks the entry and display windows' designs have in common.
+// checks the entry and display windows' designs have in common. A check
+// returns false once it has reported a failure (checks.h): run it through
+// ZEL_CHECK.
 #pragma once
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QTest>
 #include <string_view>
 
+#include "checks.h"
+#include "design_types.h"
 #include "entry_window.h"
 #include "fake_host.h"
 #include "vocabulary.h"
@@ -22,9 +26,7 @@ Q_DECLARE_METATYPE(zel::FakeHost::Frames)
 
 namespace zel::test {
 
-inline QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+inline QString Text(std::string_view text) { return FromUtf8(text); }
 
 inline QString BodyName(BodyId body) { return Text(BodyText(body)); }
 
@@ -92,22 +94,6 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
     if (target) QTest::keyClick(target, key, modifiers);
 }
 
-}  // namespace zel::test
-
-namespace zel::test {
-
-// Texts both body windows show.
-inline const QString kBanner = QStringLiteral(
-    "The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit "
-    "Starloom Now");
-inline const QString kCoBrandWide = QStringLiteral(
-    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
-    "site's name &  link here. See \"Help\" for details.    Click Here for more info on "
-    "co-branding.");
-inline const QString kFullBrand = QStringLiteral(
-    "Home Business Opportunity. Start your own Internet business and make money online. Get this "
-    "software fully branded for your website. Click here for more details.");
-
 // A designed rectangle in twips, in pixels.
 inline QRect PxOf(int left, int top, int width, int height) {
     auto px = [](int twips) { return (twips + 7) / 15; };
@@ -125,35 +111,33 @@ void AddControlColumns();
 void AddControlRow(BodyId body, const QString& name, const char* kind, const QString& text,
                    double points, bool bold, bool underline);
 
-// The checks below read the current test row's columns themselves, and a
-// failed check only returns from the helper: a caller with more to do tests
-// QTest::currentTestFailed() first.
+// The checks below read the current test row's columns themselves.
 
 // Checks the row's control of a freshly opened body window against its
 // design: kind, visibility, text, font, placement inside its container and
 // window, and that a label sized to its text shows all of it.
-void CheckDesignedControl(QWidget* window);
+bool CheckDesignedControl(QWidget* window);
 
 // The columns of an identityAndSize() test: body, the window's objectName
 // and its designed client size.
 void AddIdentityColumns();
 // Checks a body window's objectName (also as `windowName` gives it), title,
 // icon and fixed size: the designed client area lies under the menu bar.
-void CheckIdentityAndSize(QWidget* window, BodyId body, QString (*windowName)(BodyId));
+bool CheckIdentityAndSize(QWidget* window, BodyId body, QString (*windowName)(BodyId));
 
 // The columns of a designedGeometry() test, one row, and its check.
 void AddGeometryColumns();
 void AddGeometryRow(BodyId body, const QString& name, QRect rect);
-void CheckGeometry(QWidget* window);
+bool CheckGeometry(QWidget* window);
 
 // The columns of a colours() or textColours() test: body, control, colour.
 void AddColourColumns();
 // Checks the row's control's text colour.
-void CheckTextColour(QWidget* window);
+bool CheckTextColour(QWidget* window);
 
 // Compares the colour the rendered window shows at `at` (in `control`'s
 // coordinates) with `colour`: #RRGGBB, or "face" for the button face.
-void CheckPaintedColour(QWidget* window, QWidget* control, QPoint at, const QString& colour);
+bool CheckPaintedColour(QWidget* window, QWidget* control, QPoint at, const QString& colour);
 
 // The columns of a linksAndMenuItems() test, and the rows for one body: the
 // banner, the body's link label and the menu items that open pages.
@@ -165,25 +149,10 @@ QStringList MenuCaptions(const QList<QAction*>& actions);
 
 // Checks a body window's menu bar and the captions of its File and Help
 // menus.
-void CheckMenus(QWidget* window, const QStringList& fileItems, const QStringList& helpItems);
+bool CheckMenus(QWidget* window, const QStringList& fileItems, const QStringList& helpItems);
 
 // About opens the about window over `window`; Make Money Online is there
 // but can never be chosen.
-void CheckAboutAndMakeMoney(FakeHost& host, QWidget* window);
-
-// What a real modal box showed before `answer` closed it.
-struct SeenBox {
-    bool seen = false;
-    QString title;
-    QString text;
-    int icon = 0;  // QMessageBox::Icon
-    QStringList buttons;
-};
-
-// Arranges for the next modal QMessageBox to be read and closed by pressing
-// the button with text `answer` (or Esc when `answer` is empty). Call it
-// before the call that opens the box; check the result after that call
-// returns.
-void AnswerNextBox(SeenBox& seen, const QString& answer);
+bool CheckAboutAndMakeMoney(FakeHost& host, QWidget* window);
 
 }  // namespace zel::test

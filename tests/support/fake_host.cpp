@@ -2,6 +2,8 @@
 
 #include <QMdiSubWindow>
 
+#include "design_types.h"
+
 namespace zel {
 
 FakeHost::FakeHost(Frames frames) : frames_(frames) {
@@ -33,8 +35,7 @@ void FakeHost::ShowAbout(QWidget* parent) {
 }
 
 void FakeHost::OpenWebPage(WebPage page) {
-    const std::string_view key = PageKey(page);
-    openedPages.append(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
+    openedPages.append(FromUtf8(PageKey(page)));
     calls.append(QStringLiteral("OpenWebPage(%1)").arg(openedPages.last()));
 }
 

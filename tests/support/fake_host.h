@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "fake_message_boxes.h"
+#include "recording_message_boxes.h"
 #include "window_host.h"
 
 namespace zel {
@@ -30,7 +30,7 @@ public:
     void ShowBodyWindow(QWidget* window) override;
     MessageBoxes& Messages() override;
 
-    // Boxes go to `boxes` instead of the recording fake from now on.
+    // Boxes go to `boxes` instead of `messages` from now on.
     void UseMessageBoxes(MessageBoxes& boxes) { messages_ = &boxes; }
 
     Frames frames() const { return frames_; }
@@ -43,14 +43,14 @@ public:
     std::optional<bool> homePanelVisible;
     QStringList openedPages;
     QList<QPointer<QWidget>> aboutParents;
-    FakeMessageBoxes fakeMessages;
+    test::RecordingMessageBoxes messages;
     // Runs inside ShowBodyWindow, before the window is shown.
     std::function<void(QWidget*)> beforeShow;
 
 private:
     Frames frames_;
     std::unique_ptr<QMdiArea> area_;
-    MessageBoxes* messages_ = &fakeMessages;
+    MessageBoxes* messages_ = &messages;
     QList<QPointer<QWidget>> topLevelWindows_;
 };
 
