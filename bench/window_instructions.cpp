@@ -64,7 +64,7 @@ void Count(bool counted, PaintWatch& watch, Step step, Window window) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int, char** argv) {
     const char* step = std::getenv("ZEL_BENCH_STEP");
     const bool open = step != nullptr && std::strcmp(step, "open") == 0;
     const bool find = step != nullptr && std::strcmp(step, "find") == 0;
