@@ -38,10 +38,9 @@ void Application::ConfigureProcess() {
     // start-up does not wait for the session bus to look for one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
-    // Verdana where it is installed; fontconfig offers DejaVu Sans, which is
-    // close to it in shape and width, everywhere else.
+    // The design's family, Verdana or its stand-in.
     QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(DesignFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(kSmallPoints);
     QApplication::setFont(font);

@@ -20,6 +20,8 @@ private slots:
     void windowNames();
     void icons_data();
     void icons();
+    void designFamilies_data();
+    void designFamilies();
     void shownCaptions_data();
     void shownCaptions();
 };
@@ -78,6 +80,25 @@ void BodyDesignTest::icons() {
                 if (qAlpha(image.pixel(x, y)) == 255) colours.insert(image.pixel(x, y));
         QVERIFY2(colours.size() >= 2, qPrintable(QStringLiteral("%1 at %2").arg(path).arg(size)));
     }
+}
+
+// Design fonts name only a family that is installed, Verdana first.
+void BodyDesignTest::designFamilies_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("Verdana and DejaVu Sans")
+        << QStringList{"Arial", "DejaVu Sans", "Verdana"} << QStringList{"Verdana"};
+    QTest::newRow("Verdana alone") << QStringList{"Verdana"} << QStringList{"Verdana"};
+    QTest::newRow("DejaVu Sans alone")
+        << QStringList{"DejaVu Sans Mono", "DejaVu Sans"} << QStringList{"DejaVu Sans"};
+    QTest::newRow("neither") << QStringList{"Liberation Sans", "DejaVu Sans Mono"}
+                             << QStringList{"Verdana", "DejaVu Sans"};
+}
+
+void BodyDesignTest::designFamilies() {
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, named);
+    QCOMPARE(ChooseDesignFamilies(installed), named);
 }
 
 void BodyDesignTest::shownCaptions_data() {
