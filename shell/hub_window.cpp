@@ -1,6 +1,7 @@
 #include "hub_window.h"
 
 #include <cmath>
+#include <memory>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include "app_identity.h"
@@ -59,17 +61,44 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-// A button with the design's face and the text colour that goes with it.
-QPushButton* MakeButton(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, hd::kButtonFace.Resolve(palette));
-    palette.setColor(QPalette::ButtonText, kButtonText.Resolve(palette));
-    button->setPalette(palette);
-    button->setFont(DesignFont(hd::kButtonFont));
-    return button;
-}
+// A hub button: the design's face and the text colour that goes with it.
+// The buttons on one strip draw with one shared palette. The style keeps
+// drawn button faces in a cache keyed by the palette they were drawn with,
+// and each widget's own copy of even the same colours is a new key; with
+// one palette the buttons share their faces.
+class HubButton final : public QPushButton {
+public:
+    // The first button on a strip is given no palette and makes the one
+    // the others on the strip share (Faces).
+    HubButton(const QString& caption, const QString& name, std::shared_ptr<const QPalette> faces,
+              QWidget* parent)
+        : QPushButton(caption, parent), faces_(std::move(faces)) {
+        setObjectName(name);
+        if (!faces_) {
+            QPalette palette = this->palette();
+            palette.setColor(QPalette::Button, hd::kButtonFace.Resolve(palette));
+            palette.setColor(QPalette::ButtonText, kButtonText.Resolve(palette));
+            setPalette(palette);
+            faces_ = std::make_shared<const QPalette>(this->palette());
+        } else {
+            setPalette(*faces_);
+        }
+        setFont(DesignFont(hd::kButtonFont));
+    }
+
+    const std::shared_ptr<const QPalette>& Faces() const { return faces_; }
+
+protected:
+    // The same colours, drawn with the shared palette (until a change of
+    // desktop palette sets the buttons apart).
+    void initStyleOption(QStyleOptionButton* option) const override {
+        QPushButton::initStyleOption(option);
+        if (option->palette == *faces_) option->palette = *faces_;
+    }
+
+private:
+    std::shared_ptr<const QPalette> faces_;
+};
 
 // A transparent link label: underlined, hand pointer.
 LinkLabel* MakeLink(const QString& text, const QString& name, const FontDesign& font,
@@ -168,10 +197,12 @@ QWidget* HubWindow::BuildOptionStrip() {
     buttonContainer_->setAccessibleName(QStringLiteral("Astrology programs"));
     SetBackground(buttonContainer_, windowColour);
 
+    std::shared_ptr<const QPalette> faces;
     for (int index = 0; index < kBodyCount; ++index) {
         const hd::OptionButton& design = hd::kOptionButtons[static_cast<std::size_t>(index)];
-        QPushButton* button = MakeButton(QString::fromUtf8(design.caption),
-                                         OptionButtonName(index), buttonContainer_);
+        auto* button = new HubButton(QString::fromUtf8(design.caption), OptionButtonName(index),
+                                     faces, buttonContainer_);
+        faces = button->Faces();
         button->setProperty("index", index);
         button->setGeometry(QRect(design.at.ToPixels(), hd::kOptionButtonSize.ToPixels()));
         connect(button, &QPushButton::clicked, this, [this, index] { OnOptionClicked(index); });
@@ -225,7 +256,8 @@ QWidget* HubWindow::BuildCoBrandStrip() {
     QWidget* strip = MakeStrip("PicCoBrand", hd::kCoBrandStripHeight,
                                hd::kCoBrandStripColour.Resolve(palette()));
 
-    exitButton_ = MakeButton(QString::fromUtf8(hd::kExitCaption), QStringLiteral("cmdMdiExit"), strip);
+    exitButton_ = new HubButton(QString::fromUtf8(hd::kExitCaption), QStringLiteral("cmdMdiExit"),
+                                nullptr, strip);
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 
     LinkLabel* fullBrandLink = MakeLink(FullBrandText(), QStringLiteral("Label7"), hd::kLinkFont, strip);
