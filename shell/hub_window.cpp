@@ -240,7 +240,9 @@ QWidget* HubWindow::BuildHomePanel() {
             caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             caption->resize(design.size.ToPixels());
         } else {
-            caption->adjustSize();
+            // One line, as large as its text: the size adjustSize() would
+            // give, from one layout of the text where adjustSize() makes three.
+            caption->resize(caption->fontMetrics().size(0, caption->text()));
         }
         caption->move(caption->x(), Px(design.top));
         if (design.opens) {
