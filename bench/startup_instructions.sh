@@ -45,9 +45,13 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 # A window manager, so that both main windows are maximised to cover the
 # screen as they are on a desktop.
-openbox --sm-disable >/dev/null 2>&1 &
+# It names itself on the root window before it manages windows; it runs its
+# start-up command only once it does, and a window mapped before then would
+# stay unmanaged: not maximised, and never reaching the end point.
+openbox --sm-disable --startup "touch $scratch/wm-ready" >/dev/null 2>&1 &
 wm=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+for _ in $(seq 100); do [ -e "$scratch/wm-ready" ] && break; sleep 0.1; done
+[ -e "$scratch/wm-ready" ] || { echo "the window manager did not start" >&2; exit 1; }
 
 # The first start stores today's date; every measured start is a second one.
 ZEL_BENCH_END=painted LD_PRELOAD=$endpoint "$zelorbit" >/dev/null 2>&1
