@@ -8,6 +8,7 @@
 
 #include "catalogue.h"
 #include "design_widgets.h"
+#include "flat_button.h"
 #include "window_frame.h"
 #include "window_host.h"
 
@@ -51,7 +52,7 @@ DisplayWindow::DisplayWindow(BodyId body, WindowHost& host, QWidget* back, QWidg
     const BodyProfile& profile = GetBodyProfile(body);
     AddFileItem(QStringLiteral("&Back"), "mnuFileBack", [this] { Back(); });
     BuildMiddle();
-    FinishFrame(StyleSheet());
+    FinishFrame();
 
     // Only the two buttons take the focus, Exit first.
     setTabOrder(ExitButton(), cmdBack_);
@@ -112,52 +113,49 @@ void DisplayWindow::BuildMiddle() {
     }
     result->setObjectName(QString::fromLatin1(design_.resultPanelName));
     result->setGeometry(resultRect.ToPixels());
+    result->setStyleSheet(ResultPanelStyleSheet());
 
+    const DisplayColours& colours = design_.colours;
     const QFont lineFont = DesignFont(kLargePoints, true);
-    if (profile.knownAsLine && design_.epithet)
-        AddSizedLabel(result, QStringLiteral("Label2"), FromUtf8(*profile.knownAsLine), lineFont,
-                      *design_.epithet);
+    if (profile.knownAsLine && design_.epithet) {
+        QLabel* epithet = AddSizedLabel(result, QStringLiteral("Label2"),
+                                        FromUtf8(*profile.knownAsLine), lineFont, *design_.epithet);
+        if (colours.epithet) SetTextColour(epithet, colours.epithet->Resolve(palette()));
+    }
     placementLine_ = AddSizedLabel(result, QStringLiteral("Label12"),
                                    FromUtf8(profile.placementLine), lineFont, design_.placementLine);
+    SetTextColour(placementLine_, colours.placementLine.Resolve(palette()));
     sign_ = AddSizedLabel(result, QString::fromLatin1(design_.signLabelName), QString(), lineFont,
                           design_.sign);
+    SetTextColour(sign_, colours.sign.Resolve(palette()));
     description_ = AddTextBlock(result, QStringLiteral("lblSignDesc"), QString(),
                                 DesignFont(kSmallPoints, true), design_.description,
                                 design_.descriptionAlignment);
+    SetTextColour(description_, colours.description.Resolve(palette()));
 
-    cmdBack_ = new QPushButton(QString::fromLatin1(kBackButtonCaption), ClientArea());
-    cmdBack_->setObjectName(QStringLiteral("cmdBack"));
-    cmdBack_->setFont(DesignFont(kButtonFont));
-    cmdBack_->setGeometry(TwipRect{design_.backButton.left, design_.backButton.top,
-                                   design_.backButtonWidth, kDisplayButtonHeight}
-                              .ToPixels());
+    cmdBack_ = AddButton(QString::fromLatin1(kBackButtonCaption), "cmdBack",
+                         DesignFont(kButtonFont),
+                         TwipRect{design_.backButton.left, design_.backButton.top,
+                                  design_.backButtonWidth, kDisplayButtonHeight}
+                             .ToPixels(),
+                         ClientArea());
     connect(cmdBack_, &QPushButton::clicked, this, &DisplayWindow::Back);
 }
 
-// The middle's part of the window's one style sheet, from the design's
-// colours.
-QString DisplayWindow::StyleSheet() const {
+// The result panel keeps a style sheet of its own: its face with an edge
+// of the face darkened and, where it has one, its caption sitting on the
+// top edge, on the panel's colour.
+QString DisplayWindow::ResultPanelStyleSheet() const {
     const DisplayColours& c = design_.colours;
     const QString panel = QString::fromLatin1(design_.resultPanelName);
     const QColor resultEdge = c.resultPanel.Resolve(palette()).darker(150);
-    QString sheet =
-        QStringLiteral(
-            "#%1 { background-color: %2; border: 1px solid %3; }\n"
-            "QLabel#Label12 { color: %4; background: transparent; }\n"
-            "QLabel#%5 { color: %6; background: transparent; }\n"
-            "QLabel#lblSignDesc { color: %7; background: transparent; }\n")
-            .arg(panel, c.resultPanel.StyleValue(), resultEdge.name(), c.placementLine.StyleValue(),
-                 QString::fromLatin1(design_.signLabelName), c.sign.StyleValue(),
-                 c.description.StyleValue());
+    QString sheet = QStringLiteral("#%1 { background-color: %2; border: 1px solid %3; }\n")
+                        .arg(panel, c.resultPanel.StyleValue(), resultEdge.name());
     if (c.panelCaption)
-        // The caption sits on the panel's top edge, on the panel's colour.
         sheet += QStringLiteral(
                      "QGroupBox#%1::title { subcontrol-origin: border; subcontrol-position: top left;"
                      " left: 8px; padding: 0 3px; color: %2; background-color: %3; }\n")
                      .arg(panel, c.panelCaption->StyleValue(), c.resultPanel.StyleValue());
-    if (c.epithet)
-        sheet += QStringLiteral("QLabel#Label2 { color: %1; background: transparent; }\n")
-                     .arg(c.epithet->StyleValue());
     return sheet;
 }
 

@@ -35,7 +35,7 @@ private:
     void Back();
 
     void BuildMiddle();
-    QString StyleSheet() const;
+    QString ResultPanelStyleSheet() const;
     void PlaceSign();
     void DescribeReading();
 

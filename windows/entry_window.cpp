@@ -9,6 +9,7 @@
 
 #include "catalogue.h"
 #include "design_widgets.h"
+#include "flat_button.h"
 #include "display_window.h"
 #include "message_boxes.h"
 #include "sign_table.h"
@@ -85,7 +86,7 @@ EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
     const BodyProfile& profile = GetBodyProfile(body_);
     AddFileItem(FromUtf8(profile.findCaption), design_.findMenuItem, [this] { Find(); });
     BuildMiddle();
-    FinishFrame(StyleSheet());
+    FinishFrame();
     // The lists are as high as their font and style make them.
     for (QComboBox* list : {cboDate_, cboMonth_, cboYear_}) {
         list->ensurePolished();
@@ -104,15 +105,21 @@ EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
 // the name and the birth date, and the find button.
 void EntryWindow::BuildMiddle() {
     const BodyProfile& profile = GetBodyProfile(body_);
+    const EntryColours& colours = design_.colours;
     QFrame* middle = AddPanel(ClientArea(), QStringLiteral("Frame1"),
                               {0, design_.middlePanelTop, design_.clientArea.width,
                                design_.middlePanelHeight});
-    AddTextBlock(middle, QStringLiteral("Label3"), FromUtf8(profile.entryDescription),
-                 DesignFont(kSmallPoints, true), design_.description, Qt::AlignHCenter | Qt::AlignTop);
+    SetBackground(middle, colours.middlePanel.Resolve(palette()));
+    QLabel* description = AddTextBlock(middle, QStringLiteral("Label3"),
+                                       FromUtf8(profile.entryDescription),
+                                       DesignFont(kSmallPoints, true), design_.description,
+                                       Qt::AlignHCenter | Qt::AlignTop);
+    SetTextColour(description, colours.description.Resolve(palette()));
 
     QFrame* input = AddPanel(middle, QStringLiteral("Picture1"),
                              {kEntryInputPanelLeft, design_.inputPanelTop, kEntryInputPanelSize.width,
                               kEntryInputPanelSize.height});
+    SetBackground(input, colours.inputPanel.Resolve(palette()));
     const QFont captionFont = DesignFont(kSmallPoints, true, true);
     const QFont listCaptionFont = DesignFont(kSmallPoints, false, true);
     QLabel* nameCaption = AddSizedLabel(input, QStringLiteral("Label1"),
@@ -125,10 +132,12 @@ void EntryWindow::BuildMiddle() {
     txtName_->setGeometry(kEntryNameBox.ToPixels());
     txtName_->setMaxLength(kLongestName);
     txtName_->installEventFilter(this);
+    txtName_->setStyleSheet(NameBoxStyleSheet());
     nameCaption->setBuddy(txtName_);
 
-    AddSizedLabel(input, QStringLiteral("Label2"), QString::fromLatin1(kDateOfBirthCaption),
-                  captionFont, kEntryBirthCaption);
+    QLabel* birthCaption = AddSizedLabel(input, QStringLiteral("Label2"),
+                                         QString::fromLatin1(kDateOfBirthCaption), captionFont,
+                                         kEntryBirthCaption);
     QLabel* dateCaption = AddSizedLabel(input, QStringLiteral("Label5"),
                                         QString::fromLatin1(kDateCaption), listCaptionFont,
                                         kEntryDayCaption);
@@ -147,34 +156,36 @@ void EntryWindow::BuildMiddle() {
     dateCaption->setBuddy(cboDate_);
     monthCaption->setBuddy(cboMonth_);
     yearCaption->setBuddy(cboYear_);
+    for (QLabel* caption : {nameCaption, birthCaption, dateCaption, monthCaption, yearCaption})
+        SetTextColour(caption, colours.captions.Resolve(palette()));
+    const QString listStyleSheet = ListStyleSheet();
+    for (QComboBox* list : {cboDate_, cboMonth_, cboYear_}) list->setStyleSheet(listStyleSheet);
 
-    cmdNext_ = new QPushButton(FromUtf8(profile.findCaption), middle);
-    cmdNext_->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext_->setFont(DesignFont(kLargePoints, true));
-    cmdNext_->setGeometry(QRect(TwipPoint{kEntryFindButtonLeft, design_.findButtonTop}.ToPixels(),
-                                kEntryFindButtonSize.ToPixels()));
+    cmdNext_ = AddButton(FromUtf8(profile.findCaption), "cmdNext", DesignFont(kLargePoints, true),
+                         QRect(TwipPoint{kEntryFindButtonLeft, design_.findButtonTop}.ToPixels(),
+                               kEntryFindButtonSize.ToPixels()),
+                         middle);
     connect(cmdNext_, &QPushButton::clicked, this, &EntryWindow::Find);
 }
 
-// The middle's part of the window's one style sheet, from the design's
-// colours.
-QString EntryWindow::StyleSheet() const {
+// The name box and the lists keep a style sheet of their own each: a
+// bordered field on the design's colours, and the lists' drop-down views in
+// the same colours, the selection inverted.
+QString EntryWindow::NameBoxStyleSheet() const {
     const EntryColours& c = design_.colours;
     return QStringLiteral(
-               "QFrame#Frame1 { background-color: %1; }\n"
-               "QFrame#Picture1 { background-color: %2; }\n"
-               "QLineEdit#txtName { background-color: %3; color: %4; border: 1px solid %4;"
-               " padding: 0 2px; }\n"
-               "QComboBox#cboDate, QComboBox#cboMonth, QComboBox#cboYear { background-color: %3;"
-               " color: %4; border: 1px solid %4; padding: 1px 4px; }\n"
-               "QComboBox#cboDate QAbstractItemView, QComboBox#cboMonth QAbstractItemView,"
-               " QComboBox#cboYear QAbstractItemView { background-color: %3; color: %4;"
-               " selection-background-color: %4; selection-color: %3; }\n"
-               "QLabel#Label1, QLabel#Label2, QLabel#Label5, QLabel#Label7, QLabel#Label6"
-               " { color: %5; background: transparent; }\n"
-               "QLabel#Label3 { color: %6; background: transparent; }\n")
-        .arg(c.middlePanel.StyleValue(), c.inputPanel.StyleValue(), c.fieldBackground.StyleValue(),
-             c.fieldText.StyleValue(), c.captions.StyleValue(), c.description.StyleValue());
+               "QLineEdit { background-color: %1; color: %2; border: 1px solid %2; padding: 0 2px; }")
+        .arg(c.fieldBackground.StyleValue(), c.fieldText.StyleValue());
+}
+
+QString EntryWindow::ListStyleSheet() const {
+    const EntryColours& c = design_.colours;
+    return QStringLiteral(
+               "QComboBox { background-color: %1; color: %2; border: 1px solid %2;"
+               " padding: 1px 4px; }\n"
+               "QAbstractItemView { background-color: %1; color: %2;"
+               " selection-background-color: %2; selection-color: %1; }")
+        .arg(c.fieldBackground.StyleValue(), c.fieldText.StyleValue());
 }
 
 BirthData EntryWindow::ReadBirthData() const {
