@@ -10,6 +10,7 @@
 #include "catalogue.h"
 #include "design_widgets.h"
 #include "flat_button.h"
+#include "flat_line_edit.h"
 #include "display_window.h"
 #include "message_boxes.h"
 #include "sign_table.h"
@@ -34,15 +35,20 @@ QStringList ListTexts(const std::vector<std::string>& texts) {
     return list;
 }
 
+// A list with its style sheet set first, while it is still empty, and as
+// high as its font and style make it.
 QComboBox* AddList(QWidget* parent, const char* name, const QString& caption,
-                   const std::vector<std::string>& texts, TwipPoint at, int width) {
+                   const std::vector<std::string>& texts, TwipPoint at, int width,
+                   const QString& styleSheet) {
     auto* list = new QComboBox(parent);
+    list->setStyleSheet(styleSheet);
     list->setObjectName(QString::fromLatin1(name));
     list->setAccessibleName(caption);
     list->setEditable(false);
     list->setFont(DesignFont(kSmallPoints, true));
     list->addItems(ListTexts(texts));
     list->setCurrentIndex(0);
+    list->ensurePolished();
     list->setGeometry(QRect(at.ToPixels(), QSize(Px(width), list->sizeHint().height())));
     return list;
 }
@@ -87,11 +93,6 @@ EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
     AddFileItem(FromUtf8(profile.findCaption), design_.findMenuItem, [this] { Find(); });
     BuildMiddle();
     FinishFrame();
-    // The lists are as high as their font and style make them.
-    for (QComboBox* list : {cboDate_, cboMonth_, cboYear_}) {
-        list->ensurePolished();
-        list->resize(list->width(), list->sizeHint().height());
-    }
 
     setTabOrder(txtName_, cboDate_);
     setTabOrder(cboDate_, cboMonth_);
@@ -125,14 +126,16 @@ void EntryWindow::BuildMiddle() {
     QLabel* nameCaption = AddSizedLabel(input, QStringLiteral("Label1"),
                                         QString::fromLatin1(kNameCaption), captionFont,
                                         kEntryNameCaption);
-    txtName_ = new QLineEdit(input);
+    auto* nameBox = new FlatLineEdit(input);
+    nameBox->SetColours(colours.fieldBackground.Resolve(palette()),
+                        colours.fieldText.Resolve(palette()));
+    txtName_ = nameBox;
     txtName_->setObjectName(QStringLiteral("txtName"));
     txtName_->setAccessibleName(nameCaption->text());
     txtName_->setFont(DesignFont(kSmallPoints, true));
     txtName_->setGeometry(kEntryNameBox.ToPixels());
     txtName_->setMaxLength(kLongestName);
     txtName_->installEventFilter(this);
-    txtName_->setStyleSheet(NameBoxStyleSheet());
     nameCaption->setBuddy(txtName_);
 
     QLabel* birthCaption = AddSizedLabel(input, QStringLiteral("Label2"),
@@ -147,19 +150,18 @@ void EntryWindow::BuildMiddle() {
     QLabel* yearCaption = AddSizedLabel(input, QStringLiteral("Label6"),
                                         QString::fromLatin1(kYearCaption), listCaptionFont,
                                         kEntryYearCaption);
+    const QString listStyleSheet = ListStyleSheet();
     cboDate_ = AddList(input, "cboDate", dateCaption->text(), DayListTexts(), kEntryDayList,
-                       kEntryDayListWidth);
+                       kEntryDayListWidth, listStyleSheet);
     cboMonth_ = AddList(input, "cboMonth", monthCaption->text(), MonthListTexts(),
-                        kEntryMonthList, kEntryMonthListWidth);
+                        kEntryMonthList, kEntryMonthListWidth, listStyleSheet);
     cboYear_ = AddList(input, "cboYear", yearCaption->text(), YearListTexts(body_), kEntryYearList,
-                       kEntryYearListWidth);
+                       kEntryYearListWidth, listStyleSheet);
     dateCaption->setBuddy(cboDate_);
     monthCaption->setBuddy(cboMonth_);
     yearCaption->setBuddy(cboYear_);
     for (QLabel* caption : {nameCaption, birthCaption, dateCaption, monthCaption, yearCaption})
         SetTextColour(caption, colours.captions.Resolve(palette()));
-    const QString listStyleSheet = ListStyleSheet();
-    for (QComboBox* list : {cboDate_, cboMonth_, cboYear_}) list->setStyleSheet(listStyleSheet);
 
     cmdNext_ = AddButton(FromUtf8(profile.findCaption), "cmdNext", DesignFont(kLargePoints, true),
                          QRect(TwipPoint{kEntryFindButtonLeft, design_.findButtonTop}.ToPixels(),
@@ -168,16 +170,9 @@ void EntryWindow::BuildMiddle() {
     connect(cmdNext_, &QPushButton::clicked, this, &EntryWindow::Find);
 }
 
-// The name box and the lists keep a style sheet of their own each: a
-// bordered field on the design's colours, and the lists' drop-down views in
-// the same colours, the selection inverted.
-QString EntryWindow::NameBoxStyleSheet() const {
-    const EntryColours& c = design_.colours;
-    return QStringLiteral(
-               "QLineEdit { background-color: %1; color: %2; border: 1px solid %2; padding: 0 2px; }")
-        .arg(c.fieldBackground.StyleValue(), c.fieldText.StyleValue());
-}
-
+// The lists keep a style sheet of their own each: a bordered field on the
+// design's colours, and their drop-down views in the same colours, the
+// selection inverted.
 QString EntryWindow::ListStyleSheet() const {
     const EntryColours& c = design_.colours;
     return QStringLiteral(

@@ -34,7 +34,6 @@ private:
     void Find();
 
     void BuildMiddle();
-    QString NameBoxStyleSheet() const;
     QString ListStyleSheet() const;
     BirthData ReadBirthData() const;
     // True when the key press was a typed character that the name filter
