@@ -10,6 +10,7 @@
 #include "catalogue.h"
 #include "design_widgets.h"
 #include "flat_button.h"
+#include "flat_combo_box.h"
 #include "flat_line_edit.h"
 #include "display_window.h"
 #include "message_boxes.h"
@@ -35,21 +36,20 @@ QStringList ListTexts(const std::vector<std::string>& texts) {
     return list;
 }
 
-// A list with its style sheet set first, while it is still empty, and as
-// high as its font and style make it.
+// A list on the field's colours, as high as its font makes it.
 QComboBox* AddList(QWidget* parent, const char* name, const QString& caption,
                    const std::vector<std::string>& texts, TwipPoint at, int width,
-                   const QString& styleSheet) {
-    auto* list = new QComboBox(parent);
-    list->setStyleSheet(styleSheet);
+                   const EntryColours& colours) {
+    auto* list = new FlatComboBox(parent);
+    list->SetColours(colours.fieldBackground.Resolve(parent->palette()),
+                     colours.fieldText.Resolve(parent->palette()));
     list->setObjectName(QString::fromLatin1(name));
     list->setAccessibleName(caption);
     list->setEditable(false);
     list->setFont(DesignFont(kSmallPoints, true));
     list->addItems(ListTexts(texts));
     list->setCurrentIndex(0);
-    list->ensurePolished();
-    list->setGeometry(QRect(at.ToPixels(), QSize(Px(width), list->sizeHint().height())));
+    list->setGeometry(QRect(at.ToPixels(), QSize(Px(width), list->FittingHeight())));
     return list;
 }
 
@@ -150,13 +150,12 @@ void EntryWindow::BuildMiddle() {
     QLabel* yearCaption = AddSizedLabel(input, QStringLiteral("Label6"),
                                         QString::fromLatin1(kYearCaption), listCaptionFont,
                                         kEntryYearCaption);
-    const QString listStyleSheet = ListStyleSheet();
     cboDate_ = AddList(input, "cboDate", dateCaption->text(), DayListTexts(), kEntryDayList,
-                       kEntryDayListWidth, listStyleSheet);
+                       kEntryDayListWidth, colours);
     cboMonth_ = AddList(input, "cboMonth", monthCaption->text(), MonthListTexts(),
-                        kEntryMonthList, kEntryMonthListWidth, listStyleSheet);
+                        kEntryMonthList, kEntryMonthListWidth, colours);
     cboYear_ = AddList(input, "cboYear", yearCaption->text(), YearListTexts(body_), kEntryYearList,
-                       kEntryYearListWidth, listStyleSheet);
+                       kEntryYearListWidth, colours);
     dateCaption->setBuddy(cboDate_);
     monthCaption->setBuddy(cboMonth_);
     yearCaption->setBuddy(cboYear_);
@@ -168,19 +167,6 @@ void EntryWindow::BuildMiddle() {
                                kEntryFindButtonSize.ToPixels()),
                          middle);
     connect(cmdNext_, &QPushButton::clicked, this, &EntryWindow::Find);
-}
-
-// The lists keep a style sheet of their own each: a bordered field on the
-// design's colours, and their drop-down views in the same colours, the
-// selection inverted.
-QString EntryWindow::ListStyleSheet() const {
-    const EntryColours& c = design_.colours;
-    return QStringLiteral(
-               "QComboBox { background-color: %1; color: %2; border: 1px solid %2;"
-               " padding: 1px 4px; }\n"
-               "QAbstractItemView { background-color: %1; color: %2;"
-               " selection-background-color: %2; selection-color: %1; }")
-        .arg(c.fieldBackground.StyleValue(), c.fieldText.StyleValue());
 }
 
 BirthData EntryWindow::ReadBirthData() const {

@@ -3,6 +3,8 @@
 // picture of a window does not show. The rules are kept here as the oracle:
 // both controls stand side by side in one window, are put in the same state
 // and must render the same pixels.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 
 #include "design_types.h"
 #include "flat_button.h"
+#include "flat_combo_box.h"
 #include "flat_line_edit.h"
 
 using namespace zel;
@@ -32,6 +35,16 @@ QString NameBoxOracleRule(const QColor& field, const QColor& text) {
     return QStringLiteral(
                "QLineEdit#oracle { background-color: %1; color: %2; border: 1px solid %2;"
                " padding: 0 2px; }")
+        .arg(field.name(), text.name());
+}
+
+// The rule the lists were styled with, their drop-down views included.
+QString ListOracleRule(const QColor& field, const QColor& text) {
+    return QStringLiteral(
+               "QComboBox#oracle { background-color: %1; color: %2; border: 1px solid %2;"
+               " padding: 1px 4px; }\n"
+               "QComboBox#oracle QAbstractItemView { background-color: %1; color: %2;"
+               " selection-background-color: %2; selection-color: %1; }")
         .arg(field.name(), text.name());
 }
 
@@ -71,6 +84,8 @@ private slots:
     void buttonLooksAsStyled();
     void nameBoxLooksAsStyled_data();
     void nameBoxLooksAsStyled();
+    void listLooksAsStyled_data();
+    void listLooksAsStyled();
 };
 
 void FlatControlsTest::buttonLooksAsStyled_data() {
@@ -189,6 +204,91 @@ void FlatControlsTest::nameBoxLooksAsStyled() {
     const QImage expected = render(oracle);
     const QImage got = render(ours);
     QCOMPARE(DifferingPixels(got, expected, QStringLiteral("flat_line_edit")), 0);
+}
+
+void FlatControlsTest::listLooksAsStyled_data() {
+    QTest::addColumn<QColor>("field");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<Focus>("focus");
+    QTest::addColumn<bool>("dropped");
+
+    const QColor blue(0x3EBDEE);
+    const QColor maroon(0x800000);
+    const QColor pink(0xFF80FF);
+    const QColor pureBlue(0x0000FF);
+    const QFont small = DesignFont(kSmallPoints, true);
+    const QFont large = DesignFont(kLargePoints, true);
+    const QFont plain = DesignFont(kSmallPoints, false);
+    const QStringList days{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("14")};
+    const QStringList months{QStringLiteral("January"), QStringLiteral("February"),
+                             QStringLiteral("September")};
+    QTest::newRow("days, at rest") << blue << maroon << small << 60 << days << 0 << Focus::None << false;
+    QTest::newRow("months, at rest")
+        << pink << pureBlue << small << 100 << months << 1 << Focus::None << false;
+    QTest::newRow("months, focused") << pink << pureBlue << small << 100 << months << 2 << Focus::Mouse
+                                     << false;
+    QTest::newRow("months, focused by keyboard")
+        << blue << maroon << small << 100 << months << 2 << Focus::Keyboard << false;
+    QTest::newRow("text wider than the list")
+        << blue << maroon << large << 60 << months << 2 << Focus::None << false;
+    QTest::newRow("plain font") << pink << pureBlue << plain << 100 << months << 0 << Focus::None
+                                << false;
+    QTest::newRow("days, dropped down")
+        << blue << maroon << small << 60 << days << 2 << Focus::Mouse << true;
+    QTest::newRow("months, dropped down by keyboard")
+        << pink << pureBlue << small << 100 << months << 1 << Focus::Keyboard << true;
+}
+
+// The closed list, or its drop-down view when it is dropped down; and the
+// list as high as the rule made it.
+void FlatControlsTest::listLooksAsStyled() {
+    QFETCH(QColor, field);
+    QFETCH(QColor, text);
+    QFETCH(QFont, font);
+    QFETCH(int, width);
+    QFETCH(QStringList, items);
+    QFETCH(int, current);
+    QFETCH(Focus, focus);
+    QFETCH(bool, dropped);
+
+    QWidget window;
+    auto* oracle = new QComboBox(&window);
+    oracle->setObjectName(QStringLiteral("oracle"));
+    oracle->setStyleSheet(ListOracleRule(field, text));
+    auto* ours = new FlatComboBox(&window);
+    ours->SetColours(field, text);
+    for (QComboBox* list : std::initializer_list<QComboBox*>{oracle, ours}) {
+        list->setFont(font);
+        list->addItems(items);
+        list->setCurrentIndex(current);
+    }
+    QCOMPARE(ours->FittingHeight(), oracle->sizeHint().height());
+    const QSize size(width, oracle->sizeHint().height());
+    oracle->setGeometry(QRect(QPoint(0, 0), size));
+    ours->setGeometry(QRect(QPoint(0, size.height() + 10), size));
+    window.resize(std::max(width, 200), 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const auto render = [&](QComboBox* list) {
+        SetFocus(list, focus);
+        if (!dropped) return list->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        list->showPopup();
+        QWidget* popup = list->view()->window();
+        QImage image;
+        if (QTest::qWaitForWindowExposed(popup))
+            image = popup->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        list->hidePopup();
+        return image;
+    };
+    const QImage expected = render(oracle);
+    const QImage got = render(ours);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(DifferingPixels(got, expected, QStringLiteral("flat_combo_box")), 0);
 }
 
 QTEST_MAIN(FlatControlsTest)
