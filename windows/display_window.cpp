@@ -1,11 +1,12 @@
 #include "display_window.h"
 
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
+#include "bordered_panel.h"
+#include "captioned_panel.h"
 #include "catalogue.h"
 #include "design_widgets.h"
 #include "flat_button.h"
@@ -101,21 +102,24 @@ void DisplayWindow::BuildMiddle() {
     // The fast bodies frame their result with a caption, the slow ones without.
     const TwipRect resultRect{0, design_.resultPanelTop, design_.panelWidth,
                               design_.resultPanelHeight};
+    const DisplayColours& colours = design_.colours;
+    const QColor panelColour = colours.resultPanel.Resolve(palette());
     QWidget* result = nullptr;
     if (profile.signFrameCaption) {
-        auto* box = new QGroupBox(FromUtf8(*profile.signFrameCaption), ClientArea());
+        auto* box = new CaptionedPanel(FromUtf8(*profile.signFrameCaption), ClientArea());
         box->setFont(DesignFont(kLargePoints, true));
+        box->SetColours(panelColour,
+                        colours.panelCaption ? colours.panelCaption->Resolve(palette())
+                                             : palette().color(QPalette::WindowText));
         result = box;
     } else {
-        auto* frame = new QFrame(ClientArea());
-        frame->setFrameShape(QFrame::NoFrame);
+        auto* frame = new BorderedPanel(ClientArea());
+        frame->SetColour(panelColour);
         result = frame;
     }
     result->setObjectName(QString::fromLatin1(design_.resultPanelName));
     result->setGeometry(resultRect.ToPixels());
-    result->setStyleSheet(ResultPanelStyleSheet());
 
-    const DisplayColours& colours = design_.colours;
     const QFont lineFont = DesignFont(kLargePoints, true);
     if (profile.knownAsLine && design_.epithet) {
         QLabel* epithet = AddSizedLabel(result, QStringLiteral("Label2"),
@@ -140,23 +144,6 @@ void DisplayWindow::BuildMiddle() {
                              .ToPixels(),
                          ClientArea());
     connect(cmdBack_, &QPushButton::clicked, this, &DisplayWindow::Back);
-}
-
-// The result panel keeps a style sheet of its own: its face with an edge
-// of the face darkened and, where it has one, its caption sitting on the
-// top edge, on the panel's colour.
-QString DisplayWindow::ResultPanelStyleSheet() const {
-    const DisplayColours& c = design_.colours;
-    const QString panel = QString::fromLatin1(design_.resultPanelName);
-    const QColor resultEdge = c.resultPanel.Resolve(palette()).darker(150);
-    QString sheet = QStringLiteral("#%1 { background-color: %2; border: 1px solid %3; }\n")
-                        .arg(panel, c.resultPanel.StyleValue(), resultEdge.name());
-    if (c.panelCaption)
-        sheet += QStringLiteral(
-                     "QGroupBox#%1::title { subcontrol-origin: border; subcontrol-position: top left;"
-                     " left: 8px; padding: 0 3px; color: %2; background-color: %3; }\n")
-                     .arg(panel, c.panelCaption->StyleValue(), c.resultPanel.StyleValue());
-    return sheet;
 }
 
 // Back: this window goes, the window it came from comes back as it was left, and
