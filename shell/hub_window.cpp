@@ -38,13 +38,6 @@ namespace hd = hub_design;
 constexpr Qt::WindowFlags kBodyFrameFlags =
     Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
 
-void SetBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // A strip docked to the frame's top or bottom edge: as high as designed,
 // on its colour.
 QWidget* MakeStrip(const char* name, int heightTwips, const QColor& colour) {
@@ -53,12 +46,6 @@ QWidget* MakeStrip(const char* name, int heightTwips, const QColor& colour) {
     strip->setFixedHeight(Px(heightTwips));
     SetBackground(strip, colour);
     return strip;
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 // A hub button: the design's face and the text colour that goes with it.
