@@ -115,9 +115,7 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     : QMainWindow(parent), host_(host), screenWidthTwips_(screenWidthTwips) {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QString::fromUtf8(kApplicationCaption));
-    // The hub shows the application's icon, which every window has unless it
-    // sets one of its own; setting it again would have the window system's
-    // icon made twice.
+    setWindowIcon(ApplicationIcon());
     BuildMenus();
 
     auto* frame = new QWidget;
