@@ -6,8 +6,9 @@
 //   ZEL_BENCH_END=shown    the window has been shown;
 //   ZEL_BENCH_END=painted  the window has been exposed and painted in full.
 //
-// Nothing else about the program changes: the library only adds an event
-// filter once the application object exists.
+// With ZEL_BENCH_PEAK_FILE set it writes the process's peak resident memory,
+// in KiB, to that file as it ends. Nothing else about the program changes:
+// the library only adds an event filter once the application object exists.
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -15,7 +16,9 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -56,9 +59,21 @@ private:
         if (armed_) return;
         armed_ = true;
         QTimer::singleShot(0, [] {
+            WritePeakMemory();
             std::fflush(nullptr);
             _exit(0);
         });
+    }
+
+    static void WritePeakMemory() {
+        const char* path = std::getenv("ZEL_BENCH_PEAK_FILE");
+        if (path == nullptr) return;
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        if (std::FILE* file = std::fopen(path, "w")) {
+            std::fprintf(file, "%ld\n", usage.ru_maxrss);
+            std::fclose(file);
+        }
     }
 
     EndPoint end_;

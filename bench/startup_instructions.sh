@@ -9,6 +9,13 @@
 #
 #   bench/startup_instructions.sh [BUILD_DIR]
 #
+# It also prints both programs' peak resident memory (the median of five
+# starts to the first full paint, without valgrind) and, when the bench
+# build has window_instructions, the instructions from clicking Ceres on the
+# hub to its entry window painted and from Find to the reading painted.
+# With ZEL_BENCH_PROFILES=FOLDER every callgrind profile is kept there, for
+# callgrind_annotate or kcachegrind.
+#
 # Both programs run maximised under Xvfb on a 1920x1080 screen with a window
 # manager and a session bus, on
 # ZelOrbit's second start (its settings file already holds today's date, so
@@ -38,18 +45,37 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 # A window manager, so that both main windows are maximised to cover the
 # screen as they are on a desktop.
-openbox --sm-disable >/dev/null 2>&1 &
+# It names itself on the root window before it manages windows; it runs its
+# start-up command only once it does, and a window mapped before then would
+# stay unmanaged: not maximised, and never reaching the end point.
+openbox --sm-disable --startup "touch $scratch/wm-ready" >/dev/null 2>&1 &
 wm=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+for _ in $(seq 100); do [ -e "$scratch/wm-ready" ] && break; sleep 0.1; done
+[ -e "$scratch/wm-ready" ] || { echo "the window manager did not start" >&2; exit 1; }
 
 # The first start stores today's date; every measured start is a second one.
 ZEL_BENCH_END=painted LD_PRELOAD=$endpoint "$zelorbit" >/dev/null 2>&1
+
+profiles=${ZEL_BENCH_PROFILES:-}
+[ -z "$profiles" ] || mkdir -p "$profiles"
+totals() {  # callgrind profile, name to keep it under -> instructions
+    [ -z "$profiles" ] || cp "$1" "$profiles/$2.callgrind"
+    awk '/^(summary|totals):/ { print $2; exit }' "$1"
+}
 
 count() {  # end program -> instructions
     local out=$scratch/callgrind.out
     ZEL_BENCH_END=$1 LD_PRELOAD=$endpoint \
         valgrind --tool=callgrind --callgrind-out-file="$out" "$2" >/dev/null 2>&1
-    awk '/^(summary|totals):/ { print $2; exit }' "$out"
+    totals "$out" "$(basename "$2")-$1"
+}
+
+peak() {  # program -> median peak resident memory of five starts, in KiB
+    for _ in 1 2 3 4 5; do
+        ZEL_BENCH_END=painted ZEL_BENCH_PEAK_FILE=$scratch/peak LD_PRELOAD=$endpoint \
+            "$1" >/dev/null 2>&1
+        cat "$scratch/peak"
+    done | sort -n | sed -n 3p
 }
 
 printf '%-24s %14s %14s %7s\n' "instructions to" "minimal frame" "ZelOrbit" "ratio"
@@ -60,4 +86,21 @@ for end in shown painted; do
     [ "$end" = painted ] && label="its first full paint"
     awk -v l="$label" -v m="$m" -v z="$z" \
         'BEGIN { printf "%-24s %13.1fM %13.1fM %7.2f\n", l, m / 1e6, z / 1e6, z / m }'
+done
+m=$(peak "$minimal")
+z=$(peak "$zelorbit")
+awk -v m="$m" -v z="$z" \
+    'BEGIN { printf "%-24s %11.1fMiB %11.1fMiB %7.2f\n", "peak resident memory", m / 1024, z / 1024, z / m }'
+
+windows=$build/bench/window_instructions
+[ -x "$windows" ] || exit 0
+printf '\n%-40s %14s\n' "ZelOrbit, instructions from" "ZelOrbit"
+for step in open find; do
+    out=$scratch/callgrind.out
+    ZEL_BENCH_STEP=$step valgrind --tool=callgrind --collect-atstart=no \
+        --callgrind-out-file="$out" "$windows" >/dev/null 2>&1
+    n=$(totals "$out" "window-$step")
+    label="the click on Ceres to its entry window"
+    [ "$step" = find ] && label="Find to the reading"
+    awk -v l="$label" -v n="$n" 'BEGIN { printf "%-40s %13.1fM\n", l, n / 1e6 }'
 done

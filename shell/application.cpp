@@ -7,6 +7,7 @@
 
 #include "about_window.h"
 #include "app_identity.h"
+#include "application_style.h"
 #include "exit_screen.h"
 #include "design_types.h"
 #include "guard.h"
@@ -37,11 +38,11 @@ void Application::ConfigureProcess() {
     // bars inside it. It is not handed to a desktop-wide menu, and the
     // start-up does not wait for the session bus to look for one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication::setStyle(new ApplicationStyle);
 
-    // Verdana where it is installed; fontconfig offers DejaVu Sans, which is
-    // close to it in shape and width, everywhere else.
+    // The design's family, Verdana or its stand-in.
     QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(DesignFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(kSmallPoints);
     QApplication::setFont(font);

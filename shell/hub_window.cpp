@@ -1,6 +1,7 @@
 #include "hub_window.h"
 
 #include <cmath>
+#include <memory>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include "app_identity.h"
@@ -36,13 +38,6 @@ namespace hd = hub_design;
 constexpr Qt::WindowFlags kBodyFrameFlags =
     Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
 
-void SetBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // A strip docked to the frame's top or bottom edge: as high as designed,
 // on its colour.
 QWidget* MakeStrip(const char* name, int heightTwips, const QColor& colour) {
@@ -53,23 +48,44 @@ QWidget* MakeStrip(const char* name, int heightTwips, const QColor& colour) {
     return strip;
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
+// A hub button: the design's face and the text colour that goes with it.
+// The buttons on one strip draw with one shared palette. The style keeps
+// drawn button faces in a cache keyed by the palette they were drawn with,
+// and each widget's own copy of even the same colours is a new key; with
+// one palette the buttons share their faces.
+class HubButton final : public QPushButton {
+public:
+    // The first button on a strip is given no palette and makes the one
+    // the others on the strip share (Faces).
+    HubButton(const QString& caption, const QString& name, std::shared_ptr<const QPalette> faces,
+              QWidget* parent)
+        : QPushButton(caption, parent), faces_(std::move(faces)) {
+        setObjectName(name);
+        if (!faces_) {
+            QPalette palette = this->palette();
+            palette.setColor(QPalette::Button, hd::kButtonFace.Resolve(palette));
+            palette.setColor(QPalette::ButtonText, kButtonText.Resolve(palette));
+            setPalette(palette);
+            faces_ = std::make_shared<const QPalette>(this->palette());
+        } else {
+            setPalette(*faces_);
+        }
+        setFont(DesignFont(hd::kButtonFont));
+    }
 
-// A button with the design's face and the text colour that goes with it.
-QPushButton* MakeButton(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, hd::kButtonFace.Resolve(palette));
-    palette.setColor(QPalette::ButtonText, kButtonText.Resolve(palette));
-    button->setPalette(palette);
-    button->setFont(DesignFont(hd::kButtonFont));
-    return button;
-}
+    const std::shared_ptr<const QPalette>& Faces() const { return faces_; }
+
+protected:
+    // The same colours, drawn with the shared palette (until a change of
+    // desktop palette sets the buttons apart).
+    void initStyleOption(QStyleOptionButton* option) const override {
+        QPushButton::initStyleOption(option);
+        if (option->palette == *faces_) option->palette = *faces_;
+    }
+
+private:
+    std::shared_ptr<const QPalette> faces_;
+};
 
 // A transparent link label: underlined, hand pointer.
 LinkLabel* MakeLink(const QString& text, const QString& name, const FontDesign& font,
@@ -168,10 +184,12 @@ QWidget* HubWindow::BuildOptionStrip() {
     buttonContainer_->setAccessibleName(QStringLiteral("Astrology programs"));
     SetBackground(buttonContainer_, windowColour);
 
+    std::shared_ptr<const QPalette> faces;
     for (int index = 0; index < kBodyCount; ++index) {
         const hd::OptionButton& design = hd::kOptionButtons[static_cast<std::size_t>(index)];
-        QPushButton* button = MakeButton(QString::fromUtf8(design.caption),
-                                         OptionButtonName(index), buttonContainer_);
+        auto* button = new HubButton(QString::fromUtf8(design.caption), OptionButtonName(index),
+                                     faces, buttonContainer_);
+        faces = button->Faces();
         button->setProperty("index", index);
         button->setGeometry(QRect(design.at.ToPixels(), hd::kOptionButtonSize.ToPixels()));
         connect(button, &QPushButton::clicked, this, [this, index] { OnOptionClicked(index); });
@@ -209,7 +227,9 @@ QWidget* HubWindow::BuildHomePanel() {
             caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             caption->resize(design.size.ToPixels());
         } else {
-            caption->adjustSize();
+            // One line, as large as its text: the size adjustSize() would
+            // give, from one layout of the text where adjustSize() makes three.
+            caption->resize(caption->fontMetrics().size(0, caption->text()));
         }
         caption->move(caption->x(), Px(design.top));
         if (design.opens) {
@@ -225,7 +245,8 @@ QWidget* HubWindow::BuildCoBrandStrip() {
     QWidget* strip = MakeStrip("PicCoBrand", hd::kCoBrandStripHeight,
                                hd::kCoBrandStripColour.Resolve(palette()));
 
-    exitButton_ = MakeButton(QString::fromUtf8(hd::kExitCaption), QStringLiteral("cmdMdiExit"), strip);
+    exitButton_ = new HubButton(QString::fromUtf8(hd::kExitCaption), QStringLiteral("cmdMdiExit"),
+                                nullptr, strip);
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 
     LinkLabel* fullBrandLink = MakeLink(FullBrandText(), QStringLiteral("Label7"), hd::kLinkFont, strip);

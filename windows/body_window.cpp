@@ -5,13 +5,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include "access_keys.h"
 #include "catalogue.h"
 #include "design_texts.h"
 #include "design_widgets.h"
+#include "flat_button.h"
 #include "icons.h"
 #include "link_label.h"
 #include "window_frame.h"
@@ -32,15 +32,18 @@ BodyWindow::BodyWindow(BodyId body, WindowHost& host, const QString& name, const
     setWindowIcon(BodyIcon(body));
     setAttribute(Qt::WA_DeleteOnClose);
 
+    const FrameColours& colours = frame_.colours;
     clientArea_ = new QWidget(this);
     clientArea_->setObjectName(QStringLiteral("clientArea"));
-    clientArea_->setAttribute(Qt::WA_StyledBackground);
+    SetBackground(clientArea_, colours.window.Resolve(palette()));
     clientArea_->setFixedSize(frame_.clientArea.ToPixels());
 
     QFrame* bannerPanel = AddPanel(clientArea_, QStringLiteral("Frame2"), frame_.bannerPanel);
+    SetBackground(bannerPanel, colours.panels.Resolve(palette()));
     LinkLabel* banner = AddLink(bannerPanel, QStringLiteral("Label61"),
                                 QString::fromUtf8(kBodyBannerText), DesignFont(kBannerFont),
                                 frame_.banner, Qt::AlignHCenter | Qt::AlignTop);
+    SetTextColour(banner, colours.bannerText.Resolve(palette()));
     connect(banner, &LinkLabel::clicked, this, [this] { host_.OpenWebPage(WebPage::HomePage); });
 
     menuBar_ = new QMenuBar(this);
@@ -60,7 +63,17 @@ void BodyWindow::AddFileItem(const QString& caption, const char* name,
     fileMenu_->insertAction(exitItem_, item);
 }
 
-void BodyWindow::FinishFrame(const QString& middleStyleSheet) {
+FlatButton* BodyWindow::AddButton(const QString& caption, const char* name, const QFont& font,
+                                  const QRect& geometry, QWidget* container) {
+    auto* button = new FlatButton(caption, container);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(font);
+    button->setGeometry(geometry);
+    button->SetColours(frame_.colours.buttons.Resolve(palette()), kButtonText.Resolve(palette()));
+    return button;
+}
+
+void BodyWindow::FinishFrame() {
     BuildBottomPanel();
 
     auto* layout = new QVBoxLayout(this);
@@ -69,58 +82,29 @@ void BodyWindow::FinishFrame(const QString& middleStyleSheet) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setMenuBar(menuBar_);
     layout->addWidget(clientArea_);
-    setStyleSheet(FrameStyleSheet() + middleStyleSheet);
     PressFocusedButtonOnEnter(*this);
 }
 
 void BodyWindow::BuildBottomPanel() {
     const auto addExitButton = [this](QWidget* container) {
-        exitButton_ = new QPushButton(QString::fromLatin1(kExitButtonCaption), container);
-        exitButton_->setObjectName(QStringLiteral("cmdExit"));
-        exitButton_->setFont(DesignFont(kButtonFont));
-        exitButton_->setGeometry(frame_.exitButton.ToPixels());
+        exitButton_ = AddButton(QString::fromLatin1(kExitButtonCaption), "cmdExit",
+                                DesignFont(kButtonFont), frame_.exitButton.ToPixels(), container);
         connect(exitButton_, &QPushButton::clicked, this, &BodyWindow::Exit);
     };
     if (!frame_.exitButtonInBottomPanel) addExitButton(clientArea_);
 
+    const FrameColours& colours = frame_.colours;
     QFrame* bottomPanel = AddPanel(clientArea_, QStringLiteral("Frame5"), frame_.bottomPanel);
+    SetBackground(bottomPanel, colours.panels.Resolve(palette()));
     const AdvertisingLink link = frame_.link;
     LinkLabel* advertising = AddLink(bottomPanel, AdvertisingLinkName(link), AdvertisingLinkText(link),
                                      DesignFont(kLinkFont), frame_.linkRect, frame_.linkAlignment);
+    SetTextColour(advertising, LinkTextColour(colours.linkText, colours.linkBackground, palette()));
+    SetBackground(advertising, colours.linkBackground.Resolve(palette()));
     connect(advertising, &LinkLabel::clicked, this,
             [this, link] { host_.OpenWebPage(AdvertisingLinkPage(link)); });
 
     if (frame_.exitButtonInBottomPanel) addExitButton(bottomPanel);
-}
-
-// The frame's part of the window's one style sheet, from the design's colours.
-QString BodyWindow::FrameStyleSheet() const {
-    const FrameColours& c = frame_.colours;
-    QStringList buttons;
-    for (const QPushButton* button : clientArea_->findChildren<QPushButton*>())
-        buttons.append(QStringLiteral("QPushButton#") + button->objectName());
-    QStringList pressed;
-    QStringList focused;
-    for (const QString& button : buttons) {
-        pressed.append(button + QStringLiteral(":pressed"));
-        focused.append(button + QStringLiteral(":focus"));
-    }
-    const QString edge = c.buttons.Resolve(palette()).darker(150).name();
-    return QStringLiteral(
-               "#clientArea { background-color: %1; }\n"
-               "QFrame#Frame2, QFrame#Frame5 { background-color: %2; }\n"
-               "QLabel#Label61 { color: %3; background: transparent; }\n"
-               "%4 { background-color: %5; color: %6; border: 1px solid %7; }\n"
-               "%8 { background-color: %7; }\n"
-               "%9 { border: 2px solid %6; }\n")
-               .arg(c.window.StyleValue(), c.panels.StyleValue(), c.bannerText.StyleValue(),
-                    buttons.join(QStringLiteral(", ")), c.buttons.StyleValue(),
-                    kButtonText.StyleValue(), edge, pressed.join(QStringLiteral(", ")),
-                    focused.join(QStringLiteral(", "))) +
-           QStringLiteral("QLabel#%1 { color: %2; background-color: %3; }\n")
-               .arg(AdvertisingLinkName(frame_.link),
-                    LinkTextColour(c.linkText, c.linkBackground, palette()).name(),
-                    c.linkBackground.StyleValue());
 }
 
 void BodyWindow::Exit() { FrameOf(this)->close(); }

@@ -2,8 +2,8 @@
 // here once: the menu bar (a File menu ending in Exit, then Help, Donate and
 // Make Money Online), and a fixed-size client area framed by the banner
 // panel at the top with the forum banner, the bottom panel with the
-// advertising link, and the Exit button; the look of all of it, as one style
-// sheet for the window; Exit as the default and cancel button; the hub's
+// advertising link, and the Exit button; the look of all of it, in the
+// design's colours whatever the desktop's; Exit as the default and cancel button; the hub's
 // home panel shown again when the window closes; and access keys that open
 // this window's menus and press this window's buttons rather than the hub's
 // (see access_keys.h). The derived windows add their File menu items and
@@ -23,6 +23,7 @@ class QPushButton;
 
 namespace zel {
 
+class FlatButton;
 class WindowHost;
 
 // What a window's frame is made of and where it goes, from its design.
@@ -55,12 +56,13 @@ protected:
     // Adds an item to the File menu, above Exit.
     void AddFileItem(const QString& caption, const char* name, const std::function<void()>& action);
 
+    // A button of this window, on the design's face for its buttons.
+    FlatButton* AddButton(const QString& caption, const char* name, const QFont& font,
+                          const QRect& geometry, QWidget* container);
     // Builds the bottom panel with its link and the Exit button below the
-    // middle, fixes the window's size to the client area's and gives the
-    // window its one style sheet: the frame's rules and `middleStyleSheet`.
-    // Enter presses the focused button; Esc, and Enter anywhere else, act as
-    // Exit.
-    void FinishFrame(const QString& middleStyleSheet);
+    // middle and fixes the window's size to the client area's. Enter presses
+    // the focused button; Esc, and Enter anywhere else, act as Exit.
+    void FinishFrame();
     QPushButton* ExitButton() const { return exitButton_; }
     void Exit();
 
@@ -73,7 +75,6 @@ protected:
 
 private:
     void BuildBottomPanel();
-    QString FrameStyleSheet() const;
 
     const BodyFrame frame_;
     QMenuBar* menuBar_ = nullptr;

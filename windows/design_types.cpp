@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontDatabase>
+
 namespace zel {
 
 QColor DesignColour::Resolve(const QPalette& palette) const {
@@ -41,9 +43,22 @@ QString ShownCaption(const QString& designed) {
     return shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
+QStringList ChooseDesignFamilies(const QStringList& installed) {
+    const QString verdana = QStringLiteral("Verdana");
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    if (installed.contains(verdana)) return {verdana};
+    if (installed.contains(dejaVu)) return {dejaVu};
+    return {verdana, dejaVu};
+}
+
+const QStringList& DesignFamilies() {
+    static const QStringList families = ChooseDesignFamilies(QFontDatabase::families());
+    return families;
+}
+
 QFont DesignFont(double points, bool bold, bool underline) {
     QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(DesignFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);

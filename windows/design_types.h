@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 #include "twips.h"
@@ -91,7 +92,15 @@ struct FontDesign {
     bool underline = false;
 };
 
-// Verdana where it exists, otherwise the sans-serif fontconfig offers.
+// The families every design font names: Verdana where it is installed,
+// else DejaVu Sans, which is close to it in shape and width, else both, for
+// fontconfig to find a stand-in. Only an installed family is named: a font
+// that names a missing one makes every request for it search fontconfig's
+// fallbacks. Asked of the font database once, after the application object
+// exists.
+QStringList ChooseDesignFamilies(const QStringList& installed);
+const QStringList& DesignFamilies();
+
 QFont DesignFont(double points, bool bold, bool underline = false);
 inline QFont DesignFont(const FontDesign& font) {
     return DesignFont(font.points, font.bold, font.underline);

@@ -7,6 +7,7 @@
 
 #include "design_types.h"
 
+class QColor;
 class QFont;
 class QFrame;
 class QLabel;
@@ -24,6 +25,11 @@ QLabel* AddSizedLabel(QWidget* parent, const QString& name, const QString& text,
 // A word-wrapping label filling a designed rectangle.
 QLabel* AddTextBlock(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                      const TwipRect& rect, Qt::Alignment alignment);
+// The widget fills its background with `colour`, whatever the desktop's.
+void SetBackground(QWidget* widget, const QColor& colour);
+// The widget's text (a label's, a panel's children's) in `colour`.
+void SetTextColour(QWidget* widget, const QColor& colour);
+
 // A borderless panel.
 QFrame* AddPanel(QWidget* parent, const QString& name, const TwipRect& rect);
 // A word-wrapping link label filling a designed rectangle.

@@ -1,13 +1,15 @@
 #include "display_window.h"
 
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
+#include "bordered_panel.h"
+#include "captioned_panel.h"
 #include "catalogue.h"
 #include "design_widgets.h"
+#include "flat_button.h"
 #include "window_frame.h"
 #include "window_host.h"
 
@@ -51,7 +53,7 @@ DisplayWindow::DisplayWindow(BodyId body, WindowHost& host, QWidget* back, QWidg
     const BodyProfile& profile = GetBodyProfile(body);
     AddFileItem(QStringLiteral("&Back"), "mnuFileBack", [this] { Back(); });
     BuildMiddle();
-    FinishFrame(StyleSheet());
+    FinishFrame();
 
     // Only the two buttons take the focus, Exit first.
     setTabOrder(ExitButton(), cmdBack_);
@@ -100,65 +102,48 @@ void DisplayWindow::BuildMiddle() {
     // The fast bodies frame their result with a caption, the slow ones without.
     const TwipRect resultRect{0, design_.resultPanelTop, design_.panelWidth,
                               design_.resultPanelHeight};
+    const DisplayColours& colours = design_.colours;
+    const QColor panelColour = colours.resultPanel.Resolve(palette());
     QWidget* result = nullptr;
     if (profile.signFrameCaption) {
-        auto* box = new QGroupBox(FromUtf8(*profile.signFrameCaption), ClientArea());
+        auto* box = new CaptionedPanel(FromUtf8(*profile.signFrameCaption), ClientArea());
         box->setFont(DesignFont(kLargePoints, true));
+        box->SetColours(panelColour,
+                        colours.panelCaption ? colours.panelCaption->Resolve(palette())
+                                             : palette().color(QPalette::WindowText));
         result = box;
     } else {
-        auto* frame = new QFrame(ClientArea());
-        frame->setFrameShape(QFrame::NoFrame);
+        auto* frame = new BorderedPanel(ClientArea());
+        frame->SetColour(panelColour);
         result = frame;
     }
     result->setObjectName(QString::fromLatin1(design_.resultPanelName));
     result->setGeometry(resultRect.ToPixels());
 
     const QFont lineFont = DesignFont(kLargePoints, true);
-    if (profile.knownAsLine && design_.epithet)
-        AddSizedLabel(result, QStringLiteral("Label2"), FromUtf8(*profile.knownAsLine), lineFont,
-                      *design_.epithet);
+    if (profile.knownAsLine && design_.epithet) {
+        QLabel* epithet = AddSizedLabel(result, QStringLiteral("Label2"),
+                                        FromUtf8(*profile.knownAsLine), lineFont, *design_.epithet);
+        if (colours.epithet) SetTextColour(epithet, colours.epithet->Resolve(palette()));
+    }
     placementLine_ = AddSizedLabel(result, QStringLiteral("Label12"),
                                    FromUtf8(profile.placementLine), lineFont, design_.placementLine);
+    SetTextColour(placementLine_, colours.placementLine.Resolve(palette()));
     sign_ = AddSizedLabel(result, QString::fromLatin1(design_.signLabelName), QString(), lineFont,
                           design_.sign);
+    SetTextColour(sign_, colours.sign.Resolve(palette()));
     description_ = AddTextBlock(result, QStringLiteral("lblSignDesc"), QString(),
                                 DesignFont(kSmallPoints, true), design_.description,
                                 design_.descriptionAlignment);
+    SetTextColour(description_, colours.description.Resolve(palette()));
 
-    cmdBack_ = new QPushButton(QString::fromLatin1(kBackButtonCaption), ClientArea());
-    cmdBack_->setObjectName(QStringLiteral("cmdBack"));
-    cmdBack_->setFont(DesignFont(kButtonFont));
-    cmdBack_->setGeometry(TwipRect{design_.backButton.left, design_.backButton.top,
-                                   design_.backButtonWidth, kDisplayButtonHeight}
-                              .ToPixels());
+    cmdBack_ = AddButton(QString::fromLatin1(kBackButtonCaption), "cmdBack",
+                         DesignFont(kButtonFont),
+                         TwipRect{design_.backButton.left, design_.backButton.top,
+                                  design_.backButtonWidth, kDisplayButtonHeight}
+                             .ToPixels(),
+                         ClientArea());
     connect(cmdBack_, &QPushButton::clicked, this, &DisplayWindow::Back);
-}
-
-// The middle's part of the window's one style sheet, from the design's
-// colours.
-QString DisplayWindow::StyleSheet() const {
-    const DisplayColours& c = design_.colours;
-    const QString panel = QString::fromLatin1(design_.resultPanelName);
-    const QColor resultEdge = c.resultPanel.Resolve(palette()).darker(150);
-    QString sheet =
-        QStringLiteral(
-            "#%1 { background-color: %2; border: 1px solid %3; }\n"
-            "QLabel#Label12 { color: %4; background: transparent; }\n"
-            "QLabel#%5 { color: %6; background: transparent; }\n"
-            "QLabel#lblSignDesc { color: %7; background: transparent; }\n")
-            .arg(panel, c.resultPanel.StyleValue(), resultEdge.name(), c.placementLine.StyleValue(),
-                 QString::fromLatin1(design_.signLabelName), c.sign.StyleValue(),
-                 c.description.StyleValue());
-    if (c.panelCaption)
-        // The caption sits on the panel's top edge, on the panel's colour.
-        sheet += QStringLiteral(
-                     "QGroupBox#%1::title { subcontrol-origin: border; subcontrol-position: top left;"
-                     " left: 8px; padding: 0 3px; color: %2; background-color: %3; }\n")
-                     .arg(panel, c.panelCaption->StyleValue(), c.resultPanel.StyleValue());
-    if (c.epithet)
-        sheet += QStringLiteral("QLabel#Label2 { color: %1; background: transparent; }\n")
-                     .arg(c.epithet->StyleValue());
-    return sheet;
 }
 
 // Back: this window goes, the window it came from comes back as it was left, and

@@ -35,7 +35,6 @@ private:
     void Back();
 
     void BuildMiddle();
-    QString StyleSheet() const;
     void PlaceSign();
     void DescribeReading();
 

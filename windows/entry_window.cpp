@@ -9,6 +9,9 @@
 
 #include "catalogue.h"
 #include "design_widgets.h"
+#include "flat_button.h"
+#include "flat_combo_box.h"
+#include "flat_line_edit.h"
 #include "display_window.h"
 #include "message_boxes.h"
 #include "sign_table.h"
@@ -33,16 +36,20 @@ QStringList ListTexts(const std::vector<std::string>& texts) {
     return list;
 }
 
+// A list on the field's colours, as high as its font makes it.
 QComboBox* AddList(QWidget* parent, const char* name, const QString& caption,
-                   const std::vector<std::string>& texts, TwipPoint at, int width) {
-    auto* list = new QComboBox(parent);
+                   const std::vector<std::string>& texts, TwipPoint at, int width,
+                   const EntryColours& colours) {
+    auto* list = new FlatComboBox(parent);
+    list->SetColours(colours.fieldBackground.Resolve(parent->palette()),
+                     colours.fieldText.Resolve(parent->palette()));
     list->setObjectName(QString::fromLatin1(name));
     list->setAccessibleName(caption);
     list->setEditable(false);
     list->setFont(DesignFont(kSmallPoints, true));
     list->addItems(ListTexts(texts));
     list->setCurrentIndex(0);
-    list->setGeometry(QRect(at.ToPixels(), QSize(Px(width), list->sizeHint().height())));
+    list->setGeometry(QRect(at.ToPixels(), QSize(Px(width), list->FittingHeight())));
     return list;
 }
 
@@ -85,12 +92,7 @@ EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
     const BodyProfile& profile = GetBodyProfile(body_);
     AddFileItem(FromUtf8(profile.findCaption), design_.findMenuItem, [this] { Find(); });
     BuildMiddle();
-    FinishFrame(StyleSheet());
-    // The lists are as high as their font and style make them.
-    for (QComboBox* list : {cboDate_, cboMonth_, cboYear_}) {
-        list->ensurePolished();
-        list->resize(list->width(), list->sizeHint().height());
-    }
+    FinishFrame();
 
     setTabOrder(txtName_, cboDate_);
     setTabOrder(cboDate_, cboMonth_);
@@ -104,21 +106,30 @@ EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
 // the name and the birth date, and the find button.
 void EntryWindow::BuildMiddle() {
     const BodyProfile& profile = GetBodyProfile(body_);
+    const EntryColours& colours = design_.colours;
     QFrame* middle = AddPanel(ClientArea(), QStringLiteral("Frame1"),
                               {0, design_.middlePanelTop, design_.clientArea.width,
                                design_.middlePanelHeight});
-    AddTextBlock(middle, QStringLiteral("Label3"), FromUtf8(profile.entryDescription),
-                 DesignFont(kSmallPoints, true), design_.description, Qt::AlignHCenter | Qt::AlignTop);
+    SetBackground(middle, colours.middlePanel.Resolve(palette()));
+    QLabel* description = AddTextBlock(middle, QStringLiteral("Label3"),
+                                       FromUtf8(profile.entryDescription),
+                                       DesignFont(kSmallPoints, true), design_.description,
+                                       Qt::AlignHCenter | Qt::AlignTop);
+    SetTextColour(description, colours.description.Resolve(palette()));
 
     QFrame* input = AddPanel(middle, QStringLiteral("Picture1"),
                              {kEntryInputPanelLeft, design_.inputPanelTop, kEntryInputPanelSize.width,
                               kEntryInputPanelSize.height});
+    SetBackground(input, colours.inputPanel.Resolve(palette()));
     const QFont captionFont = DesignFont(kSmallPoints, true, true);
     const QFont listCaptionFont = DesignFont(kSmallPoints, false, true);
     QLabel* nameCaption = AddSizedLabel(input, QStringLiteral("Label1"),
                                         QString::fromLatin1(kNameCaption), captionFont,
                                         kEntryNameCaption);
-    txtName_ = new QLineEdit(input);
+    auto* nameBox = new FlatLineEdit(input);
+    nameBox->SetColours(colours.fieldBackground.Resolve(palette()),
+                        colours.fieldText.Resolve(palette()));
+    txtName_ = nameBox;
     txtName_->setObjectName(QStringLiteral("txtName"));
     txtName_->setAccessibleName(nameCaption->text());
     txtName_->setFont(DesignFont(kSmallPoints, true));
@@ -127,8 +138,9 @@ void EntryWindow::BuildMiddle() {
     txtName_->installEventFilter(this);
     nameCaption->setBuddy(txtName_);
 
-    AddSizedLabel(input, QStringLiteral("Label2"), QString::fromLatin1(kDateOfBirthCaption),
-                  captionFont, kEntryBirthCaption);
+    QLabel* birthCaption = AddSizedLabel(input, QStringLiteral("Label2"),
+                                         QString::fromLatin1(kDateOfBirthCaption), captionFont,
+                                         kEntryBirthCaption);
     QLabel* dateCaption = AddSizedLabel(input, QStringLiteral("Label5"),
                                         QString::fromLatin1(kDateCaption), listCaptionFont,
                                         kEntryDayCaption);
@@ -139,42 +151,22 @@ void EntryWindow::BuildMiddle() {
                                         QString::fromLatin1(kYearCaption), listCaptionFont,
                                         kEntryYearCaption);
     cboDate_ = AddList(input, "cboDate", dateCaption->text(), DayListTexts(), kEntryDayList,
-                       kEntryDayListWidth);
+                       kEntryDayListWidth, colours);
     cboMonth_ = AddList(input, "cboMonth", monthCaption->text(), MonthListTexts(),
-                        kEntryMonthList, kEntryMonthListWidth);
+                        kEntryMonthList, kEntryMonthListWidth, colours);
     cboYear_ = AddList(input, "cboYear", yearCaption->text(), YearListTexts(body_), kEntryYearList,
-                       kEntryYearListWidth);
+                       kEntryYearListWidth, colours);
     dateCaption->setBuddy(cboDate_);
     monthCaption->setBuddy(cboMonth_);
     yearCaption->setBuddy(cboYear_);
+    for (QLabel* caption : {nameCaption, birthCaption, dateCaption, monthCaption, yearCaption})
+        SetTextColour(caption, colours.captions.Resolve(palette()));
 
-    cmdNext_ = new QPushButton(FromUtf8(profile.findCaption), middle);
-    cmdNext_->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext_->setFont(DesignFont(kLargePoints, true));
-    cmdNext_->setGeometry(QRect(TwipPoint{kEntryFindButtonLeft, design_.findButtonTop}.ToPixels(),
-                                kEntryFindButtonSize.ToPixels()));
+    cmdNext_ = AddButton(FromUtf8(profile.findCaption), "cmdNext", DesignFont(kLargePoints, true),
+                         QRect(TwipPoint{kEntryFindButtonLeft, design_.findButtonTop}.ToPixels(),
+                               kEntryFindButtonSize.ToPixels()),
+                         middle);
     connect(cmdNext_, &QPushButton::clicked, this, &EntryWindow::Find);
-}
-
-// The middle's part of the window's one style sheet, from the design's
-// colours.
-QString EntryWindow::StyleSheet() const {
-    const EntryColours& c = design_.colours;
-    return QStringLiteral(
-               "QFrame#Frame1 { background-color: %1; }\n"
-               "QFrame#Picture1 { background-color: %2; }\n"
-               "QLineEdit#txtName { background-color: %3; color: %4; border: 1px solid %4;"
-               " padding: 0 2px; }\n"
-               "QComboBox#cboDate, QComboBox#cboMonth, QComboBox#cboYear { background-color: %3;"
-               " color: %4; border: 1px solid %4; padding: 1px 4px; }\n"
-               "QComboBox#cboDate QAbstractItemView, QComboBox#cboMonth QAbstractItemView,"
-               " QComboBox#cboYear QAbstractItemView { background-color: %3; color: %4;"
-               " selection-background-color: %4; selection-color: %3; }\n"
-               "QLabel#Label1, QLabel#Label2, QLabel#Label5, QLabel#Label7, QLabel#Label6"
-               " { color: %5; background: transparent; }\n"
-               "QLabel#Label3 { color: %6; background: transparent; }\n")
-        .arg(c.middlePanel.StyleValue(), c.inputPanel.StyleValue(), c.fieldBackground.StyleValue(),
-             c.fieldText.StyleValue(), c.captions.StyleValue(), c.description.StyleValue());
 }
 
 BirthData EntryWindow::ReadBirthData() const {

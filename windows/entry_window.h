@@ -34,7 +34,6 @@ private:
     void Find();
 
     void BuildMiddle();
-    QString StyleSheet() const;
     BirthData ReadBirthData() const;
     // True when the key press was a typed character that the name filter
     // has dealt with (inserted, or refused with a message).

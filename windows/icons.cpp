@@ -2,10 +2,21 @@
 
 #include <array>
 
+#include "cached_svg_icon_engine.h"
 #include "design_types.h"
+#include "prerendered_icons.h"
 
 namespace zel {
 namespace {
+
+// The icon of an SVG in the resource: its sizes rendered at build time
+// first, the SVG itself for the rest.
+QIcon MakeIcon(const QString& path) {
+    const QString name = path.section(QLatin1Char('/'), -1).chopped(4);  // no ".svg"
+    for (const PrerenderedIcon& rendered : PrerenderedIcons())
+        if (FromUtf8(rendered.name) == name) return QIcon(new CachedSvgIconEngine(path, rendered));
+    return QIcon(path);
+}
 
 // One icon object per image for the whole run: the SVG is read once, and
 // every window shares the sizes already rendered instead of filling Qt's
@@ -15,7 +26,7 @@ namespace {
 const QIcon& SharedIcon(int index, const QString& path) {
     static auto* icons = new std::array<QIcon, kBodyCount + 1>;
     QIcon& icon = (*icons)[static_cast<std::size_t>(index)];
-    if (icon.isNull()) icon = QIcon(path);
+    if (icon.isNull()) icon = MakeIcon(path);
     return icon;
 }
 

@@ -5,6 +5,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -38,6 +41,7 @@ private slots:
     void CaptionsShowTheirColours_data();
     void CaptionsShowTheirColours();
     void CaptionsShowTheirWholeText();
+    void OptionButtonsDrawWithOnePalette();
     void MenusHoldTheirItemsInOrder();
     void LinksAndMenuItemsOpenTheirPages_data();
     void LinksAndMenuItemsOpenTheirPages();
@@ -227,8 +231,35 @@ void HubWindowTest::CaptionsShowTheirWholeText() {
             QVERIFY(caption->width() >=
                     caption->fontMetrics().horizontalAdvance(caption->text()));
             QVERIFY(caption->height() >= caption->fontMetrics().height());
+            // Exactly the size Qt gives a label of that text.
+            QCOMPARE(caption->size(), caption->sizeHint());
         }
     }
+}
+
+// The style caches the faces it draws by palette: the six option buttons
+// hand it one palette, so it draws their face once.
+void HubWindowTest::OptionButtonsDrawWithOnePalette() {
+    struct PaletteRecorder final : QProxyStyle {
+        mutable QSet<qint64> palettes;
+        void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                         const QWidget* widget) const override {
+            if (element == CE_PushButton) palettes.insert(option->palette.cacheKey());
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    } recorder;
+    QList<QPushButton*> buttons;
+    for (int index = 0; index < kBodyCount; ++index)
+        buttons.append(run_->Control<QPushButton>(HubWindow::OptionButtonName(index)));
+    QList<QImage> faces;
+    for (QPushButton* button : buttons) {
+        button->setStyle(&recorder);
+        faces.append(button->grab().toImage());
+    }
+    for (QPushButton* button : buttons) button->setStyle(nullptr);
+    QCOMPARE(recorder.palettes.size(), 1);
+    // Each still shows its own caption.
+    QVERIFY(faces[0] != faces[1]);
 }
 
 void HubWindowTest::MenusHoldTheirItemsInOrder() {

@@ -44,11 +44,14 @@ public:
     RecordingProcessEnd processEnd;
     Application application{{urls, messages, processEnd}};
 
-    // Starts the application and waits until the hub is on screen.
+    // Starts the application and waits until the hub is on screen: at once
+    // offscreen, and on a display server as soon as its window manager maps
+    // the window, which on a loaded machine can take seconds.
     bool Start() {
         application.StartApplication();
-        return hub() != nullptr && QTest::qWaitForWindowExposed(hub());
+        return hub() != nullptr && QTest::qWaitForWindowExposed(hub(), kExposeTimeoutMs);
     }
+    static constexpr int kExposeTimeoutMs = 30000;
 
     HubWindow* hub() const { return application.Hub(); }
 

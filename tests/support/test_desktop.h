@@ -62,9 +62,8 @@ public:
     explicit XDesktop(QSize size) {
         xvfb_ = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         openbox_ = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        xprop_ = QStandardPaths::findExecutable(QStringLiteral("xprop"));
-        if (xvfb_.isEmpty() || openbox_.isEmpty() || xprop_.isEmpty()) {
-            missing_ = QStringLiteral("needs Xvfb, openbox and xprop (packages xvfb, openbox, x11-utils)");
+        if (xvfb_.isEmpty() || openbox_.isEmpty()) {
+            missing_ = QStringLiteral("needs Xvfb and openbox (packages xvfb, openbox)");
             return;
         }
         // Displays from a number of this process's own, clear of the low
@@ -121,16 +120,14 @@ private:
         // openbox keeps its cache and settings in the home it is given.
         windowManager_.setProcessEnvironment(Environment(QStringLiteral("HOME"), home_.path()));
         windowManager_.setProcessChannelMode(QProcess::MergedChannels);
-        windowManager_.start(openbox_, {QStringLiteral("--sm-disable")});
-        // A window manager announces itself on the root window.
+        // openbox names itself on the root window before it manages windows;
+        // it runs its start-up command once it does. A window mapped in
+        // between would stay unmanaged, neither maximised nor framed.
+        const QString ready = home_.filePath(QStringLiteral("window-manager-ready"));
+        windowManager_.start(openbox_, {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                        QStringLiteral("touch ") + ready});
         const bool announced = QTest::qWaitFor(
-            [&] {
-                if (windowManager_.state() == QProcess::NotRunning) return true;
-                QProcess probe;
-                probe.setProcessEnvironment(Environment());
-                probe.start(xprop_, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-                return probe.waitForFinished() && probe.readAllStandardOutput().contains("window id");
-            },
+            [&] { return windowManager_.state() == QProcess::NotRunning || QFile::exists(ready); },
             kServerStartTimeout);
         if (announced && windowManager_.state() == QProcess::Running) return true;
         problem_ = QStringLiteral("openbox did not come up on %1: %2")
@@ -145,7 +142,6 @@ private:
 
     QString xvfb_;
     QString openbox_;
-    QString xprop_;
     QString missing_;
     QString problem_;
     QTemporaryDir home_;

@@ -52,7 +52,7 @@ bool CheckDesignedControl(QWidget* window) {
         ZEL_COMPARE(control->font().pointSizeF(), points);
         ZEL_COMPARE(control->font().bold(), bold);
         ZEL_COMPARE(control->font().underline(), underline);
-        ZEL_VERIFY(control->font().families().contains(QStringLiteral("Verdana")));
+        ZEL_COMPARE(control->font().families(), DesignFamilies());
     }
     // Inside its container, and so inside the window.
     ZEL_VERIFY(control->parentWidget()->rect().contains(control->geometry()));

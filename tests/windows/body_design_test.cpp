@@ -20,6 +20,10 @@ private slots:
     void windowNames();
     void icons_data();
     void icons();
+    void iconsAreTheSvgAtEveryScale_data();
+    void iconsAreTheSvgAtEveryScale();
+    void designFamilies_data();
+    void designFamilies();
     void shownCaptions_data();
     void shownCaptions();
 };
@@ -78,6 +82,52 @@ void BodyDesignTest::icons() {
                 if (qAlpha(image.pixel(x, y)) == 255) colours.insert(image.pixel(x, y));
         QVERIFY2(colours.size() >= 2, qPrintable(QStringLiteral("%1 at %2").arg(path).arg(size)));
     }
+}
+
+// The icons carry some sizes rendered at build time. Whatever is asked of
+// them, rendered or not, they answer with exactly the pixels Qt's own SVG
+// icon engine draws from the file: at 100 % and 200 % scale, in every mode,
+// at the sizes the windows use and at others.
+void BodyDesignTest::iconsAreTheSvgAtEveryScale_data() { icons_data(); }
+
+void BodyDesignTest::iconsAreTheSvgAtEveryScale() {
+    QFETCH(QString, path);
+    QFETCH(QIcon, icon);
+    const QIcon svg(path);
+    QCOMPARE(icon.availableSizes(), svg.availableSizes());
+    for (const qreal scale : {1.0, 1.5, 2.0})
+        for (const int size : {16, 18, 24, 32, 36, 48, 64, 128, 200})
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+                const QString row = QStringLiteral("%1 at %2 px, scale %3, mode %4")
+                                        .arg(path).arg(size).arg(scale).arg(mode);
+                const QPixmap shown = icon.pixmap(QSize(size, size), scale, mode);
+                const QPixmap drawn = svg.pixmap(QSize(size, size), scale, mode);
+                QVERIFY2(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                             drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                         qPrintable(row));
+                QCOMPARE(shown.devicePixelRatio(), drawn.devicePixelRatio());
+                QCOMPARE(icon.actualSize(QSize(size, size + 7), mode),
+                         svg.actualSize(QSize(size, size + 7), mode));
+            }
+}
+
+// Design fonts name only a family that is installed, Verdana first.
+void BodyDesignTest::designFamilies_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("Verdana and DejaVu Sans")
+        << QStringList{"Arial", "DejaVu Sans", "Verdana"} << QStringList{"Verdana"};
+    QTest::newRow("Verdana alone") << QStringList{"Verdana"} << QStringList{"Verdana"};
+    QTest::newRow("DejaVu Sans alone")
+        << QStringList{"DejaVu Sans Mono", "DejaVu Sans"} << QStringList{"DejaVu Sans"};
+    QTest::newRow("neither") << QStringList{"Liberation Sans", "DejaVu Sans Mono"}
+                             << QStringList{"Verdana", "DejaVu Sans"};
+}
+
+void BodyDesignTest::designFamilies() {
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, named);
+    QCOMPARE(ChooseDesignFamilies(installed), named);
 }
 
 void BodyDesignTest::shownCaptions_data() {

@@ -1,0 +1,94 @@
+// Opening a body window and showing a reading, counted in instructions.
+// Run under callgrind with collection off at the start; this program turns
+// it on for one step alone:
+//
+//   ZEL_BENCH_STEP=open  from clicking Ceres on the hub to the entry window
+//                        painted;
+//   ZEL_BENCH_STEP=find  from pressing Find to the display window painted.
+//
+//   valgrind --tool=callgrind --collect-atstart=no window_instructions
+//
+// bench/startup_instructions.sh runs both beside the start-up counts.
+#include <cstdlib>
+#include <cstring>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <valgrind/callgrind.h>
+
+#include "application.h"
+#include "hub_window.h"
+#include "message_boxes.h"
+#include "page_launcher.h"
+#include "process_end.h"
+
+namespace {
+
+struct NoPages final : zel::UrlOpener {
+    void Open(const QString&) override {}
+};
+struct NoBoxes final : zel::MessageBoxes {
+    void Show(QWidget*, Icon, const QString&) override {}
+    bool AskYesNo(QWidget*, const QString&) override { return false; }
+};
+struct NoEnd final : zel::ProcessEnd {
+    void End() override {}
+};
+
+// Notices the first paint of a window or of anything inside it. A window's
+// widgets are painted in one pass, so the pass is over once the event that
+// started it has been handled.
+struct PaintWatch final : QObject {
+    QWidget* window = nullptr;
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && window != nullptr && watched->isWidgetType() &&
+            (watched == window || window->isAncestorOf(static_cast<QWidget*>(watched))))
+            painted = true;
+        return false;
+    }
+};
+
+// Runs `step` with instructions counted until `window()` has been painted.
+template <typename Step, typename Window>
+void Count(bool counted, PaintWatch& watch, Step step, Window window) {
+    watch.painted = false;
+    watch.window = nullptr;
+    if (counted) CALLGRIND_TOGGLE_COLLECT;
+    step();
+    watch.window = window();
+    while (!watch.painted) QApplication::processEvents();
+    if (counted) CALLGRIND_TOGGLE_COLLECT;
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+    const char* step = std::getenv("ZEL_BENCH_STEP");
+    const bool open = step != nullptr && std::strcmp(step, "open") == 0;
+    const bool find = step != nullptr && std::strcmp(step, "find") == 0;
+    int qtArgc = 1;
+    QApplication qtApplication(qtArgc, argv);
+    zel::Application::ConfigureProcess();
+    NoPages pages;
+    NoBoxes boxes;
+    NoEnd end;
+    zel::Application application({pages, boxes, end});
+    application.StartApplication();
+    zel::HubWindow* hub = application.Hub();
+    PaintWatch watch;
+    qtApplication.installEventFilter(&watch);
+    Count(false, watch, [] {}, [hub] { return hub; });
+
+    auto* ceres = hub->findChild<QPushButton*>(zel::HubWindow::OptionButtonName(0));
+    Count(open, watch, [ceres] { ceres->click(); },
+          [hub] { return hub->FindEntryWindow(zel::BodyId::Ceres); });
+
+    zel::EntryWindow* entry = hub->FindEntryWindow(zel::BodyId::Ceres);
+    entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ADA"));
+    auto* findButton = entry->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    Count(find, watch, [findButton] { findButton->click(); },
+          [hub] { return hub->FindDisplayWindow(zel::BodyId::Ceres); });
+    return 0;
+}

@@ -1,0 +1,35 @@
+#include "bordered_panel.h"
+
+#include <QPainter>
+
+namespace zel {
+namespace {
+
+// How much darker than the face the edge is, in QColor::darker's terms.
+constexpr int kEdgeDarkness = 150;
+constexpr int kEdgeWidth = 1;
+
+}  // namespace
+
+BorderedPanel::BorderedPanel(QWidget* parent) : QFrame(parent) { setFrameShape(QFrame::NoFrame); }
+
+void BorderedPanel::SetColour(const QColor& colour) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colour);
+    setPalette(colours);
+}
+
+void BorderedPanel::PaintFaceAndEdge(QPainter& painter, const QWidget& widget) {
+    const QColor face = widget.palette().color(QPalette::Window);
+    painter.fillRect(widget.rect(), face);
+    painter.setPen(QPen(face.darker(kEdgeDarkness), kEdgeWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(widget.rect().adjusted(0, 0, -kEdgeWidth, -kEdgeWidth));
+}
+
+void BorderedPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintFaceAndEdge(painter, *this);
+}
+
+}  // namespace zel

@@ -1,0 +1,25 @@
+// A push button with a flat face of the design's colour: a 1px edge of the
+// face darkened, the face taking the edge's colour while pressed, and a 2px
+// edge in the text colour while it has the focus. It paints itself, so the
+// look costs no style-sheet work when its window opens.
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+namespace zel {
+
+class FlatButton : public QPushButton {
+    Q_OBJECT
+public:
+    FlatButton(const QString& text, QWidget* parent = nullptr);
+
+    // The face and the text on it; the edge is the face darkened.
+    void SetColours(const QColor& face, const QColor& text);
+    QColor Edge() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace zel

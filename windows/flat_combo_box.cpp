@@ -1,0 +1,106 @@
+#include "flat_combo_box.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+#include <cmath>
+
+namespace zel {
+namespace {
+
+constexpr int kEdgeWidth = 1;
+// Between the edge and the text.
+constexpr int kTextPaddingX = 4;
+constexpr int kTextPaddingY = 1;
+// The drop-down arrow's part of the field, at its right.
+constexpr int kDropDownWidth = 16;
+// The drop-down part's edges, in QColor::lighter's and darker's terms.
+constexpr int kLightEdge = 115;
+constexpr int kDarkEdge = 150;
+constexpr int kShadowEdge = 300;
+// Between the drop-down part's edge and its arrow.
+constexpr int kArrowInset = 3;
+// What a list's text needs at least, and around it, whatever its font.
+constexpr int kLeastTextHeight = 14;
+constexpr int kTextMargin = 2;
+
+}  // namespace
+
+FlatComboBox::FlatComboBox(QWidget* parent) : QComboBox(parent) {}
+
+void FlatComboBox::SetColours(const QColor& field, const QColor& text) {
+    QPalette colours = palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        colours.setColor(role, field);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        colours.setColor(role, text);
+    setPalette(colours);
+}
+
+int FlatComboBox::FittingHeight() const {
+    const int text = std::max(static_cast<int>(std::ceil(QFontMetricsF(font()).height())),
+                              kLeastTextHeight);
+    return text + kTextMargin + 2 * (kTextPaddingY + kEdgeWidth);
+}
+
+QString FlatComboBox::DropDownStyleSheet() const {
+    const QString field = palette().color(QPalette::Base).name();
+    const QString text = palette().color(QPalette::Text).name();
+    return QStringLiteral(
+               "QComboBox { background-color: %1; color: %2; border: 1px solid %2;"
+               " padding: %3px %4px; }\n"
+               "QAbstractItemView { background-color: %1; color: %2;"
+               " selection-background-color: %2; selection-color: %1; }")
+        .arg(field, text)
+        .arg(kTextPaddingY)
+        .arg(kTextPaddingX);
+}
+
+void FlatComboBox::showPopup() {
+    if (styleSheet().isEmpty()) setStyleSheet(DropDownStyleSheet());
+    QComboBox::showPopup();
+}
+
+void FlatComboBox::paintEvent(QPaintEvent* event) {
+    // Once styled for its drop-down, the style sheet paints the same.
+    if (!styleSheet().isEmpty()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.setPen(QPen(palette().color(QPalette::Text), kEdgeWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -kEdgeWidth, -kEdgeWidth));
+
+    // The drop-down part: a raised face of the field's colour around the
+    // desktop's arrow, its edges in shades of the face, the inner light
+    // edge the face itself.
+    const QRect dropDown(width() - kEdgeWidth - kDropDownWidth, kEdgeWidth, kDropDownWidth,
+                         height() - 2 * kEdgeWidth);
+    const QColor faceColour = palette().color(QPalette::Button);
+    QPalette shades = option.palette;
+    shades.setColor(QPalette::Button, faceColour.lighter(kLightEdge));
+    shades.setColor(QPalette::Light, faceColour);
+    shades.setColor(QPalette::Dark, faceColour.darker(kDarkEdge));
+    shades.setColor(QPalette::Shadow, faceColour.darker(kShadowEdge));
+    const QBrush face(faceColour);
+    qDrawWinButton(&painter, dropDown, shades, false, &face);
+    QStyleOption arrow = option;
+    arrow.rect = dropDown.adjusted(kArrowInset, kArrowInset, -kArrowInset, -kArrowInset);
+    arrow.state = option.state & (QStyle::State_Enabled | QStyle::State_HasFocus);
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
+
+    QRect field = rect().adjusted(kEdgeWidth + kTextPaddingX, kEdgeWidth + kTextPaddingY,
+                                  -(kEdgeWidth + kTextPaddingX), -(kEdgeWidth + kTextPaddingY));
+    field.setRight(field.right() - kDropDownWidth);
+    painter.setClipRect(field);
+    style()->drawItemText(&painter, field, option.textAlignment, palette(), isEnabled(),
+                          option.currentText, QPalette::Text);
+}
+
+}  // namespace zel
