@@ -15,7 +15,8 @@ run_packages=(
   build-essential
   cmake
   ninja-build
-  # Qt Widgets and SVG; the SVG plugins draw every icon at run time
+  # Qt Widgets and SVG: the build renders the icons from their SVG files,
+  # and the SVG plugins draw them at run time at any other size
   qt6-base-dev
   qt6-svg-dev
   libqt6svg6
