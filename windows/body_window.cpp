@@ -69,7 +69,7 @@ FlatButton* BodyWindow::AddButton(const QString& caption, const char* name, cons
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(font);
     button->setGeometry(geometry);
-    button->SetColours(frame_.colours.buttons.Resolve(palette()), kButtonText.Resolve(palette()));
+    SetFaceColours(button, frame_.colours.buttons.Resolve(palette()), kButtonText.Resolve(palette()));
     return button;
 }
 

@@ -2,11 +2,11 @@
 
 #include <QPainter>
 
+#include "design_types.h"
+
 namespace zel {
 namespace {
 
-// How much darker than the face the edge is, in QColor::darker's terms.
-constexpr int kEdgeDarkness = 150;
 constexpr int kEdgeWidth = 1;
 
 }  // namespace
@@ -22,7 +22,7 @@ void BorderedPanel::SetColour(const QColor& colour) {
 void BorderedPanel::PaintFaceAndEdge(QPainter& painter, const QWidget& widget) {
     const QColor face = widget.palette().color(QPalette::Window);
     painter.fillRect(widget.rect(), face);
-    painter.setPen(QPen(face.darker(kEdgeDarkness), kEdgeWidth));
+    painter.setPen(QPen(face.darker(kFaceEdgeDarkness), kEdgeWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(widget.rect().adjusted(0, 0, -kEdgeWidth, -kEdgeWidth));
 }

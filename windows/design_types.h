@@ -65,6 +65,10 @@ inline constexpr DesignColour kGreyButtonFace = Rgb(0xC0C0C0);
 // face the text stays black whatever the desktop's colours.
 inline constexpr DesignColour kButtonText = Rgb(0x000000);
 
+// The body windows' flat buttons and result panels have a 1px edge of their
+// face darkened by this much, in QColor::darker's terms.
+inline constexpr int kFaceEdgeDarkness = 150;
+
 // How far apart two colours are for the eye: the ratio of their relative
 // luminances (each plus 0.05), from 1 (the same) to 21 (black and white).
 double ContrastRatio(const QColor& first, const QColor& second);

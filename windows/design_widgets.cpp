@@ -40,6 +40,15 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
+void SetFaceColours(QWidget* widget, const QColor& face, const QColor& text) {
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base})
+        palette.setColor(role, face);
+    for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+        palette.setColor(role, text);
+    widget->setPalette(palette);
+}
+
 QLabel* AddSizedLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                       TwipPoint at) {
     QLabel* label = AddLabel(parent, name, text, font);

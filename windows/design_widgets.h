@@ -29,6 +29,9 @@ QLabel* AddTextBlock(QWidget* parent, const QString& name, const QString& text, 
 void SetBackground(QWidget* widget, const QColor& colour);
 // The widget's text (a label's, a panel's children's) in `colour`.
 void SetTextColour(QWidget* widget, const QColor& colour);
+// A control that paints its own face: every background role in `face` and
+// every text role in `text`, whatever the desktop's.
+void SetFaceColours(QWidget* widget, const QColor& face, const QColor& text);
 
 // A borderless panel.
 QFrame* AddPanel(QWidget* parent, const QString& name, const TwipRect& rect);

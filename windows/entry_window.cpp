@@ -41,8 +41,8 @@ QComboBox* AddList(QWidget* parent, const char* name, const QString& caption,
                    const std::vector<std::string>& texts, TwipPoint at, int width,
                    const EntryColours& colours) {
     auto* list = new FlatComboBox(parent);
-    list->SetColours(colours.fieldBackground.Resolve(parent->palette()),
-                     colours.fieldText.Resolve(parent->palette()));
+    SetFaceColours(list, colours.fieldBackground.Resolve(parent->palette()),
+                   colours.fieldText.Resolve(parent->palette()));
     list->setObjectName(QString::fromLatin1(name));
     list->setAccessibleName(caption);
     list->setEditable(false);
@@ -127,8 +127,8 @@ void EntryWindow::BuildMiddle() {
                                         QString::fromLatin1(kNameCaption), captionFont,
                                         kEntryNameCaption);
     auto* nameBox = new FlatLineEdit(input);
-    nameBox->SetColours(colours.fieldBackground.Resolve(palette()),
-                        colours.fieldText.Resolve(palette()));
+    SetFaceColours(nameBox, colours.fieldBackground.Resolve(palette()),
+                   colours.fieldText.Resolve(palette()));
     txtName_ = nameBox;
     txtName_->setObjectName(QStringLiteral("txtName"));
     txtName_->setAccessibleName(nameCaption->text());

@@ -4,11 +4,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "design_types.h"
+
 namespace zel {
 namespace {
 
-// How much darker than the face the edge is, in QColor::darker's terms.
-constexpr int kEdgeDarkness = 150;
 constexpr int kEdgeWidth = 1;
 constexpr int kFocusEdgeWidth = 2;
 
@@ -24,16 +24,7 @@ void FillEdge(QPainter& painter, const QRect& rect, int width, const QColor& col
 
 FlatButton::FlatButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
-void FlatButton::SetColours(const QColor& face, const QColor& text) {
-    QPalette colours = palette();
-    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base})
-        colours.setColor(role, face);
-    for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
-        colours.setColor(role, text);
-    setPalette(colours);
-}
-
-QColor FlatButton::Edge() const { return palette().color(QPalette::Button).darker(kEdgeDarkness); }
+QColor FlatButton::Edge() const { return palette().color(QPalette::Button).darker(kFaceEdgeDarkness); }
 
 void FlatButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;

@@ -14,8 +14,8 @@ class FlatButton : public QPushButton {
 public:
     FlatButton(const QString& text, QWidget* parent = nullptr);
 
-    // The face and the text on it; the edge is the face darkened.
-    void SetColours(const QColor& face, const QColor& text);
+    // The face and the text take the palette's button colours
+    // (SetFaceColours); the edge is the face darkened.
     QColor Edge() const;
 
 protected:

@@ -30,15 +30,6 @@ constexpr int kTextMargin = 2;
 
 FlatComboBox::FlatComboBox(QWidget* parent) : QComboBox(parent) {}
 
-void FlatComboBox::SetColours(const QColor& field, const QColor& text) {
-    QPalette colours = palette();
-    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
-        colours.setColor(role, field);
-    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        colours.setColor(role, text);
-    setPalette(colours);
-}
-
 int FlatComboBox::FittingHeight() const {
     const int text = std::max(static_cast<int>(std::ceil(QFontMetricsF(font()).height())),
                               kLeastTextHeight);

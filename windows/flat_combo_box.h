@@ -15,8 +15,8 @@ class FlatComboBox : public QComboBox {
 public:
     explicit FlatComboBox(QWidget* parent = nullptr);
 
-    // The field and the text on it; the edge is in the text's colour.
-    void SetColours(const QColor& field, const QColor& text);
+    // The field and the text take the palette's base and text colours
+    // (SetFaceColours); the edge is in the text's colour.
     // As high as the font makes the field.
     int FittingHeight() const;
 

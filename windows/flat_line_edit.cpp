@@ -16,15 +16,6 @@ FlatLineEdit::FlatLineEdit(QWidget* parent) : QLineEdit(parent) {
     setTextMargins(kEdgeWidth + kTextPadding, kEdgeWidth, kEdgeWidth + kTextPadding, kEdgeWidth);
 }
 
-void FlatLineEdit::SetColours(const QColor& field, const QColor& text) {
-    QPalette colours = palette();
-    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
-        colours.setColor(role, field);
-    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        colours.setColor(role, text);
-    setPalette(colours);
-}
-
 void FlatLineEdit::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);

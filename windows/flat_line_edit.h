@@ -12,8 +12,8 @@ class FlatLineEdit : public QLineEdit {
 public:
     explicit FlatLineEdit(QWidget* parent = nullptr);
 
-    // The field and the text on it; the edge is in the text's colour.
-    void SetColours(const QColor& field, const QColor& text);
+    // The field and the text take the palette's base and text colours
+    // (SetFaceColours); the edge is in the text's colour.
 
 protected:
     void paintEvent(QPaintEvent* event) override;

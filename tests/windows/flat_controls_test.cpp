@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "design_types.h"
+#include "design_widgets.h"
 #include "flat_button.h"
 #include "flat_combo_box.h"
 #include "flat_line_edit.h"
@@ -131,7 +132,7 @@ void FlatControlsTest::buttonLooksAsStyled() {
     oracle->setStyleSheet(OracleRule(face, text));
     auto* ours = new FlatButton(caption, &window);
     ours->setObjectName(QStringLiteral("ours"));
-    ours->SetColours(face, text);
+    SetFaceColours(ours, face, text);
     for (QPushButton* button : std::initializer_list<QPushButton*>{oracle, ours}) {
         button->setFont(font);
         button->resize(size);
@@ -186,7 +187,7 @@ void FlatControlsTest::nameBoxLooksAsStyled() {
     oracle->setObjectName(QStringLiteral("oracle"));
     oracle->setStyleSheet(NameBoxOracleRule(field, text));
     auto* ours = new FlatLineEdit(&window);
-    ours->SetColours(field, text);
+    SetFaceColours(ours, field, text);
     for (QLineEdit* box : std::initializer_list<QLineEdit*>{oracle, ours}) {
         box->setFont(DesignFont(kSmallPoints, true));
         box->setGeometry(QRect(QPoint(0, box == ours ? size.height() + 10 : 0), size));
@@ -260,7 +261,7 @@ void FlatControlsTest::listLooksAsStyled() {
     oracle->setObjectName(QStringLiteral("oracle"));
     oracle->setStyleSheet(ListOracleRule(field, text));
     auto* ours = new FlatComboBox(&window);
-    ours->SetColours(field, text);
+    SetFaceColours(ours, field, text);
     for (QComboBox* list : std::initializer_list<QComboBox*>{oracle, ours}) {
         list->setFont(font);
         list->addItems(items);
