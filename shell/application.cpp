@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QPixmapCache>
 #include <QScreen>
 
@@ -40,12 +39,9 @@ void Application::ConfigureProcess() {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new ApplicationStyle);
 
-    // The design's family, Verdana or its stand-in.
-    QFont font = QApplication::font();
-    font.setFamilies(DesignFamilies());
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(kSmallPoints);
-    QApplication::setFont(font);
+    // Menus and anything without a design font of its own: the design's
+    // small font, Verdana or its stand-in.
+    QApplication::setFont(DesignFont(kSmallPoints, false));
 
     QApplication::setWindowIcon(ApplicationIcon());
     // The run ends through ExitApplication only, never because the last
