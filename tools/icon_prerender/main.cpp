@@ -37,8 +37,11 @@ QImage Render(QSvgRenderer& renderer, int pixels) {
     return image;
 }
 
-QString Identifier(const QString& name, const QSize& size) {
-    QString id = QStringLiteral("k_") + name + QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
+// A C++ name for the icon's table of images, or with a size, for one image.
+QString Identifier(const QString& name, const QSize& size = {}) {
+    QString id = QStringLiteral("k_") + name;
+    if (size.isValid()) id += QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
+    else id += QStringLiteral("_images");
     for (QChar& c : id)
         if (!c.isLetterOrNumber()) c = QLatin1Char('_');
     return id;
@@ -63,8 +66,8 @@ bool Write(const QString& path, const std::vector<Icon>& icons) {
             out << "\n};\n";
         }
     for (const Icon& icon : icons) {
-        out << "constexpr std::array<PrerenderedImage, " << icon.images.size() << "> k_" << icon.name
-            << "_images = {{\n";
+        out << "constexpr std::array<PrerenderedImage, " << icon.images.size() << "> "
+            << Identifier(icon.name) << " = {{\n";
         for (const QImage& image : icon.images)
             out << "    {" << image.width() << ", " << image.height() << ", "
                 << Identifier(icon.name, image.size()) << "},\n";
@@ -73,7 +76,7 @@ bool Write(const QString& path, const std::vector<Icon>& icons) {
     out << "constexpr std::array<PrerenderedIcon, " << icons.size() << "> kIcons = {{\n";
     for (const Icon& icon : icons)
         out << "    {\"" << icon.name << "\", " << icon.designSize.width() << ", "
-            << icon.designSize.height() << ", k_" << icon.name << "_images},\n";
+            << icon.designSize.height() << ", " << Identifier(icon.name) << "},\n";
     out << "}};\n\n}  // namespace\n\n"
            "std::span<const PrerenderedIcon> PrerenderedIcons() { return kIcons; }\n\n"
            "}  // namespace zel\n";
