@@ -13,35 +13,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "application.h"
 #include "hub_window.h"
-#include "message_boxes.h"
-#include "page_launcher.h"
-#include "process_end.h"
+#include "quiet_run.h"
 
 namespace {
-
-struct NoPages final : zel::UrlOpener {
-    void Open(const QString&) override {}
-};
-struct NoBoxes final : zel::MessageBoxes {
-    void Show(QWidget*, Icon, const QString&) override {}
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-};
-struct NoEnd final : zel::ProcessEnd {
-    void End() override {}
-};
-
-// Notices the first paint of the display window or of anything inside it.
-struct PaintWatch final : QObject {
-    bool painted = false;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !painted)
-            for (QObject* o = watched; o != nullptr; o = o->parent())
-                if (o->objectName() == QLatin1String("frmCeresAstrologyDisplay")) painted = true;
-        return false;
-    }
-};
 
 template <typename T>
 T* Find(const char* name) {
@@ -57,11 +32,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication qtApplication(qtArgc, argv);
     zel::Application::ConfigureProcess();
-    NoPages pages;
-    NoBoxes boxes;
-    NoEnd end;
-    zel::Application application({pages, boxes, end});
-    application.StartApplication();
+    zel::bench::QuietRun run;
+    run.application.StartApplication();
     QApplication::processEvents();
 
     Find<QPushButton>("cmdSelectOption_0")->click();
@@ -69,7 +41,7 @@ int main(int argc, char** argv) {
     Find<QLineEdit>("txtName")->setText(QStringLiteral("ADA"));
     auto* month = Find<QComboBox>("cboMonth");
 
-    PaintWatch watch;
+    zel::bench::PaintWatch watch;
     qtApplication.installEventFilter(&watch);
     std::vector<double> ms;
     for (int i = 0; i < rounds; ++i) {
@@ -77,9 +49,12 @@ int main(int argc, char** argv) {
         watch.painted = false;
         const auto start = std::chrono::steady_clock::now();
         Find<QPushButton>("cmdNext")->click();
+        watch.window = run.application.Hub()->FindDisplayWindow(zel::BodyId::Ceres);
         while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         Find<QPushButton>("cmdBack")->click();
+        // The closed display window goes before the next Find makes another.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
     std::sort(ms.begin(), ms.end());

@@ -17,38 +17,12 @@
 #include <QPushButton>
 #include <valgrind/callgrind.h>
 
-#include "application.h"
 #include "hub_window.h"
-#include "message_boxes.h"
-#include "page_launcher.h"
-#include "process_end.h"
+#include "quiet_run.h"
 
 namespace {
 
-struct NoPages final : zel::UrlOpener {
-    void Open(const QString&) override {}
-};
-struct NoBoxes final : zel::MessageBoxes {
-    void Show(QWidget*, Icon, const QString&) override {}
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-};
-struct NoEnd final : zel::ProcessEnd {
-    void End() override {}
-};
-
-// Notices the first paint of a window or of anything inside it. A window's
-// widgets are painted in one pass, so the pass is over once the event that
-// started it has been handled.
-struct PaintWatch final : QObject {
-    QWidget* window = nullptr;
-    bool painted = false;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && window != nullptr && watched->isWidgetType() &&
-            (watched == window || window->isAncestorOf(static_cast<QWidget*>(watched))))
-            painted = true;
-        return false;
-    }
-};
+using zel::bench::PaintWatch;
 
 // Runs `step` with instructions counted until `window()` has been painted.
 template <typename Step, typename Window>
@@ -71,12 +45,9 @@ int main(int, char** argv) {
     int qtArgc = 1;
     QApplication qtApplication(qtArgc, argv);
     zel::Application::ConfigureProcess();
-    NoPages pages;
-    NoBoxes boxes;
-    NoEnd end;
-    zel::Application application({pages, boxes, end});
-    application.StartApplication();
-    zel::HubWindow* hub = application.Hub();
+    zel::bench::QuietRun run;
+    run.application.StartApplication();
+    zel::HubWindow* hub = run.application.Hub();
     PaintWatch watch;
     qtApplication.installEventFilter(&watch);
     Count(false, watch, [] {}, [hub] { return hub; });
