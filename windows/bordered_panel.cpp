@@ -3,13 +3,9 @@
 #include <QPainter>
 
 #include "design_types.h"
+#include "flat_painting.h"
 
 namespace zel {
-namespace {
-
-constexpr int kEdgeWidth = 1;
-
-}  // namespace
 
 BorderedPanel::BorderedPanel(QWidget* parent) : QFrame(parent) { setFrameShape(QFrame::NoFrame); }
 
@@ -22,9 +18,7 @@ void BorderedPanel::SetColour(const QColor& colour) {
 void BorderedPanel::PaintFaceAndEdge(QPainter& painter, const QWidget& widget) {
     const QColor face = widget.palette().color(QPalette::Window);
     painter.fillRect(widget.rect(), face);
-    painter.setPen(QPen(face.darker(kFaceEdgeDarkness), kEdgeWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(widget.rect().adjusted(0, 0, -kEdgeWidth, -kEdgeWidth));
+    PaintEdge(painter, widget.rect(), face.darker(kFaceEdgeDarkness));
 }
 
 void BorderedPanel::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "bordered_panel.h"
+#include "flat_painting.h"
 
 namespace zel {
 namespace {
@@ -35,13 +36,11 @@ void CaptionedPanel::paintEvent(QPaintEvent*) {
     const QSize text = fontMetrics().size(Qt::TextShowMnemonic, title() + QLatin1Char(' '));
     const QRect box(kCaptionLeft, 0, text.width() + 2 * kCaptionPadding, fontMetrics().height());
     painter.fillRect(box, palette().color(QPalette::Window));
-    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this))
-        flags |= Qt::TextHideMnemonic;
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, caption_);
-    style()->drawItemText(&painter, box.adjusted(kCaptionPadding, 0, -kCaptionPadding, 0), flags,
-                          colours, isEnabled(), title(), QPalette::WindowText);
+    style()->drawItemText(&painter, box.adjusted(kCaptionPadding, 0, -kCaptionPadding, 0),
+                          AccessKeyTextFlags(*this), colours, isEnabled(), title(),
+                          QPalette::WindowText);
 }
 
 }  // namespace zel

@@ -5,20 +5,12 @@
 #include <QStyleOptionButton>
 
 #include "design_types.h"
+#include "flat_painting.h"
 
 namespace zel {
 namespace {
 
-constexpr int kEdgeWidth = 1;
 constexpr int kFocusEdgeWidth = 2;
-
-void FillEdge(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
-    painter.fillRect(rect.left(), rect.top(), rect.width(), width, colour);
-    painter.fillRect(rect.left(), rect.bottom() - width + 1, rect.width(), width, colour);
-    painter.fillRect(rect.left(), rect.top() + width, width, rect.height() - 2 * width, colour);
-    painter.fillRect(rect.right() - width + 1, rect.top() + width, width,
-                     rect.height() - 2 * width, colour);
-}
 
 }  // namespace
 
@@ -36,19 +28,16 @@ void FlatButton::paintEvent(QPaintEvent*) {
 
     QPainter painter(this);
     painter.fillRect(rect(), pressed ? edge : palette().color(QPalette::Button));
-    const int edgeWidth = focused ? kFocusEdgeWidth : kEdgeWidth;
-    FillEdge(painter, rect(), edgeWidth, focused ? text : edge);
+    const int edgeWidth = focused ? kFocusEdgeWidth : kFlatEdgeWidth;
+    PaintEdge(painter, rect(), focused ? text : edge, edgeWidth);
 
     QStyleOptionButton label = option;
     label.rect = rect().adjusted(edgeWidth, edgeWidth, -edgeWidth, -edgeWidth);
     if (pressed)
         label.rect.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                              style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
-        flags |= Qt::TextHideMnemonic;
-    style()->drawItemText(&painter, label.rect, flags, option.palette, isEnabled(), option.text,
-                          QPalette::ButtonText);
+    style()->drawItemText(&painter, label.rect, AccessKeyTextFlags(*this), option.palette,
+                          isEnabled(), option.text, QPalette::ButtonText);
 }
 
 }  // namespace zel

@@ -7,10 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flat_painting.h"
+
 namespace zel {
 namespace {
 
-constexpr int kEdgeWidth = 1;
 // Between the edge and the text.
 constexpr int kTextPaddingX = 4;
 constexpr int kTextPaddingY = 1;
@@ -33,7 +34,7 @@ FlatComboBox::FlatComboBox(QWidget* parent) : QComboBox(parent) {}
 int FlatComboBox::FittingHeight() const {
     const int text = std::max(static_cast<int>(std::ceil(QFontMetricsF(font()).height())),
                               kLeastTextHeight);
-    return text + kTextMargin + 2 * (kTextPaddingY + kEdgeWidth);
+    return text + kTextMargin + 2 * (kTextPaddingY + kFlatEdgeWidth);
 }
 
 QString FlatComboBox::DropDownStyleSheet() const {
@@ -64,15 +65,13 @@ void FlatComboBox::paintEvent(QPaintEvent* event) {
     initStyleOption(&option);
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
-    painter.setPen(QPen(palette().color(QPalette::Text), kEdgeWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -kEdgeWidth, -kEdgeWidth));
+    PaintEdge(painter, rect(), palette().color(QPalette::Text));
 
     // The drop-down part: a raised face of the field's colour around the
     // desktop's arrow, its edges in shades of the face, the inner light
     // edge the face itself.
-    const QRect dropDown(width() - kEdgeWidth - kDropDownWidth, kEdgeWidth, kDropDownWidth,
-                         height() - 2 * kEdgeWidth);
+    const QRect dropDown(width() - kFlatEdgeWidth - kDropDownWidth, kFlatEdgeWidth, kDropDownWidth,
+                         height() - 2 * kFlatEdgeWidth);
     const QColor faceColour = palette().color(QPalette::Button);
     QPalette shades = option.palette;
     shades.setColor(QPalette::Button, faceColour.lighter(kLightEdge));
@@ -86,8 +85,9 @@ void FlatComboBox::paintEvent(QPaintEvent* event) {
     arrow.state = option.state & (QStyle::State_Enabled | QStyle::State_HasFocus);
     style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
 
-    QRect field = rect().adjusted(kEdgeWidth + kTextPaddingX, kEdgeWidth + kTextPaddingY,
-                                  -(kEdgeWidth + kTextPaddingX), -(kEdgeWidth + kTextPaddingY));
+    const int insetX = kFlatEdgeWidth + kTextPaddingX;
+    const int insetY = kFlatEdgeWidth + kTextPaddingY;
+    QRect field = rect().adjusted(insetX, insetY, -insetX, -insetY);
     field.setRight(field.right() - kDropDownWidth);
     painter.setClipRect(field);
     style()->drawItemText(&painter, field, option.textAlignment, palette(), isEnabled(),

@@ -2,10 +2,11 @@
 
 #include <QPainter>
 
+#include "flat_painting.h"
+
 namespace zel {
 namespace {
 
-constexpr int kEdgeWidth = 1;
 // Between the edge and the text, left and right.
 constexpr int kTextPadding = 2;
 
@@ -13,7 +14,8 @@ constexpr int kTextPadding = 2;
 
 FlatLineEdit::FlatLineEdit(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
-    setTextMargins(kEdgeWidth + kTextPadding, kEdgeWidth, kEdgeWidth + kTextPadding, kEdgeWidth);
+    setTextMargins(kFlatEdgeWidth + kTextPadding, kFlatEdgeWidth, kFlatEdgeWidth + kTextPadding,
+                   kFlatEdgeWidth);
 }
 
 void FlatLineEdit::paintEvent(QPaintEvent* event) {
@@ -23,9 +25,7 @@ void FlatLineEdit::paintEvent(QPaintEvent* event) {
     }
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Text), kEdgeWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -kEdgeWidth, -kEdgeWidth));
+    PaintEdge(painter, rect(), palette().color(QPalette::Text));
 }
 
 }  // namespace zel
