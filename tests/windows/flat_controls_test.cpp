@@ -65,6 +65,11 @@ int DifferingPixels(const QImage& got, const QImage& expected, const QString& na
     return differing;
 }
 
+// What the widget shows, in one pixel format for both sides of a comparison.
+QImage Picture(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
 // Takes the focus away first, so that a control the window gave its focus
 // to on showing gets it anew, for the given reason.
 void SetFocus(QWidget* control, Focus focus) {
@@ -145,7 +150,7 @@ void FlatControlsTest::buttonLooksAsStyled() {
     const auto render = [&](QPushButton* button) {
         SetFocus(button, focus);
         button->setDown(pressed);
-        return button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        return Picture(button);
     };
     const QImage expected = render(oracle);
     const QImage got = render(ours);
@@ -200,7 +205,7 @@ void FlatControlsTest::nameBoxLooksAsStyled() {
     const auto render = [&](QLineEdit* box) {
         SetFocus(box, focus);
         if (selected) box->selectAll();
-        return box->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        return Picture(box);
     };
     const QImage expected = render(oracle);
     const QImage got = render(ours);
@@ -277,12 +282,12 @@ void FlatControlsTest::listLooksAsStyled() {
 
     const auto render = [&](QComboBox* list) {
         SetFocus(list, focus);
-        if (!dropped) return list->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        if (!dropped) return Picture(list);
         list->showPopup();
         QWidget* popup = list->view()->window();
         QImage image;
         if (QTest::qWaitForWindowExposed(popup))
-            image = popup->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            image = Picture(popup);
         list->hidePopup();
         return image;
     };
