@@ -12,7 +12,9 @@ namespace zel {
 // A flat control's edge, in pixels.
 inline constexpr int kFlatEdgeWidth = 1;
 
-// An edge `width` pixels wide along the inside of `rect`.
+// An edge `width` pixels wide along the inside of `rect`, filled as a style
+// sheet's border is: at any scale it covers the same device pixels, where a
+// rectangle drawn with a pen lands a device pixel off at twice the scale.
 void PaintEdge(QPainter& painter, const QRect& rect, const QColor& colour,
                int width = kFlatEdgeWidth);
 
