@@ -73,10 +73,10 @@ echo "check-package: built $(basename "${debs[0]}")"
 # A copy of the sources in another folder (the files git knows, as they are
 # in this tree, with new modification times, as a fresh clone has them),
 # configured as the build folder was and built without tests, must give the
-# same package, byte for byte. Its build folder lies as far into the copy as
-# the given one lies in this tree, and inside the given one, so that a
-# compiler launcher that rewrites paths below a base folder (ccache's
-# base_dir) treats both builds alike.
+# same package, byte for byte. The copy lies inside the given build folder,
+# and its own build folder as far into the copy as the given one lies in
+# this tree, so that a compiler launcher that rewrites paths below a base
+# folder (ccache's base_dir) treats both builds alike.
 source_root=$(pwd -P)
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build_dir/CMakeCache.txt"; }
 copy="$build_dir/package-elsewhere"
@@ -86,6 +86,8 @@ rm -rf "$copy"
 mkdir -p "$copy"
 trap 'rm -rf "$copy"; cleanup' EXIT
 echo "check-package: building it again from a copy of the sources in $copy"
+git rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
+    fail "$source_root is no git checkout: the copy takes the files git knows"
 git ls-files -z --cached --others --exclude-standard >"$work/sources"
 while IFS= read -r -d '' file; do
     if [ -e "$file" ]; then cp --parents -- "$file" "$copy/"; fi
