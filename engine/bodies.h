@@ -82,6 +82,23 @@ inline constexpr std::array<BodyId, kBodyCount> kAllBodies = [] {
     return ids;
 }();
 
+// How many bodies have tables of `kind`.
+constexpr std::size_t BodyCount(TableKind kind) {
+    std::size_t count = 0;
+    for (const BodyRow& row : kBodies) count += row.kind == kind ? 1 : 0;
+    return count;
+}
+
+// The bodies whose tables are of `kind`, in BodyId order.
+template <TableKind kind>
+inline constexpr std::array<BodyId, BodyCount(kind)> kBodiesOfKind = [] {
+    std::array<BodyId, BodyCount(kind)> ids{};
+    std::size_t next = 0;
+    for (const BodyRow& row : kBodies)
+        if (row.kind == kind) ids[next++] = row.id;
+    return ids;
+}();
+
 constexpr bool IsKnownBody(BodyId body) { return static_cast<std::size_t>(body) < kBodies.size(); }
 
 // The body's row. A value outside the enumeration has none: it throws, and

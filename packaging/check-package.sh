@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured and built build folder, checks
-# it with lintian, installs it with apt, and starts the installed program the
-# way a desktop would: /usr/bin/ZelOrbit with a fresh configuration and
-# runtime folder. The program must still be running three seconds later and
+# Builds the Debian package from a configured and built build folder, builds
+# it once more from a copy of the sources in another folder and compares the
+# two byte for byte, checks it with lintian, installs it with apt, and starts
+# the installed program the way a desktop would: /usr/bin/ZelOrbit with a
+# fresh configuration and runtime folder. The program must still be running three seconds later and
 # must end on SIGTERM. Started once more on an X server of its own, its
 # window must carry the class that the installed desktop entry names, and the
 # test program's switches must change nothing in it.
@@ -51,13 +52,63 @@ fail() {
 
 [ -f "$build_dir/CPackConfig.cmake" ] || fail "$build_dir is not a configured build folder"
 
+# The one .deb that cpack made from the build folder $1 into the folder $2;
+# with SOURCE_DATE_EPOCH unset, as nothing may need setting by hand.
+make_package() {
+    env -u SOURCE_DATE_EPOCH cpack --config "$1/CPackConfig.cmake" -B "$2" >"$2.log" 2>&1 ||
+        { cat "$2.log" >&2; fail "cpack in $1"; }
+    shopt -s nullglob
+    local made=("$2/${package_name}"_*.deb)
+    shopt -u nullglob
+    [ ${#made[@]} -eq 1 ] || fail "expected one ${package_name}_*.deb from $1, found ${#made[@]}"
+    deb=${made[0]}
+}
+
 echo "check-package: building the package from $build_dir"
-cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package" || fail "cpack"
-shopt -s nullglob
-debs=("$work/package/${package_name}"_*.deb)
-shopt -u nullglob
-[ ${#debs[@]} -eq 1 ] || fail "expected one ${package_name}_*.deb, found ${#debs[@]}"
+make_package "$build_dir" "$work/package"
+debs=("$deb")
 echo "check-package: built $(basename "${debs[0]}")"
+
+# --- The same package from the same sources elsewhere ----------------------
+# A copy of the sources in another folder (the files git knows, as they are
+# in this tree, with new modification times, as a fresh clone has them),
+# configured as the build folder was and built without tests, must give the
+# same package, byte for byte. The copy lies inside the given build folder,
+# and its own build folder as far into the copy as the given one lies in
+# this tree, so that a compiler launcher that rewrites paths below a base
+# folder (ccache's base_dir) treats both builds alike.
+source_root=$(pwd -P)
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build_dir/CMakeCache.txt"; }
+copy="$build_dir/package-elsewhere"
+copy_build=$(realpath --relative-to="$source_root" "$build_dir")
+case "$copy_build" in ..*) copy_build=build ;; esac
+rm -rf "$copy"
+mkdir -p "$copy"
+trap 'rm -rf "$copy"; cleanup' EXIT
+echo "check-package: building it again from a copy of the sources in $copy"
+git rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
+    fail "$source_root is no git checkout: the copy takes the files git knows"
+git ls-files -z --cached --others --exclude-standard >"$work/sources"
+while IFS= read -r -d '' file; do
+    if [ -e "$file" ]; then cp --parents -- "$file" "$copy/"; fi
+done <"$work/sources"
+launcher=$(cache_value CMAKE_CXX_COMPILER_LAUNCHER)
+cmake -S "$copy" -B "$copy/$copy_build" -G "$(cache_value CMAKE_GENERATOR)" \
+    -DCMAKE_BUILD_TYPE="$(cache_value CMAKE_BUILD_TYPE)" \
+    -DCMAKE_CXX_COMPILER="$(cache_value CMAKE_CXX_COMPILER)" \
+    -DCMAKE_CXX_FLAGS="$(cache_value CMAKE_CXX_FLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(cache_value CMAKE_EXE_LINKER_FLAGS)" \
+    ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} \
+    -DZEL_SITE_HOST="$(cache_value ZEL_SITE_HOST)" \
+    -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_GENERATOR=OFF >"$work/copy-build.log" 2>&1 &&
+    cmake --build "$copy/$copy_build" >>"$work/copy-build.log" 2>&1 ||
+    { tail -n 30 "$work/copy-build.log" >&2; fail "building the copy of the sources"; }
+make_package "$copy/$copy_build" "$work/package-elsewhere"
+cmp "${debs[0]}" "$deb" ||
+    fail "the package made from the copy in $copy differs from the one made from $build_dir"
+rm -rf "$copy"
+echo "check-package: the package made from the copy is the same, byte for byte"
+# --- end of the package made elsewhere ---------------------------------------
 
 command -v lintian >/dev/null || fail "lintian is not installed (./build.sh test installs it)"
 # Each override, or group of overrides, follows the comment that gives its

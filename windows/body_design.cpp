@@ -391,10 +391,6 @@ constexpr bool RowsFollowBodyIdOrder() {
 static_assert(RowsFollowBodyIdOrder(), "row i of kBodyDesigns designs the body whose BodyId is i");
 
 // Every control of a design lies inside its container.
-constexpr bool Inside(const TwipRect& r, int width, int height) {
-    return r.left >= 0 && r.top >= 0 && r.left + r.width <= width && r.top + r.height <= height;
-}
-
 constexpr bool EntryFits(const EntryDesign& d) {
     const int w = d.clientArea.width;
     return Inside({0, d.bannerPanelTop, w, kBannerPanelHeight}, w, d.clientArea.height) &&

@@ -41,6 +41,18 @@ struct TwipRect {
     QRect ToPixels() const { return PxRect(left, top, width, height); }
 };
 
+// Whether `r`, placed relative to a container of `width` x `height`, lies
+// wholly inside it.
+constexpr bool Inside(const TwipRect& r, int width, int height) {
+    return r.left >= 0 && r.top >= 0 && r.left + r.width <= width && r.top + r.height <= height;
+}
+
+// Whether two rectangles of one container share any area.
+constexpr bool Overlap(const TwipRect& a, const TwipRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
 // ------------------------------------------------------------------ colours
 
 // A designed colour: an exact #RRGGBB, or the desktop's button face.

@@ -119,7 +119,7 @@ void AddHelpAndDonateMenus(QMenuBar& menuBar, QWidget& window, WindowHost& host,
         auto* item = new QAction(QString::fromUtf8(caption), &menu);
         item->setObjectName(QString::fromLatin1(name));
         QObject::connect(item, &QAction::triggered, &window,
-                         [action = std::move(action)] { RunIgnoringFailures(action); });
+                         [action = std::move(action), name] { RunIgnoringFailures(action, name); });
         menu.addAction(item);
         return item;
     };

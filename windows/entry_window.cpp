@@ -1,5 +1,7 @@
 #include "entry_window.h"
 
+#include <array>
+
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -22,12 +24,24 @@
 namespace zel {
 namespace {
 
-// Captions of the entry window's own controls.
-constexpr char kNameCaption[] = "Name";
-constexpr char kDateOfBirthCaption[] = "Date Of Birth";
-constexpr char kDateCaption[] = "Date";
-constexpr char kMonthCaption[] = "Month";
-constexpr char kYearCaption[] = "Year";
+constexpr char kNameCaption[] = "Name";  // Label1, in bold
+
+// The input panel's other captions, all underlined: the birth date's, in
+// bold, and one above each of the three lists, in regular weight.
+struct InputCaption {
+    const char* name;
+    const char* text;
+    bool bold;
+    TwipPoint at;
+};
+constexpr std::array kBirthCaptions = {
+    InputCaption{"Label2", "Date Of Birth", true, kEntryBirthCaption},
+    InputCaption{"Label5", "Date", false, kEntryDayCaption},
+    InputCaption{"Label7", "Month", false, kEntryMonthCaption},
+    InputCaption{"Label6", "Year", false, kEntryYearCaption},
+};
+// The captions above the day, month and year lists, in kBirthCaptions.
+enum BirthCaption : std::size_t { kDayCaptionRow = 1, kMonthCaptionRow, kYearCaptionRow };
 
 QStringList ListTexts(const std::vector<std::string>& texts) {
     QStringList list;
@@ -36,15 +50,17 @@ QStringList ListTexts(const std::vector<std::string>& texts) {
     return list;
 }
 
-// A list on the field's colours, as high as its font makes it.
-QComboBox* AddList(QWidget* parent, const char* name, const QString& caption,
+// A list on the field's colours, as high as its font makes it, named by
+// the caption above it.
+QComboBox* AddList(QWidget* parent, const char* name, QLabel& caption,
                    const std::vector<std::string>& texts, TwipPoint at, int width,
                    const EntryColours& colours) {
     auto* list = new FlatComboBox(parent);
     SetFaceColours(list, colours.fieldBackground.Resolve(parent->palette()),
                    colours.fieldText.Resolve(parent->palette()));
     list->setObjectName(QString::fromLatin1(name));
-    list->setAccessibleName(caption);
+    list->setAccessibleName(caption.text());
+    caption.setBuddy(list);
     list->setEditable(false);
     list->setFont(DesignFont(kSmallPoints, true));
     list->addItems(ListTexts(texts));
@@ -121,11 +137,11 @@ void EntryWindow::BuildMiddle() {
                              {kEntryInputPanelLeft, design_.inputPanelTop, kEntryInputPanelSize.width,
                               kEntryInputPanelSize.height});
     SetBackground(input, colours.inputPanel.Resolve(palette()));
-    const QFont captionFont = DesignFont(kSmallPoints, true, true);
-    const QFont listCaptionFont = DesignFont(kSmallPoints, false, true);
+    const QColor captionColour = colours.captions.Resolve(palette());
     QLabel* nameCaption = AddSizedLabel(input, QStringLiteral("Label1"),
-                                        QString::fromLatin1(kNameCaption), captionFont,
-                                        kEntryNameCaption);
+                                        QString::fromLatin1(kNameCaption),
+                                        DesignFont(kSmallPoints, true, true), kEntryNameCaption);
+    SetTextColour(nameCaption, captionColour);
     auto* nameBox = new FlatLineEdit(input);
     SetFaceColours(nameBox, colours.fieldBackground.Resolve(palette()),
                    colours.fieldText.Resolve(palette()));
@@ -138,29 +154,20 @@ void EntryWindow::BuildMiddle() {
     txtName_->installEventFilter(this);
     nameCaption->setBuddy(txtName_);
 
-    QLabel* birthCaption = AddSizedLabel(input, QStringLiteral("Label2"),
-                                         QString::fromLatin1(kDateOfBirthCaption), captionFont,
-                                         kEntryBirthCaption);
-    QLabel* dateCaption = AddSizedLabel(input, QStringLiteral("Label5"),
-                                        QString::fromLatin1(kDateCaption), listCaptionFont,
-                                        kEntryDayCaption);
-    QLabel* monthCaption = AddSizedLabel(input, QStringLiteral("Label7"),
-                                         QString::fromLatin1(kMonthCaption), listCaptionFont,
-                                         kEntryMonthCaption);
-    QLabel* yearCaption = AddSizedLabel(input, QStringLiteral("Label6"),
-                                        QString::fromLatin1(kYearCaption), listCaptionFont,
-                                        kEntryYearCaption);
-    cboDate_ = AddList(input, "cboDate", dateCaption->text(), DayListTexts(), kEntryDayList,
-                       kEntryDayListWidth, colours);
-    cboMonth_ = AddList(input, "cboMonth", monthCaption->text(), MonthListTexts(),
+    std::array<QLabel*, kBirthCaptions.size()> birthCaptions{};
+    for (std::size_t i = 0; i < kBirthCaptions.size(); ++i) {
+        const InputCaption& caption = kBirthCaptions[i];
+        birthCaptions[i] = AddSizedLabel(input, QString::fromLatin1(caption.name),
+                                         QString::fromLatin1(caption.text),
+                                         DesignFont(kSmallPoints, caption.bold, true), caption.at);
+        SetTextColour(birthCaptions[i], captionColour);
+    }
+    cboDate_ = AddList(input, "cboDate", *birthCaptions[kDayCaptionRow], DayListTexts(),
+                       kEntryDayList, kEntryDayListWidth, colours);
+    cboMonth_ = AddList(input, "cboMonth", *birthCaptions[kMonthCaptionRow], MonthListTexts(),
                         kEntryMonthList, kEntryMonthListWidth, colours);
-    cboYear_ = AddList(input, "cboYear", yearCaption->text(), YearListTexts(body_), kEntryYearList,
-                       kEntryYearListWidth, colours);
-    dateCaption->setBuddy(cboDate_);
-    monthCaption->setBuddy(cboMonth_);
-    yearCaption->setBuddy(cboYear_);
-    for (QLabel* caption : {nameCaption, birthCaption, dateCaption, monthCaption, yearCaption})
-        SetTextColour(caption, colours.captions.Resolve(palette()));
+    cboYear_ = AddList(input, "cboYear", *birthCaptions[kYearCaptionRow], YearListTexts(body_),
+                       kEntryYearList, kEntryYearListWidth, colours);
 
     cmdNext_ = AddButton(FromUtf8(profile.findCaption), "cmdNext", DesignFont(kLargePoints, true),
                          QRect(TwipPoint{kEntryFindButtonLeft, design_.findButtonTop}.ToPixels(),

@@ -112,6 +112,47 @@ inline constexpr FontDesign kLinkFont{kSmallPoints, true, true};
 // The design leaves the links' text to the desktop, black in its day.
 inline constexpr DesignColour kLinkTextColour = Rgb(0x000000);
 
+// Where option button i and its icon picture sit in picButtonContainer.
+constexpr TwipRect OptionButtonRect(const OptionButton& button) {
+    return {button.at.left, button.at.top, kOptionButtonSize.width, kOptionButtonSize.height};
+}
+constexpr TwipRect OptionIconRect(const OptionButton& button) {
+    return {button.iconAt.left, button.iconAt.top, kOptionIconSize, kOptionIconSize};
+}
+
+// Every option button and icon picture lies inside picButtonContainer, and
+// none covers another: a body's row needs a free place in the grid.
+constexpr bool OptionsFitTheirContainer() {
+    std::array<TwipRect, 2 * kOptionButtons.size()> placed{};
+    for (std::size_t i = 0; i < kOptionButtons.size(); ++i) {
+        placed[2 * i] = OptionButtonRect(kOptionButtons[i]);
+        placed[2 * i + 1] = OptionIconRect(kOptionButtons[i]);
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (!Inside(placed[i], kButtonContainer.width, kButtonContainer.height)) return false;
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            if (Overlap(placed[i], placed[j])) return false;
+    }
+    return true;
+}
+static_assert(OptionsFitTheirContainer(),
+              "an option button or its icon lies outside picButtonContainer or over another");
+
+// The rows of picMain a caption takes, as a strip one twip wide: the
+// captions are centred, so two on common rows cover each other.
+constexpr TwipRect CaptionRows(const Caption& caption) { return {0, caption.top, 1, caption.size.height}; }
+
+// Every caption lies within picMain's height, each on rows of its own.
+constexpr bool CaptionsFitTheHomePanel() {
+    for (std::size_t i = 0; i < kCaptions.size(); ++i) {
+        if (!Inside(CaptionRows(kCaptions[i]), 1, kHomePanelHeight)) return false;
+        for (std::size_t j = i + 1; j < kCaptions.size(); ++j)
+            if (Overlap(CaptionRows(kCaptions[i]), CaptionRows(kCaptions[j]))) return false;
+    }
+    return true;
+}
+static_assert(CaptionsFitTheHomePanel(), "a caption lies outside picMain or on the rows of another");
+
 // Every body has one option button, in BodyId order, and one caption.
 constexpr bool EveryBodyOnceInOrder() {
     if (kOptionButtons.size() != kBodies.size()) return false;

@@ -4,10 +4,38 @@
 
 #include "cached_svg_icon_engine.h"
 #include "design_types.h"
+#include "icon_files.h"
 #include "prerendered_icons.h"
 
 namespace zel {
 namespace {
+
+constexpr std::string_view kApplicationIconFile = "zelorion";
+
+// Whether `file` is `name` in lower case, as BodyIconPath names a body's icon.
+constexpr bool IsLowerCaseOf(std::string_view file, std::string_view name) {
+    if (file.size() != name.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+        if (file[i] != c) return false;
+    }
+    return true;
+}
+
+constexpr bool HasIconFile(std::string_view name) {
+    for (const std::string_view file : kIconFiles)
+        if (IsLowerCaseOf(file, name)) return true;
+    return false;
+}
+
+constexpr bool EveryIconHasItsFile() {
+    for (const BodyRow& row : kBodies)
+        if (!HasIconFile(row.name)) return false;
+    return HasIconFile(kApplicationIconFile);
+}
+static_assert(EveryIconHasItsFile(),
+              "every body needs its icon resources/icons/<its name in lower case>.svg, and the "
+              "application its resources/icons/zelorion.svg");
 
 // The icon of an SVG in the resource: its sizes rendered at build time
 // first, the SVG itself for the rest.
@@ -32,7 +60,7 @@ const QIcon& SharedIcon(int index, const QString& path) {
 
 }  // namespace
 
-QString ApplicationIconPath() { return QStringLiteral(":/icons/zelorion.svg"); }
+QString ApplicationIconPath() { return QStringLiteral(":/icons/%1.svg").arg(FromUtf8(kApplicationIconFile)); }
 
 QString BodyIconPath(BodyId body) {
     return QStringLiteral(":/icons/%1.svg").arg(FromUtf8(BodyText(body)).toLower());

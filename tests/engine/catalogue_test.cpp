@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "per_body.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -74,12 +76,52 @@ struct WindowTextsRow {
     std::string_view defaultDescription;
 };
 
-void PrintTo(const WindowTextsRow& row, std::ostream* os) { *os << BodyText(row.body); }
+constexpr auto kWindowTexts = test::PerBody<WindowTextsRow>({
+    {BodyId::Ceres, "Zel Ceres Astrology", "Find My &Ceres Astrology Sign",
+     "Zel Ceres Astrology describes your characteristics based on the placement of Ceres "
+     "in your birth chart. Ceres is an asteroid which is responsible for the nurturing "
+     "aspect of your personality. This sign describes how you nurture people and what "
+     "makes you feel taken care of.",
+     "Ceres Astrology Sign", "Ceres is known as  Mothering Asteroid",
+     "Ceres in your Chart is Placed in", kSharedDefault},
+    {BodyId::Eris, "Zel Eris Astrology", "Get My &Eris Astrology Sign",
+     "Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your "
+     "birth chart. This helps you know more about your energy, material needs, discords, "
+     "problems, disputes and quarrels.",
+     std::nullopt, std::nullopt, "Xena/Eris in your Chart is Placed in", kSharedDefault},
+    {BodyId::Juno, "Zel Juno Astrology", "Find My &Juno Astrology Sign",
+     "Zel Juno Astrology describes your characteristics based on the placement of Juno in "
+     "your birth chart. Juno is an asteroid which is considered to be responsible for "
+     "your long lasting relationships, romantic as well as business. This sign helps "
+     "identify yourself and the kind of partner who would best suit you in a relationship",
+     "Juno Astrology Sign", "Juno is known as the Soulmate Asteroid",
+     "Juno in your Chart is Placed in", kSharedDefault},
+    {BodyId::Quaoar, "Zel Quaoar Astrology", "Find My &Quaoar Astrology Sign",
+     "Zel Quaoar Astrology describes the placement of the asteroid Quaoar in your birth "
+     "chart. This helps you know more about the creative, psychic and intuitive side of "
+     "your inner self.",
+     std::nullopt, std::nullopt, "Quaoar in your Chart is Placed in", kSharedDefault},
+    {BodyId::Sedna, "Zel Sedna Astrology", "Find My &Sedna Astrology Sign",
+     "Zel Sedna Astrology describes the placement of the asteroid Sedna in your birth "
+     "chart. This helps you face the gravest of problems and come out a winner. ",
+     std::nullopt, std::nullopt, "Sedna in your Chart is Placed in", kSednaAries},
+    {BodyId::Vesta, "Zel Vesta Astrology Sign", "Find My &Vesta Astrology Sign",
+     "Zel Vesta Astrology describes your characteristics based on the placement of Vesta "
+     "in your birth chart. Vesta is an asteroid which describes our sexual drive and the "
+     "areas in which we need to concentrate, so that we don't feel drained out and are "
+     "ready for the battle of life",
+     "Vesta Astrology Sign", "Vesta is known as the Asteroid of Energy",
+     "Vesta in your Chart is Placed in", kSharedDefault},
+});
 
-class WindowTextsTest : public ::testing::TestWithParam<WindowTextsRow> {};
+// Every body of the registry, each held against its row above.
+class WindowTextsTest : public ::testing::TestWithParam<BodyId> {
+protected:
+    static const WindowTextsRow& Row() { return kWindowTexts[static_cast<std::size_t>(GetParam())]; }
+};
 
 TEST_P(WindowTextsTest, EveryFieldIsExact) {
-    const WindowTextsRow& row = GetParam();
+    const WindowTextsRow& row = Row();
     const BodyProfile& profile = GetBodyProfile(row.body);
     EXPECT_EQ(profile.windowTitle, row.windowTitle);
     EXPECT_EQ(profile.findCaption, row.findCaption);
@@ -90,51 +132,17 @@ TEST_P(WindowTextsTest, EveryFieldIsExact) {
     EXPECT_EQ(profile.defaultDescription, row.defaultDescription);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogue, WindowTextsTest,
-    ::testing::Values(
-        WindowTextsRow{
-            BodyId::Ceres, "Zel Ceres Astrology", "Find My &Ceres Astrology Sign",
-            "Zel Ceres Astrology describes your characteristics based on the placement of Ceres "
-            "in your birth chart. Ceres is an asteroid which is responsible for the nurturing "
-            "aspect of your personality. This sign describes how you nurture people and what "
-            "makes you feel taken care of.",
-            "Ceres Astrology Sign", "Ceres is known as  Mothering Asteroid",
-            "Ceres in your Chart is Placed in", kSharedDefault},
-        WindowTextsRow{
-            BodyId::Eris, "Zel Eris Astrology", "Get My &Eris Astrology Sign",
-            "Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your "
-            "birth chart. This helps you know more about your energy, material needs, discords, "
-            "problems, disputes and quarrels.",
-            std::nullopt, std::nullopt, "Xena/Eris in your Chart is Placed in", kSharedDefault},
-        WindowTextsRow{
-            BodyId::Juno, "Zel Juno Astrology", "Find My &Juno Astrology Sign",
-            "Zel Juno Astrology describes your characteristics based on the placement of Juno in "
-            "your birth chart. Juno is an asteroid which is considered to be responsible for "
-            "your long lasting relationships, romantic as well as business. This sign helps "
-            "identify yourself and the kind of partner who would best suit you in a relationship",
-            "Juno Astrology Sign", "Juno is known as the Soulmate Asteroid",
-            "Juno in your Chart is Placed in", kSharedDefault},
-        WindowTextsRow{
-            BodyId::Quaoar, "Zel Quaoar Astrology", "Find My &Quaoar Astrology Sign",
-            "Zel Quaoar Astrology describes the placement of the asteroid Quaoar in your birth "
-            "chart. This helps you know more about the creative, psychic and intuitive side of "
-            "your inner self.",
-            std::nullopt, std::nullopt, "Quaoar in your Chart is Placed in", kSharedDefault},
-        WindowTextsRow{
-            BodyId::Sedna, "Zel Sedna Astrology", "Find My &Sedna Astrology Sign",
-            "Zel Sedna Astrology describes the placement of the asteroid Sedna in your birth "
-            "chart. This helps you face the gravest of problems and come out a winner. ",
-            std::nullopt, std::nullopt, "Sedna in your Chart is Placed in", kSednaAries},
-        WindowTextsRow{
-            BodyId::Vesta, "Zel Vesta Astrology Sign", "Find My &Vesta Astrology Sign",
-            "Zel Vesta Astrology describes your characteristics based on the placement of Vesta "
-            "in your birth chart. Vesta is an asteroid which describes our sexual drive and the "
-            "areas in which we need to concentrate, so that we don't feel drained out and are "
-            "ready for the battle of life",
-            "Vesta Astrology Sign", "Vesta is known as the Asteroid of Energy",
-            "Vesta in your Chart is Placed in", kSharedDefault}),
-    [](const auto& info) { return BodyRowName(info.param.body); });
+// No sign found yet: the reading keeps the empty sign text and shows the
+// body's default paragraph.
+TEST_P(WindowTextsTest, AnEmptySignShowsTheDefaultParagraph) {
+    const Reading reading = ComposeReading(GetParam(), "");
+    EXPECT_EQ(reading.body, GetParam());
+    EXPECT_EQ(reading.signText, "");
+    EXPECT_EQ(reading.descriptionText, Row().defaultDescription);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, WindowTextsTest, ::testing::ValuesIn(kAllBodies),
+                         [](const auto& info) { return BodyRowName(info.param); });
 
 // ------------------------------------------------------- quoted paragraphs
 
@@ -181,12 +189,24 @@ std::vector<ZodiacSign> AllSigns() {
     return signs;
 }
 
-void PrintTo(const KeySetRow& row, std::ostream* os) { *os << BodyText(row.body); }
+using Z = ZodiacSign;
+const auto kKeySets = test::PerBody<KeySetRow>({
+    {BodyId::Ceres, AllSigns()},
+    {BodyId::Eris, {Z::Aries, Z::Pisces}},
+    {BodyId::Juno, AllSigns()},
+    {BodyId::Quaoar, {Z::Libra, Z::Scorpio, Z::Sagittarius}},
+    {BodyId::Sedna, {Z::Aries, Z::Taurus}},
+    {BodyId::Vesta, AllSigns()},
+});
 
-class KeySetTest : public ::testing::TestWithParam<KeySetRow> {};
+// Every body of the registry, each held against its row above.
+class KeySetTest : public ::testing::TestWithParam<BodyId> {
+protected:
+    static const KeySetRow& Row() { return kKeySets[static_cast<std::size_t>(GetParam())]; }
+};
 
 TEST_P(KeySetTest, ExactlyTheListedSignsInSignOrder) {
-    const KeySetRow& row = GetParam();
+    const KeySetRow& row = Row();
     std::vector<ZodiacSign> keys;
     for (const Interpretation& entry : GetBodyProfile(row.body).paragraphs) {
         keys.push_back(entry.sign);
@@ -197,7 +217,7 @@ TEST_P(KeySetTest, ExactlyTheListedSignsInSignOrder) {
 // Every sign text reaches its own paragraph when the body has a key for it,
 // and the default paragraph otherwise; no two keys of a body share a text.
 TEST_P(KeySetTest, EachSignTextReadsItsOwnParagraph) {
-    const KeySetRow& row = GetParam();
+    const KeySetRow& row = Row();
     const BodyProfile& profile = GetBodyProfile(row.body);
     std::set<std::string> seen;
     for (ZodiacSign sign : AllSigns()) {
@@ -218,16 +238,8 @@ TEST_P(KeySetTest, EachSignTextReadsItsOwnParagraph) {
     EXPECT_EQ(seen.size(), row.keys.size());
 }
 
-using Z = ZodiacSign;
-INSTANTIATE_TEST_SUITE_P(
-    Catalogue, KeySetTest,
-    ::testing::Values(KeySetRow{BodyId::Ceres, AllSigns()},
-                      KeySetRow{BodyId::Eris, {Z::Aries, Z::Pisces}},
-                      KeySetRow{BodyId::Juno, AllSigns()},
-                      KeySetRow{BodyId::Quaoar, {Z::Libra, Z::Scorpio, Z::Sagittarius}},
-                      KeySetRow{BodyId::Sedna, {Z::Aries, Z::Taurus}},
-                      KeySetRow{BodyId::Vesta, AllSigns()}),
-    [](const auto& info) { return BodyRowName(info.param.body); });
+INSTANTIATE_TEST_SUITE_P(Catalogue, KeySetTest, ::testing::ValuesIn(kAllBodies),
+                         [](const auto& info) { return BodyRowName(info.param); });
 
 // ---------------------------------------------------- paragraph shape
 
@@ -303,15 +315,11 @@ TEST(CatalogueParagraphs, AllFortyThreeAreDistinctAndNoneIsTheSharedDefault) {
 
 // --------------------------------------------------- default paragraph
 
+// Sign texts without a key of their own; the empty text of every body is in
+// WindowTextsTest.
 INSTANTIATE_TEST_SUITE_P(
     DefaultParagraph, ComposeReadingTest,
     ::testing::Values(
-        ReadingRow{"CeresEmpty", BodyId::Ceres, "", std::string(kSharedDefault)},
-        ReadingRow{"ErisEmpty", BodyId::Eris, "", std::string(kSharedDefault)},
-        ReadingRow{"JunoEmpty", BodyId::Juno, "", std::string(kSharedDefault)},
-        ReadingRow{"QuaoarEmpty", BodyId::Quaoar, "", std::string(kSharedDefault)},
-        ReadingRow{"SednaEmptyShowsAries", BodyId::Sedna, "", std::string(kSednaAries)},
-        ReadingRow{"VestaEmpty", BodyId::Vesta, "", std::string(kSharedDefault)},
         ReadingRow{"QuaoarAriesHasNoKey", BodyId::Quaoar, "Aries", std::string(kSharedDefault)},
         ReadingRow{"ErisTaurusHasNoKey", BodyId::Eris, "Taurus", std::string(kSharedDefault)},
         ReadingRow{"SednaGeminiHasNoKey", BodyId::Sedna, "Gemini", std::string(kSednaAries)},

@@ -1,6 +1,7 @@
-// The tables of Ceres, Juno and Vesta: the published dates and rows they
-// must keep, the shape every one of their 996 month rules must have, and a
-// check of every 7th day against the ephemeris data the generator wrote.
+// The tables of the fast bodies: the published dates and rows of Ceres, Juno
+// and Vesta, the shape every one of a fast table's 996 month rules must have,
+// and a check of every 7th day against the ephemeris data the generator
+// wrote.
 #include "sign_table.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zel {
@@ -136,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PublishedDate>& info) { return std::string(info.param.name); });
 
 TEST(FastTableHalvesTest, TheHalvesMeetBetween1970And1971) {
-    for (BodyId body : {BodyId::Ceres, BodyId::Juno, BodyId::Vesta}) {
+    for (BodyId body : kBodiesOfKind<TableKind::Fast>) {
         SCOPED_TRACE(BodyText(body));
         const auto last = LookUp(TableOf(body), Date(31, 12, 1970));
         const auto first = LookUp(TableOf(body), Date(1, 1, 1971));
@@ -336,41 +338,52 @@ TEST_P(FastTableTest, EveryDayIsAtMostOneSignFromTheDayBeforeAndEveryYearChanges
 // --- Every 7th day against the ephemeris ----------------------------------------
 
 // One line of the spot-check data: "1930-12-03 Virgo/Libra Aquarius Scorpio",
-// the signs of Ceres, Juno and Vesta; where an anchored row overrides the
-// ephemeris, the row's sign comes first.
+// the signs of the bodies its header names ("# date Ceres Juno Vesta");
+// where an anchored row overrides the ephemeris, the row's sign comes first.
 struct SpotCheckLine {
     int year;
     int month;
     int day;
-    std::array<std::string, 3> signs;
+    std::vector<std::string> signs;
 };
 
-std::vector<SpotCheckLine> ReadSpotCheck() {
+struct SpotCheck {
+    std::vector<std::string> bodies;
+    std::vector<SpotCheckLine> lines;
+};
+
+SpotCheck ReadSpotCheck() {
+    constexpr std::string_view kHeader = "# date ";
     std::ifstream in(ZEL_SPOTCHECK_FILE);
     EXPECT_TRUE(in) << "cannot read " << ZEL_SPOTCHECK_FILE;
-    std::vector<SpotCheckLine> lines;
+    SpotCheck data;
     std::string text;
     while (std::getline(in, text)) {
+        if (text.starts_with(kHeader)) {
+            std::istringstream names(text.substr(kHeader.size()));
+            for (std::string name; names >> name;) data.bodies.push_back(name);
+        }
         if (text.empty() || text.front() == '#') continue;
         std::istringstream fields(text);
         SpotCheckLine line{};
         char dash1 = 0;
         char dash2 = 0;
         fields >> line.year >> dash1 >> line.month >> dash2 >> line.day;
-        for (std::string& sign : line.signs) {
-            fields >> sign;
-            sign = sign.substr(0, sign.find('/'));
-        }
-        EXPECT_TRUE(fields && dash1 == '-' && dash2 == '-') << "unreadable line: " << text;
-        lines.push_back(line);
+        for (std::string sign; fields >> sign;) line.signs.push_back(sign.substr(0, sign.find('/')));
+        EXPECT_TRUE(dash1 == '-' && dash2 == '-') << "unreadable line: " << text;
+        data.lines.push_back(line);
     }
-    return lines;
+    return data;
 }
 
+// The data hold a column for each fast body, in BodyId order.
 TEST(FastTableSpotCheckTest, EverySeventhDayHasTheEphemerisSign) {
-    const std::vector<SpotCheckLine> lines = ReadSpotCheck();
+    const auto [names, lines] = ReadSpotCheck();
+    const auto& bodies = kBodiesOfKind<TableKind::Fast>;
+    std::vector<std::string> fast;
+    for (BodyId body : bodies) fast.emplace_back(BodyText(body));
+    ASSERT_EQ(names, fast);
     ASSERT_FALSE(lines.empty());
-    const BodyId bodies[] = {BodyId::Ceres, BodyId::Juno, BodyId::Vesta};
 
     // The lines run every 7 days from the table's first day to its last week.
     int year = kFastYears.first;
@@ -379,7 +392,8 @@ TEST(FastTableSpotCheckTest, EverySeventhDayHasTheEphemerisSign) {
     for (const SpotCheckLine& line : lines) {
         const BirthData date = Date(day, month, year);
         ASSERT_EQ(DateName(Date(line.day, line.month, line.year)), DateName(date)) << "a line out of step";
-        for (std::size_t b = 0; b < std::size(bodies); ++b) {
+        ASSERT_EQ(line.signs.size(), bodies.size()) << DateName(date);
+        for (std::size_t b = 0; b < bodies.size(); ++b) {
             const std::optional<ZodiacSign> sign = LookUp(TableOf(bodies[b]), date);
             EXPECT_EQ(sign ? std::string(SignText(*sign)) : "no match", line.signs[b])
                 << BodyText(bodies[b]) << ", " << DateName(date);
@@ -397,7 +411,7 @@ TEST(FastTableSpotCheckTest, EverySeventhDayHasTheEphemerisSign) {
     EXPECT_GT(year, kFastYears.last) << "the data stop at " << DateName(Date(day, month, year));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, FastTableTest, testing::Values(BodyId::Ceres, BodyId::Juno, BodyId::Vesta),
+INSTANTIATE_TEST_SUITE_P(Bodies, FastTableTest, testing::ValuesIn(kBodiesOfKind<TableKind::Fast>),
                          [](const testing::TestParamInfo<BodyId>& info) { return std::string(BodyText(info.param)); });
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "per_body.h"
+
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -47,6 +49,26 @@ std::vector<BirthData> AcceptedDates(int first, int last) {
 std::string DateName(const BirthData& date) {
     return date.dayText + " " + date.monthText + " " + date.yearText;
 }
+
+// What each body's table covers, and the body's sign on 1 January of the
+// first year.
+struct TableCase {
+    BodyId body;
+    const SignTable* table;
+    YearRange covers;
+    ZodiacSign firstSign;
+};
+
+constexpr auto kTables = test::PerBody<TableCase>({
+    {BodyId::Ceres, &kCeresTable, {1930, 2012}, Gemini},
+    {BodyId::Eris, &kErisTable, {1900, 2040}, Pisces},
+    {BodyId::Juno, &kJunoTable, {1930, 2012}, Sagittarius},
+    {BodyId::Quaoar, &kQuaoarTable, {1900, 2025}, Leo},
+    {BodyId::Sedna, &kSednaTable, {1900, 2035}, Aries},
+    {BodyId::Vesta, &kVestaTable, {1930, 2012}, Leo},
+});
+
+const TableCase& TableCaseOf(BodyId body) { return kTables[static_cast<std::size_t>(body)]; }
 
 // --- Dates with a known sign -------------------------------------------------
 
@@ -257,47 +279,33 @@ TEST(CurrentSignTest, ALookupWithoutMatchKeepsThePreviousSign) {
 }
 
 TEST(CurrentSignTest, YearsBeyondEachTableGiveNoMatch) {
-    struct Case {
-        BodyId body;
-        int year;
-    };
-    const Case cases[] = {{BodyId::Eris, 1899},   {BodyId::Eris, 2041},   {BodyId::Sedna, 1899},
-                          {BodyId::Sedna, 2036},  {BodyId::Quaoar, 1899}, {BodyId::Quaoar, 2026},
-                          {BodyId::Ceres, 1929},  {BodyId::Ceres, 2013},  {BodyId::Juno, 1929},
-                          {BodyId::Juno, 2013},   {BodyId::Vesta, 1929},  {BodyId::Vesta, 2013}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(BodyText(c.body)) + " " + std::to_string(c.year));
-        EXPECT_EQ(LookUp(TableOf(c.body), Date(1, 1, c.year)), std::nullopt);
+    for (const TableCase& c : kTables) {
+        for (const int year : {c.covers.first - 1, c.covers.last + 1}) {
+            SCOPED_TRACE(std::string(BodyText(c.body)) + " " + std::to_string(year));
+            EXPECT_EQ(LookUp(TableOf(c.body), Date(1, 1, year)), std::nullopt);
+        }
     }
 }
 
 TEST(CurrentSignTest, ALookupTouchesOnlyItsOwnBody) {
     // A known sign for every body first: each table's 1 January of its first year.
-    const std::vector<std::pair<BodyId, std::string>> start = {
-        {BodyId::Ceres, "Gemini"}, {BodyId::Eris, "Pisces"}, {BodyId::Juno, "Sagittarius"},
-        {BodyId::Quaoar, "Leo"},   {BodyId::Sedna, "Aries"}, {BodyId::Vesta, "Leo"}};
-    for (const auto& [body, sign] : start) {
-        FindSign(body, Date(1, 1, TableOf(body).Years().first));
-        ASSERT_EQ(CurrentSign(body), sign) << BodyText(body);
+    for (const TableCase& c : kTables) {
+        FindSign(c.body, Date(1, 1, c.covers.first));
+        ASSERT_EQ(CurrentSign(c.body), Text(c.firstSign)) << BodyText(c.body);
     }
     FindSign(BodyId::Ceres, Date(20, 12, 1930));
     EXPECT_EQ(CurrentSign(BodyId::Ceres), "Libra");
     FindSign(BodyId::Eris, Date(1, 1, 1950));
     EXPECT_EQ(CurrentSign(BodyId::Eris), "Aries");
     FindSign(BodyId::Juno, Date(1, 1, 1929));  // no match
-    for (const auto& [body, sign] : start) {
-        if (body == BodyId::Ceres || body == BodyId::Eris) continue;
-        EXPECT_EQ(CurrentSign(body), sign) << BodyText(body);
+    for (const TableCase& c : kTables) {
+        if (c.body == BodyId::Ceres || c.body == BodyId::Eris) continue;
+        EXPECT_EQ(CurrentSign(c.body), Text(c.firstSign)) << BodyText(c.body);
     }
 }
 
 TEST(TableOfTest, EachBodyHasItsOwnTable) {
-    EXPECT_EQ(&TableOf(BodyId::Ceres), &kCeresTable);
-    EXPECT_EQ(&TableOf(BodyId::Eris), &kErisTable);
-    EXPECT_EQ(&TableOf(BodyId::Juno), &kJunoTable);
-    EXPECT_EQ(&TableOf(BodyId::Quaoar), &kQuaoarTable);
-    EXPECT_EQ(&TableOf(BodyId::Sedna), &kSednaTable);
-    EXPECT_EQ(&TableOf(BodyId::Vesta), &kVestaTable);
+    for (const TableCase& c : kTables) EXPECT_EQ(&TableOf(c.body), c.table) << BodyText(c.body);
 }
 
 TEST(TableOfTest, AValueOutsideTheEnumerationHasNoTable) {
@@ -308,16 +316,21 @@ TEST(TableOfTest, AValueOutsideTheEnumerationHasNoTable) {
 
 struct SlowTable {
     BodyId body;
-    YearRange covers;
     std::set<ZodiacSign> offeredSigns;  // the signs the offered years can yield
 };
+
+const auto kSlowTables = test::PerBodyOfKind<TableKind::Slow, SlowTable>({
+    {BodyId::Eris, {Pisces, Aries}},
+    {BodyId::Quaoar, {Libra, Scorpio, Sagittarius}},
+    {BodyId::Sedna, {Aries, Taurus}},
+});
 
 class SlowTableTest : public testing::TestWithParam<SlowTable> {};
 
 TEST_P(SlowTableTest, YearRulesAscendWithoutGapsOverTheWholeRange) {
     const SignTable& table = TableOf(GetParam().body);
-    EXPECT_EQ(table.Years().first, GetParam().covers.first);
-    EXPECT_EQ(table.Years().last, GetParam().covers.last);
+    EXPECT_EQ(table.Years().first, TableCaseOf(GetParam().body).covers.first);
+    EXPECT_EQ(table.Years().last, TableCaseOf(GetParam().body).covers.last);
     int next = table.Years().first;
     for (const YearRule& rule : table.Rules()) {
         EXPECT_EQ(rule.years.first, next);
@@ -369,10 +382,7 @@ TEST_P(SlowTableTest, OfferedYearsYieldTheirSigns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bodies, SlowTableTest,
-    testing::Values(SlowTable{BodyId::Eris, {1900, 2040}, {Pisces, Aries}},
-                    SlowTable{BodyId::Sedna, {1900, 2035}, {Aries, Taurus}},
-                    SlowTable{BodyId::Quaoar, {1900, 2025}, {Libra, Scorpio, Sagittarius}}),
+    Bodies, SlowTableTest, testing::ValuesIn(kSlowTables),
     [](const testing::TestParamInfo<SlowTable>& info) { return std::string(BodyText(info.param.body)); });
 
 }  // namespace

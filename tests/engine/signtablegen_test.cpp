@@ -139,7 +139,8 @@ TEST_P(BadAnchoredRowsTest, AreRefusedWithTheirLine) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, BadAnchoredRowsTest,
     testing::Values(
-        BadRowsCase{"UnknownBody", "Pallas 1930: May: Gemini\n", "rows.txt:1: \"Pallas\" is not Ceres, Juno or Vesta"},
+        BadRowsCase{"UnknownBody", "Earth 1930: May: Gemini\n", "rows.txt:1: \"Earth\" is not a fast body"},
+        BadRowsCase{"SlowBody", "Eris 1930: May: Aries\n", "rows.txt:1: \"Eris\" is not a fast body"},
         BadRowsCase{"MisspeltSign", "Ceres 1930: May: Gemeni\n", "rows.txt:1: \"Gemeni\" is not a sign name"},
         BadRowsCase{"LowerCaseMonth", "Ceres 1930: may: Gemini\n", "\"may\" is not a month name"},
         BadRowsCase{"MonthGivenTwice", "Ceres 1930: May: Gemini\nCeres 1930: April-June: Gemini\n",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "per_body.h"
+
 #include <climits>
 #include <optional>
 #include <stdexcept>
@@ -76,10 +78,23 @@ struct BodyCase {
     int yearCount;
 };
 
-class BodyTest : public testing::TestWithParam<BodyCase> {};
+constexpr auto kBodyCases = test::PerBody<BodyCase>({
+    {BodyId::Ceres, "Ceres", TableKind::Fast, 1930, 2012, 83},
+    {BodyId::Eris, "Eris", TableKind::Slow, 1900, 2040, 141},
+    {BodyId::Juno, "Juno", TableKind::Fast, 1930, 2012, 83},
+    {BodyId::Quaoar, "Quaoar", TableKind::Slow, 1946, 2016, 71},
+    {BodyId::Sedna, "Sedna", TableKind::Slow, 1900, 2022, 123},
+    {BodyId::Vesta, "Vesta", TableKind::Fast, 1930, 2012, 83},
+});
+
+// Every body of the registry, each held against its row above.
+class BodyTest : public testing::TestWithParam<BodyId> {
+protected:
+    static const BodyCase& Case() { return kBodyCases[static_cast<std::size_t>(GetParam())]; }
+};
 
 TEST_P(BodyTest, TextKindAndOfferedYears) {
-    const BodyCase& c = GetParam();
+    const BodyCase& c = Case();
     EXPECT_EQ(BodyText(c.body), c.text);
     EXPECT_EQ(Body(c.body).kind, c.kind);
     EXPECT_EQ(OfferedYears(c.body).first, c.firstYear);
@@ -88,29 +103,30 @@ TEST_P(BodyTest, TextKindAndOfferedYears) {
 }
 
 TEST_P(BodyTest, YearListRunsThroughTheOfferedYearsWithoutGaps) {
-    const BodyCase& c = GetParam();
+    const BodyCase& c = Case();
     const std::vector<std::string> years = YearListTexts(c.body);
     ASSERT_EQ(years.size(), static_cast<std::size_t>(c.yearCount));
     for (std::size_t i = 0; i < years.size(); ++i)
         EXPECT_EQ(years[i], std::to_string(c.firstYear + static_cast<int>(i))) << "at position " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllBodies, BodyTest,
-    testing::Values(BodyCase{BodyId::Ceres, "Ceres", TableKind::Fast, 1930, 2012, 83},
-                    BodyCase{BodyId::Eris, "Eris", TableKind::Slow, 1900, 2040, 141},
-                    BodyCase{BodyId::Juno, "Juno", TableKind::Fast, 1930, 2012, 83},
-                    BodyCase{BodyId::Quaoar, "Quaoar", TableKind::Slow, 1946, 2016, 71},
-                    BodyCase{BodyId::Sedna, "Sedna", TableKind::Slow, 1900, 2022, 123},
-                    BodyCase{BodyId::Vesta, "Vesta", TableKind::Fast, 1930, 2012, 83}),
-    [](const testing::TestParamInfo<BodyCase>& info) { return std::string(info.param.text); });
+INSTANTIATE_TEST_SUITE_P(AllBodies, BodyTest, testing::ValuesIn(kAllBodies),
+                         [](const testing::TestParamInfo<BodyId>& info) { return std::string(BodyText(info.param)); });
 
 TEST(BodyIdTest, ValuesFollowTheHubsButtonOrder) {
-    const std::vector<std::string_view> expected = {"Ceres", "Eris", "Juno", "Quaoar", "Sedna", "Vesta"};
-    for (int i = 0; i < kBodyCount; ++i) {
-        EXPECT_EQ(static_cast<int>(kAllBodies[i]), i);
-        EXPECT_EQ(BodyText(kAllBodies[i]), expected[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < kBodyCases.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(kAllBodies[i]), i);
+        EXPECT_EQ(BodyText(kAllBodies[i]), kBodyCases[i].text);
     }
+}
+
+TEST(BodyIdTest, BodiesOfAKindAreThoseOfThatKindInBodyIdOrder) {
+    std::vector<BodyId> expected[2];
+    for (const BodyCase& c : kBodyCases) expected[c.kind == TableKind::Fast ? 0 : 1].push_back(c.body);
+    EXPECT_EQ(std::vector<BodyId>(kBodiesOfKind<TableKind::Fast>.begin(), kBodiesOfKind<TableKind::Fast>.end()),
+              expected[0]);
+    EXPECT_EQ(std::vector<BodyId>(kBodiesOfKind<TableKind::Slow>.begin(), kBodiesOfKind<TableKind::Slow>.end()),
+              expected[1]);
 }
 
 TEST(BodyIdTest, AValueOutsideTheEnumerationHasNoNameYearsOrRow) {

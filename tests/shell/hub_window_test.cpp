@@ -106,22 +106,23 @@ void HubWindowTest::FrameIsTheApplicationsMainWindow() {
 void HubWindowTest::ControlsCarryTheirTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    const QStringList buttons = {"Ceres Astrology", "Eris Astrology",   "Juno Astrology",
-                                 "Quaoar Astrology", "Sedna Astrology", "Vesta Astrology"};
-    for (int index = 0; index < buttons.size(); ++index) {
-        const QString name = HubWindow::OptionButtonName(index);
-        QTest::newRow(qPrintable(name)) << name << buttons[index];
+    // Each body's option button and its caption on the home panel read the same.
+    constexpr auto bodies = test::PerBody<const char*>({"Ceres Astrology", "Eris Astrology", "Juno Astrology",
+                                                        "Quaoar Astrology", "Sedna Astrology", "Vesta Astrology"});
+    for (const BodyId body : kAllBodies) {
+        const auto index = static_cast<std::size_t>(body);
+        for (const QString& name : {HubWindow::OptionButtonName(static_cast<int>(index)),
+                                    HubWindow::CaptionName(test::oracle::kBodyCaption[index])})
+            QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(bodies[index]);
     }
-    const QStringList captions = {
+    const QStringList welcome = {
         "Welcome to Zelorion",
         "Asteroids have always played an important role in astrology. Know more about how they "
         "can affect your personality. The different programs can help you analyze yourself better.",
-        "Zelorion includes the following programs",
-        "Ceres Astrology", "Eris Astrology", "Juno Astrology", "Quaoar Astrology",
-        "Sedna Astrology", "Vesta Astrology"};
-    for (int index = 0; index < captions.size(); ++index) {
+        "Zelorion includes the following programs"};
+    for (int index = 0; index < welcome.size(); ++index) {
         const QString name = HubWindow::CaptionName(index);
-        QTest::newRow(qPrintable(name)) << name << captions[index];
+        QTest::newRow(qPrintable(name)) << name << welcome[index];
     }
     QTest::newRow("lblStarloomBanner")
         << "lblStarloomBanner"
@@ -151,12 +152,13 @@ void HubWindowTest::IconPicturesShowTheirBodies_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<BodyId>("body");
     QTest::addColumn<QString>("besideButton");
-    QTest::newRow("Picture2") << "Picture2" << BodyId::Ceres << HubWindow::OptionButtonName(0);
-    QTest::newRow("Picture3") << "Picture3" << BodyId::Eris << HubWindow::OptionButtonName(1);
-    QTest::newRow("Picture4") << "Picture4" << BodyId::Juno << HubWindow::OptionButtonName(2);
-    QTest::newRow("Picture5") << "Picture5" << BodyId::Quaoar << HubWindow::OptionButtonName(3);
-    QTest::newRow("Picture7") << "Picture7" << BodyId::Sedna << HubWindow::OptionButtonName(4);
-    QTest::newRow("Picture8") << "Picture8" << BodyId::Vesta << HubWindow::OptionButtonName(5);
+    constexpr auto pictures =
+        test::PerBody<const char*>({"Picture2", "Picture3", "Picture4", "Picture5", "Picture7", "Picture8"});
+    for (const BodyId body : kAllBodies) {
+        const auto index = static_cast<std::size_t>(body);
+        QTest::newRow(pictures[index]) << QString::fromLatin1(pictures[index]) << body
+                                       << HubWindow::OptionButtonName(static_cast<int>(index));
+    }
 }
 
 void HubWindowTest::IconPicturesShowTheirBodies() {

@@ -4,8 +4,7 @@
 // Facts that only one test file checks stay in that file's own table.
 #pragma once
 
-#include <array>
-
+#include "per_body.h"
 #include "vocabulary.h"
 
 namespace zel::test::oracle {
@@ -50,16 +49,16 @@ inline constexpr char kFullBrand[] =
     "software fully branded for your website. Click here for more details.";
 
 // The sign label of each body's display window, in BodyId order.
-inline constexpr std::array<const char*, kBodyCount> kSignLabel = {
+inline constexpr auto kSignLabel = PerBody<const char*>({
     "lblMotheringSign", "lblXenaSign", "lblSoulmateSign",
-    "lblQuaoarSign",    "lblSednaSign", "lblSexualitySign"};
+    "lblQuaoarSign",    "lblSednaSign", "lblSexualitySign"});
 
 // The hub's nine captions lblCaption(0..8): three welcome lines, then one
 // caption per body.
 inline constexpr int kHubCaptionCount = 9;
 inline constexpr int kWelcomeCaptionCount = 3;
 // The caption that opens each body, in BodyId order.
-inline constexpr std::array<int, kBodyCount> kBodyCaption = {3, 4, 5, 6, 7, 8};
+inline constexpr auto kBodyCaption = PerBody<int>({3, 4, 5, 6, 7, 8});
 
 // The hub's client area when restored from maximised, in twips.
 inline constexpr int kHubRestoredWidth = 11880;

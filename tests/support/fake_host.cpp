@@ -37,6 +37,7 @@ void FakeHost::ShowAbout(QWidget* parent) {
 void FakeHost::OpenWebPage(WebPage page) {
     openedPages.append(FromUtf8(PageKey(page)));
     calls.append(QStringLiteral("OpenWebPage(%1)").arg(openedPages.last()));
+    if (afterOpenWebPage) afterOpenWebPage(page);
 }
 
 // As the hub does: a fixed-size subwindow with a close box only.

@@ -46,6 +46,9 @@ public:
     test::RecordingMessageBoxes messages;
     // Runs inside ShowBodyWindow, before the window is shown.
     std::function<void(QWidget*)> beforeShow;
+    // Runs inside OpenWebPage, once the page is recorded: may throw, as a
+    // failing desktop would.
+    std::function<void(WebPage)> afterOpenWebPage;
 
 private:
     Frames frames_;

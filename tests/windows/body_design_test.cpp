@@ -7,6 +7,7 @@
 
 #include "body_design.h"
 #include "icons.h"
+#include "per_body.h"
 #include "window_test_support.h"
 
 using namespace zel;
@@ -32,12 +33,21 @@ void BodyDesignTest::windowNames_data() {
     QTest::addColumn<BodyId>("body");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("display");
-    QTest::newRow("Ceres") << BodyId::Ceres << "frmCeresAstrologyMain" << "frmCeresAstrologyDisplay";
-    QTest::newRow("Eris") << BodyId::Eris << "frmErisAstrologyMain" << "frmErisAstrologyDisplay";
-    QTest::newRow("Juno") << BodyId::Juno << "frmJunoAstrologyMain" << "frmJunoAstrologyDisplay";
-    QTest::newRow("Quaoar") << BodyId::Quaoar << "frmQuaoarAstrologyMain" << "frmQuaoarAstrologyDisplay";
-    QTest::newRow("Sedna") << BodyId::Sedna << "frmSednaAstrologyMain" << "frmSednaAstrologyDisplay";
-    QTest::newRow("Vesta") << BodyId::Vesta << "frmVestaAstrologyMain" << "frmVestaAstrologyDisplay";
+    struct Names {
+        BodyId body;
+        const char* entry;
+        const char* display;
+    };
+    constexpr auto names = PerBody<Names>({
+        {BodyId::Ceres, "frmCeresAstrologyMain", "frmCeresAstrologyDisplay"},
+        {BodyId::Eris, "frmErisAstrologyMain", "frmErisAstrologyDisplay"},
+        {BodyId::Juno, "frmJunoAstrologyMain", "frmJunoAstrologyDisplay"},
+        {BodyId::Quaoar, "frmQuaoarAstrologyMain", "frmQuaoarAstrologyDisplay"},
+        {BodyId::Sedna, "frmSednaAstrologyMain", "frmSednaAstrologyDisplay"},
+        {BodyId::Vesta, "frmVestaAstrologyMain", "frmVestaAstrologyDisplay"},
+    });
+    for (const Names& row : names)
+        QTest::newRow(qPrintable(BodyName(row.body))) << row.body << row.entry << row.display;
 }
 
 void BodyDesignTest::windowNames() {
@@ -54,10 +64,10 @@ void BodyDesignTest::icons_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QIcon>("icon");
     QTest::newRow("application") << ":/icons/zelorion.svg" << ApplicationIcon();
-    const char* paths[] = {":/icons/ceres.svg", ":/icons/eris.svg", ":/icons/juno.svg",
-                           ":/icons/quaoar.svg", ":/icons/sedna.svg", ":/icons/vesta.svg"};
+    constexpr auto paths = PerBody<const char*>({":/icons/ceres.svg", ":/icons/eris.svg", ":/icons/juno.svg",
+                                                 ":/icons/quaoar.svg", ":/icons/sedna.svg", ":/icons/vesta.svg"});
     for (BodyId body : kAllBodies) {
-        const QString path = QString::fromLatin1(paths[static_cast<int>(body)]);
+        const QString path = QString::fromLatin1(paths[static_cast<std::size_t>(body)]);
         QTest::newRow(qPrintable(BodyName(body))) << path << BodyIcon(body);
         QCOMPARE(BodyIconPath(body), path);
     }

@@ -12,6 +12,7 @@
 #include "catalogue.h"
 #include "display_window.h"
 #include "design_oracle.h"
+#include "per_body.h"
 #include "window_test_support.h"
 
 using namespace zel;
@@ -43,7 +44,7 @@ struct DesignedDisplay {
     const char *day, *month, *year;  // a valid birth date
 };
 
-constexpr std::array<DesignedDisplay, kBodyCount> kDesigned = {{
+constexpr auto kDesigned = PerBody<DesignedDisplay>({
     {BodyId::Ceres, 7230, 5415, "fraPowerSign", "lblMotheringSign", "lblFullBrand", {720, 3135},
      {120, 1560, 6975, 1335}, true, {0, 3980, 5895}, {6000, 3980, 1215}, 4560, {143, 160, 6945, 615},
      "15", "March", "1930"},
@@ -62,13 +63,11 @@ constexpr std::array<DesignedDisplay, kBodyCount> kDesigned = {{
     {BodyId::Vesta, 7215, 4920, "fraSexualitySign", "lblSexualitySign", "lblFullBrand", {600, 2895},
      {150, 1440, 6975, 1335}, true, {0, 3600, 5895}, {6000, 3600, 1215}, 4080, {135, 160, 6945, 615},
      "15", "March", "1930"},
-}};
+});
 
 const DesignedDisplay& Designed(BodyId body) { return kDesigned[static_cast<std::size_t>(body)]; }
 
-bool IsFast(BodyId body) {
-    return body == BodyId::Ceres || body == BodyId::Juno || body == BodyId::Vesta;
-}
+bool IsFast(BodyId body) { return Body(body).kind == TableKind::Fast; }
 
 // A body's display window with a reading in it, and the entry window
 // behind it.
@@ -233,14 +232,14 @@ void DisplayWindowTest::colours_data() {
         BodyId body;
         const char *window, *panels, *result, *buttons, *linkBackground;
     };
-    const Scheme schemes[] = {
+    constexpr auto schemes = PerBody<Scheme>({
         {BodyId::Ceres, "#804040", "#3ebdee", "#804040", "#808080", "face"},
         {BodyId::Eris, "#ffffff", "#e0e0e0", "#e0e0e0", "#e0e0e0", "#e0e0e0"},
         {BodyId::Juno, "#400040", "#ffe0c0", "#400040", "#e0e0e0", "face"},
         {BodyId::Quaoar, "#ff80ff", "#ff80ff", "#ff80ff", "#e0e0e0", "#ff80ff"},
         {BodyId::Sedna, "#ffe0c0", "#0000c0", "#ffe0c0", "#e0e0e0", "#0000c0"},
         {BodyId::Vesta, "#dcce81", "#dcce81", "#ff80ff", "#808080", "face"},
-    };
+    });
     for (const Scheme& s : schemes) {
         const DesignedDisplay& d = Designed(s.body);
         const QString b = BodyName(s.body);
@@ -283,14 +282,14 @@ void DisplayWindowTest::textColours_data() {
         BodyId body;
         const char *banner, *epithet, *placement, *sign, *description, *link;
     };
-    const Scheme schemes[] = {
+    constexpr auto schemes = PerBody<Scheme>({
         {BodyId::Ceres, "#800000", "#80ffff", "#80ffff", "#ffffff", "#ffffff", "#0000ff"},
         {BodyId::Eris, "#000080", nullptr, "#0000c0", "#000000", "#0000ff", "#000080"},
         {BodyId::Juno, "#ff00ff", "#ffc0c0", "#ffe0c0", "#ffe0c0", "#ffc0c0", "#0000ff"},
         {BodyId::Quaoar, "#000080", nullptr, "#0000c0", "#000000", "#0000ff", "#000080"},
         {BodyId::Sedna, "#ffe0c0", nullptr, "#0000c0", "#000000", "#0000ff", "#ffe0c0"},
         {BodyId::Vesta, "#ff00ff", "#400000", "#423f13", "#423f13", "#400000", "#0000ff"},
-    };
+    });
     for (const Scheme& s : schemes) {
         const DesignedDisplay& d = Designed(s.body);
         const QString b = BodyName(s.body);
@@ -319,9 +318,11 @@ void DisplayWindowTest::textColours() {
 void DisplayWindowTest::panelCaptionColour_data() {
     QTest::addColumn<BodyId>("body");
     QTest::addColumn<QString>("colour");
-    QTest::newRow("Ceres") << BodyId::Ceres << "#80ffff";
-    QTest::newRow("Juno") << BodyId::Juno << "#ffffff";
-    QTest::newRow("Vesta") << BodyId::Vesta << "#423f13";
+    constexpr auto colours = PerBodyOfKind<TableKind::Fast, const char*>({"#80ffff", "#ffffff", "#423f13"});
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const BodyId body = kBodiesOfKind<TableKind::Fast>[i];
+        QTest::newRow(qPrintable(BodyName(body))) << body << QString::fromLatin1(colours[i]);
+    }
 }
 
 // The caption is drawn in its colour in the panel's top strip.

@@ -14,6 +14,7 @@
 #include "catalogue.h"
 #include "sign_table.h"
 #include "design_oracle.h"
+#include "per_body.h"
 #include "window_test_support.h"
 
 using namespace zel;
@@ -32,29 +33,26 @@ struct DesignedEntry {
     std::array<int, 4> cmdExit;
     std::array<int, 4> link;
     const char* linkName;
+    const char* linkText;
     const char* findItem;
 };
 
-constexpr std::array<DesignedEntry, kBodyCount> kDesigned = {{
+constexpr auto kDesigned = PerBody<DesignedEntry>({
     {BodyId::Ceres, 7260, 5475, 120, 720, 3735, 1320, 3000, {240, 180, 6735, 975}, 4560,
-     {6000, 240, 1140, 465}, {120, 160, 5745, 615}, "lblCobrand", "mnuFindMotheringSign"},
+     {6000, 240, 1140, 465}, {120, 160, 5745, 615}, "lblCobrand", kCoBrand, "mnuFindMotheringSign"},
     {BodyId::Eris, 7260, 5055, 0, 600, 3615, 1200, 2880, {120, 360, 6975, 615}, 4200,
-     {6120, 195, 1020, 465}, {120, 120, 5985, 615}, "lblFullBrand", "mnuFindSexualitySign"},
+     {6120, 195, 1020, 465}, {120, 120, 5985, 615}, "lblFullBrand", kFullBrand, "mnuFindSexualitySign"},
     {BodyId::Juno, 7245, 5085, 0, 600, 3615, 1200, 2880, {120, 140, 6975, 975}, 4200,
-     {5880, 240, 1260, 465}, {120, 160, 5745, 615}, "lblFullBrand", "mnuFindSoulmateSign"},
+     {5880, 240, 1260, 465}, {120, 160, 5745, 615}, "lblFullBrand", kFullBrand, "mnuFindSoulmateSign"},
     {BodyId::Quaoar, 7260, 5055, 0, 600, 3615, 1200, 2880, {120, 240, 6975, 735}, 4200,
-     {6120, 240, 1020, 465}, {120, 120, 5985, 615}, "lblFullBrand", "mnuFindSexualitySign"},
+     {6120, 240, 1020, 465}, {120, 120, 5985, 615}, "lblFullBrand", kFullBrand, "mnuFindSexualitySign"},
     {BodyId::Sedna, 7260, 5055, 0, 600, 3615, 1200, 2880, {120, 360, 6975, 735}, 4200,
-     {6120, 240, 1020, 465}, {120, 120, 5985, 615}, "lblCobrand", "mnuFindSexualitySign"},
+     {6120, 240, 1020, 465}, {120, 120, 5985, 615}, "lblCobrand", kCoBrandWide, "mnuFindSexualitySign"},
     {BodyId::Vesta, 7260, 5055, 0, 600, 3615, 1200, 2880, {143, 120, 6975, 975}, 4200,
-     {5880, 240, 1260, 465}, {120, 165, 5745, 615}, "lblCobrand", "mnuFindSexualitySign"},
-}};
+     {5880, 240, 1260, 465}, {120, 165, 5745, 615}, "lblCobrand", kCoBrand, "mnuFindSexualitySign"},
+});
 
-QString LinkText(BodyId body) {
-    if (body == BodyId::Sedna) return kCoBrandWide;
-    if (body == BodyId::Ceres || body == BodyId::Vesta) return kCoBrand;
-    return kFullBrand;
-}
+QString LinkText(BodyId body) { return QString::fromUtf8(kDesigned[static_cast<std::size_t>(body)].linkText); }
 
 QString LinkPage(BodyId body) {
     return QString::fromLatin1(kDesigned[static_cast<std::size_t>(body)].linkName) ==
@@ -200,14 +198,14 @@ void EntryWindowTest::colours_data() {
         BodyId body;
         const char *panels, *middle, *input, *field, *buttons, *linkBackground;
     };
-    const Scheme schemes[] = {
+    constexpr auto schemes = PerBody<Scheme>({
         {BodyId::Ceres, "#3ebdee", "#804040", "#3ebdee", "#3ebdee", "#808080", "face"},
         {BodyId::Eris, "#e0e0e0", "#e0e0e0", "#808080", "#e0e0e0", "#e0e0e0", "#e0e0e0"},
         {BodyId::Juno, "#ffe0c0", "#400040", "#0000ff", "#ffe0c0", "#e0e0e0", "face"},
         {BodyId::Quaoar, "#ff80ff", "#ff80ff", "#ffc0c0", "#ff80ff", "#e0e0e0", "#ff80ff"},
         {BodyId::Sedna, "#0000c0", "#ffe0c0", "#ffe0c0", "#ffe0c0", "#e0e0e0", "#0000c0"},
         {BodyId::Vesta, "#dcce81", "#dcce81", "#ff80ff", "#dcce81", "#808080", "face"},
-    };
+    });
     for (const Scheme& s : schemes) {
         const QString b = BodyName(s.body);
         auto row = [&](const char* name, const char* colour) {
@@ -247,14 +245,14 @@ void EntryWindowTest::textColours_data() {
         BodyId body;
         const char *banner, *field, *captions, *description, *link;
     };
-    const Scheme schemes[] = {
+    constexpr auto schemes = PerBody<Scheme>({
         {BodyId::Ceres, "#800000", "#800000", "#000000", "#80ffff", "#0000ff"},
         {BodyId::Eris, "#000080", "#0000ff", "#0000ff", "#0000ff", "#000080"},
         {BodyId::Juno, "#ff00ff", "#0000ff", "#ffe0c0", "#ffe0c0", "#0000ff"},
         {BodyId::Quaoar, "#000080", "#0000ff", "#0000ff", "#0000ff", "#000080"},
         {BodyId::Sedna, "#ffe0c0", "#0000ff", "#0000ff", "#0000ff", "#ffe0c0"},
         {BodyId::Vesta, "#ff00ff", "#ff00ff", "#423f13", "#400000", "#0000ff"},
-    };
+    });
     for (const Scheme& s : schemes) {
         const QString b = BodyName(s.body);
         auto row = [&](const char* name, const char* colour) {
@@ -286,12 +284,12 @@ void EntryWindowTest::lists_data() {
     QTest::addColumn<BodyId>("body");
     QTest::addColumn<int>("firstYear");
     QTest::addColumn<int>("lastYear");
-    QTest::newRow("Ceres") << BodyId::Ceres << 1930 << 2012;
-    QTest::newRow("Eris") << BodyId::Eris << 1900 << 2040;
-    QTest::newRow("Juno") << BodyId::Juno << 1930 << 2012;
-    QTest::newRow("Quaoar") << BodyId::Quaoar << 1946 << 2016;
-    QTest::newRow("Sedna") << BodyId::Sedna << 1900 << 2022;
-    QTest::newRow("Vesta") << BodyId::Vesta << 1930 << 2012;
+    constexpr auto years = PerBody<std::array<int, 2>>(
+        {{1930, 2012}, {1900, 2040}, {1930, 2012}, {1946, 2016}, {1900, 2022}, {1930, 2012}});
+    for (BodyId body : kAllBodies) {
+        const auto [first, last] = years[static_cast<std::size_t>(body)];
+        QTest::newRow(qPrintable(BodyName(body))) << body << first << last;
+    }
 }
 
 void EntryWindowTest::lists() {

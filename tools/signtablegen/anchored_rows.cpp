@@ -153,14 +153,15 @@ AnchoredRows ParseAnchoredRows(std::istream& in, std::string_view sourceName) {
         if (colon == std::string_view::npos || space == std::string_view::npos || space > colon)
             reader.Fail("expected \"<body> <year>: <months>\", \"<body> <year> set aside: <months>\" or "
                         "\"<body> figures: <figures>\"");
-        const auto body = BodyFromName(line.substr(0, space));
-        if (!body) reader.Fail("\"" + std::string(line.substr(0, space)) + "\" is not Ceres, Juno or Vesta");
+        const auto body = FastBodyFromName(line.substr(0, space));
+        if (!body)
+            reader.Fail("\"" + std::string(line.substr(0, space)) + "\" is not a fast body (" + FastBodyNames() + ")");
         std::string_view head = Trim(line.substr(space + 1, colon - space - 1));
         const std::string_view rest = Trim(line.substr(colon + 1));
 
         if (head == "figures") {
             auto& published = rows.published[static_cast<std::size_t>(*body)];
-            if (published) reader.Fail("figures of " + std::string(BodyName(*body)) + " given twice");
+            if (published) reader.Fail("figures of " + std::string(BodyText(*body)) + " given twice");
             published = reader.Figures(rest);
             continue;
         }
@@ -195,7 +196,7 @@ AnchoredRows ParseAnchoredRows(std::istream& in, std::string_view sourceName) {
                 const AnchoredMonth* earlier = rows.Find(*body, year, month);
                 if (earlier == nullptr) earlier = rows.FindSetAside(*body, year, month);
                 if (earlier != nullptr)
-                    reader.Fail(std::string(BodyName(*body)) + " " + std::string(MonthName(month)) + " " +
+                    reader.Fail(std::string(BodyText(*body)) + " " + std::string(MonthName(month)) + " " +
                                 std::to_string(year) + " is already given on line " + std::to_string(earlier->line));
                 (setAside ? rows.setAside : rows.months).push_back({*body, year, month, rule, lineNumber});
             }

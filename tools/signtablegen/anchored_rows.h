@@ -42,7 +42,7 @@ struct SizeFigures {
 struct AnchoredRows {
     std::vector<AnchoredMonth> months;    // in file order
     std::vector<AnchoredMonth> setAside;  // published, but not laid over the ephemeris
-    std::array<std::optional<SizeFigures>, kFastBodies.size()> published;
+    std::array<std::optional<SizeFigures>, kBodyCount> published;  // by BodyId
 
     const AnchoredMonth* Find(FastBody body, int year, int month) const;
     const AnchoredMonth* FindSetAside(FastBody body, int year, int month) const;

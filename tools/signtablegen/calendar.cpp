@@ -14,8 +14,6 @@ constexpr std::array<std::string_view, kSignCount> kSignNames = {
 // Day counts start here; the generator only walks 1930 to 2013.
 constexpr int kEpochYear = 1900;
 
-constexpr std::array<std::string_view, 3> kBodyNames = {"Ceres", "Juno", "Vesta"};
-
 }  // namespace
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -81,12 +79,19 @@ std::optional<int> SignFromName(std::string_view name) {
 
 int SignsForward(int from, int to) { return ((to - from) % kSignCount + kSignCount) % kSignCount; }
 
-std::string_view BodyName(FastBody body) { return kBodyNames[static_cast<std::size_t>(body)]; }
-
-std::optional<FastBody> BodyFromName(std::string_view name) {
+std::optional<FastBody> FastBodyFromName(std::string_view name) {
     for (FastBody body : kFastBodies)
-        if (BodyName(body) == name) return body;
+        if (BodyText(body) == name) return body;
     return std::nullopt;
+}
+
+std::string FastBodyNames() {
+    std::string names;
+    for (std::size_t i = 0; i < kFastBodies.size(); ++i) {
+        if (i > 0) names += i + 1 < kFastBodies.size() ? ", " : " and ";
+        names += BodyText(kFastBodies[i]);
+    }
+    return names;
 }
 
 }  // namespace zel::gen

@@ -1,5 +1,6 @@
 // Calendar dates, signs and bodies as the generator needs them: proleptic
-// Gregorian dates with a day count, and the names the tables are written in.
+// Gregorian dates with a day count, the names the tables are written in, and
+// the bodies whose tables it writes.
 #pragma once
 
 #include <array>
@@ -7,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "bodies.h"
 
 namespace zel::gen {
 
@@ -47,10 +50,21 @@ std::optional<int> SignFromName(std::string_view name);
 // How many signs `to` lies after `from`, 0 to 11.
 int SignsForward(int from, int to);
 
-// The three fast bodies, in the order their tables are written.
-enum class FastBody { Ceres, Juno, Vesta };
-inline constexpr std::array<FastBody, 3> kFastBodies = {FastBody::Ceres, FastBody::Juno, FastBody::Vesta};
-std::string_view BodyName(FastBody body);
-std::optional<FastBody> BodyFromName(std::string_view name);
+// The generator writes the table of every fast body of the registry, in
+// BodyId order, and of no other.
+using FastBody = BodyId;
+inline constexpr const auto& kFastBodies = kBodiesOfKind<TableKind::Fast>;
+// The fast body of that name ("Ceres"), if there is one.
+std::optional<FastBody> FastBodyFromName(std::string_view name);
+// "Ceres, Juno and Vesta"
+std::string FastBodyNames();
+
+// Its tables answer 1930 to 2012 only, so every fast body must offer those years.
+constexpr bool EveryFastBodyOffersTheTableYears() {
+    for (const FastBody body : kFastBodies)
+        if (OfferedYears(body) != YearRange{kFirstYear, kLastYear}) return false;
+    return true;
+}
+static_assert(EveryFastBodyOffersTheTableYears(), "a fast body offers other years than 1930 to 2012");
 
 }  // namespace zel::gen

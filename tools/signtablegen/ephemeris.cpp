@@ -1,5 +1,6 @@
 #include "ephemeris.h"
 
+#include <array>
 #include <stdexcept>
 
 #include <swephexp.h>
@@ -7,12 +8,31 @@
 namespace zel::gen {
 namespace {
 
-int SwissBodyOf(FastBody body) {
-    switch (body) {
-    case FastBody::Ceres: return SE_CERES;
-    case FastBody::Juno: return SE_JUNO;
-    case FastBody::Vesta: return SE_VESTA;
+// The Swiss Ephemeris' number of each fast body: the main asteroids of its
+// file seas_18.se1.
+struct SwissBody {
+    FastBody body;
+    int number;
+};
+constexpr std::array kSwissBodies = {
+    SwissBody{BodyId::Ceres, SE_CERES},
+    SwissBody{BodyId::Juno, SE_JUNO},
+    SwissBody{BodyId::Vesta, SE_VESTA},
+};
+
+constexpr bool EveryFastBodyHasOneNumber() {
+    for (const FastBody body : kFastBodies) {
+        int rows = 0;
+        for (const SwissBody& row : kSwissBodies) rows += row.body == body ? 1 : 0;
+        if (rows != 1) return false;
     }
+    return kSwissBodies.size() == kFastBodies.size();
+}
+static_assert(EveryFastBodyHasOneNumber(), "every fast body of the registry needs its Swiss Ephemeris number here");
+
+int SwissBodyOf(FastBody body) {
+    for (const SwissBody& row : kSwissBodies)
+        if (row.body == body) return row.number;
     throw std::logic_error("no such body");
 }
 
@@ -36,7 +56,7 @@ double Ephemeris::LongitudeAtStartOf(FastBody body, const Date& date) const {
     double result[6] = {};
     char error[AS_MAXCH] = {};
     const int32 used = swe_calc_ut(instant, SwissBodyOf(body), kFlags, result, error);
-    const std::string where = std::string(BodyName(body)) + " on " + LongText(date);
+    const std::string where = std::string(BodyText(body)) + " on " + LongText(date);
     if (used < 0) throw std::runtime_error("Swiss Ephemeris failed for " + where + ": " + error);
     // When its files are missing the library may answer from its built-in
     // Moshier theory and say so only in the flags and the message; such an

@@ -8,11 +8,11 @@ namespace zel::gen {
 namespace {
 
 std::string Where(FastBody body, const Date& date) {
-    return std::string(BodyName(body)) + " " + LongText(date);
+    return std::string(BodyText(body)) + " " + LongText(date);
 }
 
 std::string MonthText(FastBody body, int year, int month) {
-    return std::string(BodyName(body)) + " " + std::string(MonthName(month)) + " " + std::to_string(year);
+    return std::string(BodyText(body)) + " " + std::string(MonthName(month)) + " " + std::to_string(year);
 }
 
 // Notes each day of `row`'s month on which the row gives another sign than

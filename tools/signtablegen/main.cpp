@@ -1,12 +1,13 @@
-// signtablegen: writes the sign tables of Ceres, Juno and Vesta from the
-// Swiss Ephemeris, with the anchored rows laid over it, together with the
-// report and the engine tests' spot-check data.
+// signtablegen: writes the sign tables of the fast bodies (every body of the
+// registry whose table is fast) from the Swiss Ephemeris, with the anchored
+// rows laid over it, together with the report and the engine tests'
+// spot-check data.
 //
 //   signtablegen [--ephe-path <folder>] --anchored <file> --out-root <folder>
 //
 // The outputs go to their places under --out-root (the source root to
-// update them, any other folder to compare them): engine/tables/ceres.cpp,
-// juno.cpp, vesta.cpp, docs/sign-tables-report.md and
+// update them, any other folder to compare them): engine/tables/<body>.cpp
+// for each fast body (ceres.cpp ...), docs/sign-tables-report.md and
 // tests/engine/data/fast-body-spotcheck.txt.
 #include <filesystem>
 #include <fstream>
@@ -76,21 +77,20 @@ int Run(const Options& options) {
     std::vector<std::vector<double>> longitudes(kFastBodies.size());
     {
         const Ephemeris ephemeris(options.ephemerisFolder);
-        for (FastBody body : kFastBodies) {
-            auto& values = longitudes[static_cast<std::size_t>(body)];
-            for (long i = 0; i <= TableDayCount(); ++i) values.push_back(ephemeris.LongitudeAtStartOf(body, DayAt(i)));
-        }
+        for (std::size_t b = 0; b < kFastBodies.size(); ++b)
+            for (long i = 0; i <= TableDayCount(); ++i)
+                longitudes[b].push_back(ephemeris.LongitudeAtStartOf(kFastBodies[b], DayAt(i)));
     }
 
     std::vector<FastTable> tables;
-    for (FastBody body : kFastBodies)
-        tables.push_back(BuildFastTable(body, longitudes[static_cast<std::size_t>(body)], rows));
+    for (std::size_t b = 0; b < kFastBodies.size(); ++b)
+        tables.push_back(BuildFastTable(kFastBodies[b], longitudes[b], rows));
 
     const std::filesystem::path root = options.outRoot;
     for (const FastTable& table : tables) {
         WriteFile(root / TableSourcePath(table.body), Render([&](std::ostream& out) { WriteTableSource(out, table); }));
         const SizeFigures figures = CountFigures(table);
-        std::cout << BodyName(table.body) << ": " << figures.withoutSteps << " months without steps, "
+        std::cout << BodyText(table.body) << ": " << figures.withoutSteps << " months without steps, "
                   << figures.oneStep << " with one, " << figures.twoSteps << " with two; " << figures.changes
                   << " sign changes, " << figures.back << " back; " << table.disagreements.size()
                   << " day(s) where the anchored rows differ from the ephemeris\n";

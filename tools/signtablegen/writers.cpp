@@ -17,7 +17,6 @@ constexpr int kFewestChangesInAYear = 1;
 constexpr int kMostChangesInAYear = 6;
 
 std::string Sign(int sign) { return std::string(SignName(sign)); }
-std::string Body(FastBody body) { return std::string(BodyName(body)); }
 std::string MonthOf(int year, int month) { return std::string(MonthName(month)) + " " + std::to_string(year); }
 
 std::string Degrees(double longitude) {
@@ -116,7 +115,7 @@ void WriteFiguresRow(std::ostream& out, FastBody body, std::string_view which, c
     const auto cell = [&](int SizeFigures::*field) {
         return std::to_string(figures.*field) + (published ? SignedDifference(figures.*field, published->*field) : "");
     };
-    out << "| " << BodyName(body) << " | " << which << " | " << cell(&SizeFigures::withoutSteps) << " | "
+    out << "| " << BodyText(body) << " | " << which << " | " << cell(&SizeFigures::withoutSteps) << " | "
         << cell(&SizeFigures::oneStep) << " | " << cell(&SizeFigures::twoSteps) << " | "
         << cell(&SizeFigures::monthEndSteps) << " | " << cell(&SizeFigures::changes) << " | "
         << cell(&SizeFigures::back) << " |\n";
@@ -163,7 +162,7 @@ void WriteSetAsideRows(std::ostream& out, std::span<const FastTable> tables, con
         std::vector<Disagreement> days;
         for (const Disagreement& day : table->setAsideDays)
             if (day.date.year == row.year && day.date.month == row.month) days.push_back(day);
-        out << "| " << BodyName(row.body) << " | " << MonthOf(row.year, row.month) << " | " << ProseNotation(row.rule)
+        out << "| " << BodyText(row.body) << " | " << MonthOf(row.year, row.month) << " | " << ProseNotation(row.rule)
             << " | " << ProseNotation(table->Month(row.year, row.month)) << " | ";
         if (days.empty()) {
             out << "none | | " << row.line << " |\n";
@@ -178,13 +177,13 @@ void WriteSetAsideRows(std::ostream& out, std::span<const FastTable> tables, con
 }  // namespace
 
 std::string TableSourcePath(FastBody body) {
-    std::string name(BodyName(body));
+    std::string name(BodyText(body));
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return "engine/tables/" + name + ".cpp";
 }
 
 void WriteTableSource(std::ostream& out, const FastTable& table) {
-    const std::string body = Body(table.body);
+    const std::string body(BodyText(table.body));
     out << "// " << kGeneratedLine << "\n//\n";
     out << "// The sign of " << body << " on every day from 1 January " << kFirstYear << " to 31 December " << kLastYear
         << ".\n";
@@ -213,7 +212,7 @@ void WriteTableSource(std::ostream& out, const FastTable& table) {
 }
 
 void WriteReport(std::ostream& out, std::span<const FastTable> tables, const AnchoredRows& rows) {
-    out << "# Sign tables of Ceres, Juno and Vesta\n\n" << kGeneratedLine << "\n\n";
+    out << "# Sign tables of " << FastBodyNames() << "\n\n" << kGeneratedLine << "\n\n";
     out << "The tables in `engine/tables/` give the sign of each body on every day from 1 January " << kFirstYear
         << " to 31 December " << kLastYear << ".\n";
     for (const std::string& line : ConventionLines()) out << line << '\n';
@@ -238,7 +237,7 @@ void WriteReport(std::ostream& out, std::span<const FastTable> tables, const Anc
 
     out << "\n## How the figures compare\n";
     for (const FastTable& table : tables) {
-        out << "\n### " << BodyName(table.body) << "\n\n";
+        out << "\n### " << BodyText(table.body) << "\n\n";
         std::vector<int> perYear(kYearCount, 0);
         for (const SignChange& change : SignChanges(table)) ++perYear[static_cast<std::size_t>(change.date.year - kFirstYear)];
         const auto [fewest, most] = std::minmax_element(perYear.begin(), perYear.end());
@@ -270,7 +269,7 @@ void WriteReport(std::ostream& out, std::span<const FastTable> tables, const Anc
         for (int year = kFirstYear; year <= kLastYear; ++year)
             for (int month = 1; month <= kMonthsPerYear; ++month)
                 if (table.Month(year, month).steps.size() == 2)
-                    out << "| " << BodyName(table.body) << " | " << MonthOf(year, month) << " | "
+                    out << "| " << BodyText(table.body) << " | " << MonthOf(year, month) << " | "
                         << ProseNotation(table.Month(year, month)) << " | "
                         << (table.anchored[FastTable::MonthIndex(year, month)] ? "anchored row" : "ephemeris") << " |\n";
 
@@ -279,7 +278,7 @@ void WriteReport(std::ostream& out, std::span<const FastTable> tables, const Anc
     for (const FastTable& table : tables) {
         for (const BoundaryChange& boundary : BoundaryChanges(table)) {
             const Date before = DayAt(IndexOf(boundary.change.date) - 1);
-            out << "| " << BodyName(table.body) << " | " << LongText(boundary.change.date) << " | "
+            out << "| " << BodyText(table.body) << " | " << LongText(boundary.change.date) << " | "
                 << SignName(boundary.change.from) << " to " << SignName(boundary.change.to) << " | "
                 << (boundary.asStep ? "a step on " + LongText(before) : std::string("no step")) << " | "
                 << (table.anchored[FastTable::MonthIndex(before.year, before.month)] ||
@@ -296,7 +295,7 @@ void WriteReport(std::ostream& out, std::span<const FastTable> tables, const Anc
     std::size_t disagreements = 0;
     for (const FastTable& table : tables) {
         for (const Disagreement& day : table.disagreements) {
-            out << "| " << BodyName(table.body) << " | " << LongText(day.date) << " | " << SignName(day.rowSign) << " | "
+            out << "| " << BodyText(table.body) << " | " << LongText(day.date) << " | " << SignName(day.rowSign) << " | "
                 << SignName(day.ephemerisSign) << " | " << Degrees(day.longitude) << " | " << day.line << " |\n";
             ++disagreements;
         }
@@ -325,7 +324,7 @@ void WriteReport(std::ostream& out, std::span<const FastTable> tables, const Anc
             const long start = IndexOf(changes[i].date);
             const long end = i + 1 < changes.size() ? IndexOf(changes[i + 1].date) : tableEnd;
             const long aheadStart = i > 0 ? IndexOf(changes[i - 1].date) : 0;
-            out << "| " << BodyName(table.body) << " | " << SignName(changes[i].to) << " | " << LongText(changes[i].date)
+            out << "| " << BodyText(table.body) << " | " << SignName(changes[i].to) << " | " << LongText(changes[i].date)
                 << " | " << LongText(DayAt(end - 1)) << (end == tableEnd ? " (table ends)" : "") << " | "
                 << (end - start) << " | " << Farthest(table, start, end, changes[i].to, boundary, -1.0) << " | "
                 << (i > 0 ? std::to_string(start - aheadStart) : std::string("(table starts)")) << " | "
@@ -336,18 +335,21 @@ void WriteReport(std::ostream& out, std::span<const FastTable> tables, const Anc
 
 void WriteSpotCheck(std::ostream& out, std::span<const std::vector<double>> longitudes, const AnchoredRows& rows) {
     out << "# " << kGeneratedLine << "\n"
-        << "# The sign of Ceres, Juno and Vesta on every " << kSpotCheckStride << "th day from 1 January " << kFirstYear
+        << "# The sign of " << FastBodyNames() << " on every " << kSpotCheckStride << "th day from 1 January " << kFirstYear
         << ",\n"
         << "# straight from the ephemeris (0h UTC+8), with the anchored rows laid over it:\n"
         << "# where an anchored row gives another sign than the ephemeris, the entry\n"
         << "# reads \"<row's sign>/<ephemeris sign>\". The engine tests hold the tables\n"
         << "# against the first sign of each entry.\n"
-        << "# date Ceres Juno Vesta\n";
+        << "# date";
+    for (FastBody body : kFastBodies) out << ' ' << BodyText(body);
+    out << '\n';
     for (long i = 0; i < TableDayCount(); i += kSpotCheckStride) {
         const Date date = DayAt(i);
         out << IsoText(date);
-        for (FastBody body : kFastBodies) {
-            const int ephemeris = SignOfLongitude(longitudes[static_cast<std::size_t>(body)][static_cast<std::size_t>(i)]);
+        for (std::size_t b = 0; b < kFastBodies.size(); ++b) {
+            const FastBody body = kFastBodies[b];
+            const int ephemeris = SignOfLongitude(longitudes[b][static_cast<std::size_t>(i)]);
             const AnchoredMonth* row = rows.Find(body, date.year, date.month);
             const int sign = row ? row->rule.SignOn(date.day) : ephemeris;
             out << ' ' << SignName(sign);

@@ -24,7 +24,8 @@ void WriteTableSource(std::ostream& out, const FastTable& table);
 
 void WriteReport(std::ostream& out, std::span<const FastTable> tables, const AnchoredRows& rows);
 
-// `longitudes[b]` are body b's longitudes as BuildFastTable takes them.
+// `longitudes[b]` are the longitudes of kFastBodies[b], as BuildFastTable
+// takes them.
 void WriteSpotCheck(std::ostream& out, std::span<const std::vector<double>> longitudes, const AnchoredRows& rows);
 
 }  // namespace zel::gen
