@@ -1,6 +1,8 @@
 #include "hub_window.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <memory>
 
 #include <QAction>
@@ -138,6 +140,7 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     setCentralWidget(frame);
 
     ArrangeHub();
+    OrderTabStops();
     PressFocusedButtonOnEnter(*this);
     const QSize restored = hd::kRestoredClientArea.ToPixels();
     resize(restored.width(), restored.height() + menuBar()->sizeHint().height());
@@ -273,6 +276,24 @@ void HubWindow::ArrangeHub() {
     exitButton_->setGeometry(
         PxRect(screenWidthTwips_ - (hd::kExitButton.width + hd::kExitButtonRightGap),
                hd::kExitButton.top, hd::kExitButton.width, hd::kExitButton.height));
+}
+
+// Tab goes through the option buttons as their grid reads, row by row, and
+// then to Exit. The buttons are made in BodyId order, which would zig-zag
+// across the grid.
+void HubWindow::OrderTabStops() {
+    QList<QWidget*> stops;
+    for (QPushButton* button :
+         buttonContainer_->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        stops.append(button);
+    }
+    std::sort(stops.begin(), stops.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    stops.append(exitButton_);
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+        setTabOrder(stops[i - 1], stops[i]);
+    }
 }
 
 int HubWindow::CentredLeft(int widthTwips) const {

@@ -79,6 +79,7 @@ private:
     QWidget* BuildHomePanel();
     QWidget* BuildCoBrandStrip();
     void ArrangeHub();
+    void OrderTabStops();
     int CentredLeft(int widthTwips) const;
 
     void OnOptionClicked(int index);

@@ -58,6 +58,7 @@ private slots:
     void BodyWindowsOpenInAFixedFrameWithACloseBoxOnly_data();
     void BodyWindowsOpenInAFixedFrameWithACloseBoxOnly();
     void HidingTheHomePanelGrowsTheChildArea();
+    void TabFollowsTheButtonGridRowByRow();
 
 private:
     std::unique_ptr<RunningApplication> run_;
@@ -549,6 +550,35 @@ void HubWindowTest::HidingTheHomePanelGrowsTheChildArea() {
     QTRY_COMPARE(childArea->height(), before + Px(8640));
     hub->SetHomePanelVisible(true);
     QTRY_COMPARE(childArea->height(), before);
+}
+
+// Tab reads the 3 x 2 grid of option buttons as it is read on screen, row by
+// row, then reaches Exit and starts again; Shift+Tab goes the other way.
+void HubWindowTest::TabFollowsTheButtonGridRowByRow() {
+    HubWindow* hub = run_->hub();
+    QVERIFY(QTest::qWaitForWindowActive(hub));
+    const QStringList grid = {"Ceres Astrology", "Sedna Astrology", "Quaoar Astrology",
+                              "Juno Astrology",  "Vesta Astrology", "Eris Astrology",
+                              "&Exit"};
+    const auto focused = [] {
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        return button != nullptr ? button->text() : QString();
+    };
+    QCOMPARE(focused(), grid.front());
+    QStringList forwards;
+    for (qsizetype step = 0; step < grid.size(); ++step) {
+        QTest::keyClick(hub, Qt::Key_Tab);
+        forwards << focused();
+    }
+    QCOMPARE(forwards, grid.mid(1) << grid.front());
+    // From Ceres back to Exit, Eris ... and round to Ceres: the grid read
+    // from its end.
+    QStringList backwards;
+    for (qsizetype step = 0; step < grid.size(); ++step) {
+        QTest::keyClick(hub, Qt::Key_Backtab, Qt::ShiftModifier);
+        backwards.prepend(focused());
+    }
+    QCOMPARE(backwards, grid);
 }
 
 }  // namespace zel
