@@ -258,6 +258,10 @@ QWidget* HubWindow::BuildCoBrandStrip() {
     connect(fullBrandLink, &LinkLabel::clicked, this,
             [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::FullyBranded); }); });
     fullBrandLink_ = fullBrandLink;
+    // In a hub too narrow for both side by side (under some 570 pixels, as
+    // when tiled on half a screen at twice the scale), the link's box reaches
+    // under Exit, which stays on top and takes its clicks.
+    exitButton_->raise();
     return strip;
 }
 

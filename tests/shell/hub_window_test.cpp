@@ -384,6 +384,8 @@ void HubWindowTest::ArrangeHubCentresOnTheScreen_data() {
     QTest::newRow("laptop screen, hub restored") << 1366 << 792 << 792;
     QTest::newRow("wide screen, hub tiled on half") << 1920 << 958 << 958;
     QTest::newRow("laptop screen, hub tiled on half") << 1366 << 681 << 681;
+    // Twice the scale makes a 1920-pixel screen 960 wide.
+    QTest::newRow("twice the scale, hub tiled on half") << 960 << 478 << 478;
 }
 
 void HubWindowTest::ArrangeHubCentresOnTheScreen() {
@@ -440,13 +442,18 @@ void HubWindowTest::ArrangeHubCentresOnTheScreen() {
         QVERIFY(container->x() < 0);
     }
     // Every control that fits in the width the hub is arranged on lies
-    // within the hub; the buttons and icons where their whole grid fits.
+    // within the hub; the buttons and icons where their whole grid fits. No
+    // other control lies over a button there: each takes the clicks at its
+    // middle.
     for (QWidget* widget : hub->centralWidget()->findChildren<QWidget*>()) {
         const int width = container->isAncestorOf(widget) ? grid.width() : widget->width();
         if (widget == container || width > arrangedOn) continue;
         const QRect inHub(widget->mapTo(hub, QPoint(0, 0)), widget->size());
         QVERIFY2(inHub.left() >= 0 && inHub.right() < hub->width(),
                  qPrintable(widget->objectName()));
+        if (qobject_cast<QPushButton*>(widget) != nullptr) {
+            QCOMPARE(hub->childAt(inHub.center()), widget);
+        }
     }
     if (own) {
         // As wide as the screen again, every control is back where the
@@ -530,6 +537,8 @@ void HubWindowTest::BodyWindowsOpenInTheChildAreasView_data() {
     QTest::newRow("wide screen, hub restored") << 2560 << 792 << 792;
     QTest::newRow("wide screen, hub tiled on half") << 2560 << 1278 << 1278;
     QTest::newRow("laptop screen, hub tiled on half") << 1366 << 681 << 681;
+    // Twice the scale makes a 1920-pixel screen 960 wide.
+    QTest::newRow("twice the scale, hub tiled on half") << 960 << 478 << 478;
 }
 
 void HubWindowTest::BodyWindowsOpenInTheChildAreasView() {
