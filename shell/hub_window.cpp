@@ -278,9 +278,9 @@ void HubWindow::ArrangeHub() {
     // instead: a little narrower than the container and a little off its
     // centre, the grid so fits a hub tiled on half of a 1366-pixel screen,
     // and in a hub too narrow for it, it loses as much on either side.
-    const int containerLeft = ArrangedOnTheScreen()
-                                  ? CentredLeft(width, hd::kButtonContainer.width)
-                                  : CentredLeft(width, hd::kOptionGrid.width) - hd::kOptionGrid.left;
+    const int containerLeft =
+        ArrangedOnTheScreen() ? CentredLeft(width, hd::kButtonContainer.width)
+                              : CentredLeft(width, hd::kOptionGrid.width) - hd::kOptionGrid.left;
     buttonContainer_->setGeometry(PxRect(containerLeft, hd::kButtonContainer.top,
                                          hd::kButtonContainer.width, hd::kButtonContainer.height));
     for (QLabel* caption : captions_) {

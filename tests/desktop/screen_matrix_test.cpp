@@ -404,7 +404,8 @@ void ScreenCheck::narrowerHubHoldsItsControlsAndBodyWindows() {
     QRect grid;
     for (const QWidget* part : container->findChildren<QWidget*>()) grid |= inWindow(part);
     for (const QWidget* control : Controls()) {
-        if (!control->isVisible() || control->objectName().isEmpty() || control == container) continue;
+        if (!control->isVisible() || control->objectName().isEmpty() || control == container)
+            continue;
         const bool inGrid = container->isAncestorOf(control);
         if ((inGrid ? grid : inWindow(control)).width() > window.width()) continue;
         const QRect at = inWindow(control);

@@ -488,7 +488,8 @@ void ExitScreenTest::hiddenMessageFieldIsOutOfTheKeyboardsReach() {
     screen.Submit();
     QVERIFY(screen.messages.shown.isEmpty());
     QCOMPARE(screen.opener.opened.size(), 1);
-    QVERIFY(screen.opener.opened.front().contains(QLatin1String("&taf3=Your%20Message%0D%0A&taf4=")));
+    QVERIFY(screen.opener.opened.front().contains(
+        QLatin1String("&taf3=Your%20Message%0D%0A&taf4=")));
     QCOMPARE(screen.exits, 0);
 }
 

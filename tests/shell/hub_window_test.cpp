@@ -71,8 +71,8 @@ namespace {
 // The screen of the offscreen platform, in pixels.
 int ScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width(); }
 
-// True when `widget` is centred on a screen `screenWidth` pixels wide, to the
-// pixel that rounding twips to pixels may cost.
+// True when `rect`, or a widget, is centred on a screen `screenWidth` pixels
+// wide, to the pixel that rounding twips to pixels may cost.
 bool CentredOn(const QRect& rect, int screenWidth) {
     return std::abs(2 * rect.x() + rect.width() - screenWidth) <= 2;
 }
@@ -424,7 +424,9 @@ void HubWindowTest::ArrangeHubCentresOnTheScreen() {
     for (const QWidget* part : container->findChildren<QWidget*>()) {
         grid |= part->geometry().translated(container->pos());
     }
-    QCOMPARE(grid.width(), Px(10170));
+    // From the icons' left, 360 twips into the container, to the right of
+    // the buttons at 7920, 2610 wide.
+    QCOMPARE(grid.width(), Px(7920 + 2610 - 360));
     QVERIFY(CentredOn(arrangedOn == screenWidth ? container->geometry() : grid, arrangedOn));
     // The design's widths of the fixed-size controls, and the design's tops.
     QCOMPARE(control("lblStarloomBanner")->geometry().size(), PxSize(9480, 465));
@@ -667,6 +669,7 @@ void HubWindowTest::HidingTheHomePanelGrowsTheChildArea() {
 void HubWindowTest::TabFollowsTheButtonGridRowByRow() {
     HubWindow* hub = run_->hub();
     QVERIFY(QTest::qWaitForWindowActive(hub));
+    run_->Control(HubWindow::OptionButtonName(0))->setFocus(Qt::TabFocusReason);
     const QStringList grid = {"Ceres Astrology", "Sedna Astrology", "Quaoar Astrology",
                               "Juno Astrology",  "Vesta Astrology", "Eris Astrology",
                               "&Exit"};
