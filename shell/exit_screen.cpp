@@ -135,6 +135,10 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
             message_ = new BoundedTextEdit(MaxFieldLength(field), referFrame);
             message_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             message_->setTabChangesFocus(true);
+            // It lies below the frame's lower edge, out of sight, and so out
+            // of the keyboard's reach as well: nothing is typed into it
+            // unseen, and the form sends its fixed text.
+            message_->setFocusPolicy(Qt::NoFocus);
             widget = message_;
         } else {
             auto* line = new QLineEdit(referFrame);
@@ -171,16 +175,16 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     connect(catalogueLink, &LinkLabel::clicked, this,
             [this] { launcher_.OpenWebPage(WebPage::StarloomSoftwares); });
 
-    // Focus order as designed; Exit comes first and so has the focus at the
-    // start, leaving every placeholder in view.
+    // Focus order as designed, without the unseen message field; Exit comes
+    // first and so has the focus at the start, leaving every placeholder in
+    // view.
     const QList<QWidget*> order = {close,
                                    visitCheck_,
                                    Field(ReferralField::Name),
                                    submit,
                                    Field(ReferralField::Email),
                                    Field(ReferralField::FriendEmail),
-                                   Field(ReferralField::FriendName),
-                                   Field(ReferralField::Message)};
+                                   Field(ReferralField::FriendName)};
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

@@ -1,6 +1,8 @@
 #include "hub_window.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <memory>
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
@@ -137,10 +140,11 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     strips->addWidget(BuildCoBrandStrip());
     setCentralWidget(frame);
 
-    ArrangeHub();
-    PressFocusedButtonOnEnter(*this);
     const QSize restored = hd::kRestoredClientArea.ToPixels();
     resize(restored.width(), restored.height() + menuBar()->sizeHint().height());
+    ArrangeHub();
+    OrderTabStops();
+    PressFocusedButtonOnEnter(*this);
 }
 
 QString HubWindow::OptionButtonName(int index) {
@@ -254,32 +258,82 @@ QWidget* HubWindow::BuildCoBrandStrip() {
     connect(fullBrandLink, &LinkLabel::clicked, this,
             [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::FullyBranded); }); });
     fullBrandLink_ = fullBrandLink;
+    // In a hub too narrow for both side by side (under some 570 pixels, as
+    // when tiled on half a screen at twice the scale), the link's box reaches
+    // under Exit, which stays on top and takes its clicks.
+    exitButton_->raise();
     return strip;
 }
 
-// Runs once, when the hub is created: centres the banner, the option
-// container and the captions on the screen and puts the Exit button near the
-// screen's right edge. Nothing moves them again, and nothing is clamped: a
-// control wider than the screen gets a negative left.
+// Centres the banner, the option container and the captions on the width
+// the hub is arranged on, and puts the Exit button near its right edge. Runs
+// when the hub is created and whenever its size changes. Nothing is clamped:
+// a control wider than that width gets a negative left.
 void HubWindow::ArrangeHub() {
-    banner_->setGeometry(PxRect(CentredLeft(hd::kBanner.width), hd::kBanner.top,
+    const int width = ArrangedWidth();
+    banner_->setGeometry(PxRect(CentredLeft(width, hd::kBanner.width), hd::kBanner.top,
                                 hd::kBanner.width, hd::kBanner.height));
-    buttonContainer_->setGeometry(PxRect(CentredLeft(hd::kButtonContainer.width),
-                                         hd::kButtonContainer.top, hd::kButtonContainer.width,
-                                         hd::kButtonContainer.height));
+    // On the screen the option container is centred, as designed. In a
+    // narrower hub the grid of buttons and icons it holds is centred
+    // instead: a little narrower than the container and a little off its
+    // centre, the grid so fits a hub tiled on half of a 1366-pixel screen,
+    // and in a hub too narrow for it, it loses as much on either side.
+    const int containerLeft =
+        ArrangedOnTheScreen() ? CentredLeft(width, hd::kButtonContainer.width)
+                              : CentredLeft(width, hd::kOptionGrid.width) - hd::kOptionGrid.left;
+    buttonContainer_->setGeometry(PxRect(containerLeft, hd::kButtonContainer.top,
+                                         hd::kButtonContainer.width, hd::kButtonContainer.height));
     for (QLabel* caption : captions_) {
-        caption->move(Px(CentredLeft(Twips(caption->width()))), caption->y());
+        caption->move(Px(CentredLeft(width, Twips(caption->width()))), caption->y());
     }
-    exitButton_->setGeometry(
-        PxRect(screenWidthTwips_ - (hd::kExitButton.width + hd::kExitButtonRightGap),
-               hd::kExitButton.top, hd::kExitButton.width, hd::kExitButton.height));
+    exitButton_->setGeometry(PxRect(width - (hd::kExitButton.width + hd::kExitButtonRightGap),
+                                    hd::kExitButton.top, hd::kExitButton.width,
+                                    hd::kExitButton.height));
 }
 
-int HubWindow::CentredLeft(int widthTwips) const {
+// The design arranges the hub on the width of the screen, for a hub that
+// opens maximised, where its client area is as wide as the screen or short of
+// it by the frame's borders. The design's arrangement stays while the client
+// area reaches the design's Exit button, which ends 120 twips short of the
+// screen's right edge. A narrower client area (the hub restored, tiled beside
+// another window, or maximised beside a panel at the screen's side) would cut
+// Exit off and the centred controls with them: there the hub is arranged on
+// its client area's own width, and every control that fits is in the window.
+bool HubWindow::ArrangedOnTheScreen() const {
+    return Twips(width()) >= screenWidthTwips_ - hd::kExitButtonRightGap;
+}
+
+int HubWindow::ArrangedWidth() const {
+    return ArrangedOnTheScreen() ? screenWidthTwips_ : Twips(width());
+}
+
+// Tab goes through the option buttons as their grid reads, row by row, and
+// then to Exit. The buttons are made in BodyId order, which would zig-zag
+// across the grid.
+void HubWindow::OrderTabStops() {
+    QList<QWidget*> stops;
+    for (QPushButton* button :
+         buttonContainer_->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        stops.append(button);
+    }
+    std::sort(stops.begin(), stops.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    stops.append(exitButton_);
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+        setTabOrder(stops[i - 1], stops[i]);
+    }
+}
+
+int HubWindow::CentredLeft(int onTwips, int widthTwips) {
     // Single precision, as the layout was designed; whole twips afterwards.
-    const float left =
-        (static_cast<float>(screenWidthTwips_) - static_cast<float>(widthTwips)) / 2.0F;
+    const float left = (static_cast<float>(onTwips) - static_cast<float>(widthTwips)) / 2.0F;
     return static_cast<int>(std::lround(left));
+}
+
+void HubWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ArrangeHub();
 }
 
 void HubWindow::SetHomePanelVisible(bool visible) { homePanel_->setVisible(visible); }
@@ -330,13 +384,14 @@ void HubWindow::ShowBodyWindow(QWidget* window) {
             systemMenu->removeAction(item);
         }
     }
-    // Centred on the screen at the top of the child area; one wider than the
-    // child area starts at its left edge, so that its title bar and close
-    // box are in view and the scroll bars reach the rest.
-    const int left = frame->width() > childArea_->viewport()->width()
-                         ? 0
-                         : Px(CentredLeft(Twips(frame->width())));
-    frame->move(left, 0);
+    // At the top of the child area, centred on the width the hub is arranged
+    // on, and within the part of the child area in view, so that it opens
+    // whole where it fits. One wider than that starts at its left edge, so
+    // that its title bar and close box are in view and the scroll bars reach
+    // the rest.
+    const int centred = Px(CentredLeft(ArrangedWidth(), Twips(frame->width())));
+    const int rightmost = std::max(0, childArea_->viewport()->width() - frame->width());
+    frame->move(std::clamp(centred, 0, rightmost), 0);
     frame->show();
 }
 

@@ -45,7 +45,9 @@ class HubWindow final : public QMainWindow {
 
 public:
     // `screenWidthTwips` is the W of ArrangeHub and of the body windows'
-    // placement: the width of the whole screen, in twips.
+    // placement: the width of the whole screen, in twips. A hub whose client
+    // area is too narrow for the design's layout on it is arranged on its
+    // own width instead (ArrangedOnTheScreen).
     HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent = nullptr);
 
     static QString OptionButtonName(int index);
@@ -56,8 +58,9 @@ public:
     bool IsHomePanelVisible() const;
 
     // Puts a new body window into the child area as a fixed-size frame with
-    // a close box only, deleted when closed, at left = (W - its width) / 2,
-    // top 0, and shows it. The hub takes ownership.
+    // a close box only, deleted when closed, centred on the width the hub is
+    // arranged on, within the child area's view where it fits, at top 0, and
+    // shows it. The hub takes ownership.
     void ShowBodyWindow(QWidget* window);
     // The body's entry or display window if it is open (visible or hidden)
     // in the child area, else null.
@@ -71,6 +74,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
@@ -79,7 +83,14 @@ private:
     QWidget* BuildHomePanel();
     QWidget* BuildCoBrandStrip();
     void ArrangeHub();
-    int CentredLeft(int widthTwips) const;
+    // Whether the hub is arranged on the screen's width, as designed, or on
+    // its own; and that width, in twips, on which the hub's controls and body
+    // windows are centred.
+    bool ArrangedOnTheScreen() const;
+    int ArrangedWidth() const;
+    // The left, in twips, that centres `widthTwips` on `onTwips`.
+    static int CentredLeft(int onTwips, int widthTwips);
+    void OrderTabStops();
 
     void OnOptionClicked(int index);
     void OnCaptionClicked(int index);

@@ -65,7 +65,7 @@ struct Field {
 inline constexpr std::array kFields = {
     Field{"txtName", {85, 360, 3375, 285}},
     Field{"txtEmail", {3600, 360, 3375, 285}},
-    // Below the frame's lower edge: never seen, but reachable by Tab.
+    // Below the frame's lower edge: never seen.
     Field{"txtMessage", {4800, 3600, 1815, 495}},
     Field{"txtFriendName", {85, 720, 3375, 285}},
     Field{"txtFriendEmail", {3600, 720, 3375, 285}},

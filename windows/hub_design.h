@@ -1,9 +1,10 @@
 // The design of the hub frmMDI: strips, controls, texts and colours, in
 // twips exactly as designed. The shell's hub window builds itself from
 // these tables; ArrangeHub replaces the design lefts of the centred controls
-// when the hub is created.
+// when the hub is created and whenever its size changes.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -58,6 +59,25 @@ inline constexpr std::array kOptionButtons = {
                  .iconName = "Picture8", .iconAt = {3840, 712}},
 };
 
+// The grid of option buttons and their icon pictures in the container, from
+// the left of the leftmost to the right of the rightmost. Around it the
+// container shows only its background, the strip's colour.
+struct TwipSpan {
+    int left;
+    int width;
+};
+constexpr TwipSpan OptionGrid() {
+    int left = kButtonContainer.width;
+    int right = 0;
+    for (const OptionButton& option : kOptionButtons) {
+        left = std::min({left, option.iconAt.left, option.at.left});
+        right = std::max({right, option.iconAt.left + kOptionIconSize,
+                          option.at.left + kOptionButtonSize.width});
+    }
+    return {left, right - left};
+}
+inline constexpr TwipSpan kOptionGrid = OptionGrid();
+
 // picMain, the home panel, with the nine captions lblCaption(i). All are bold
 // on a transparent background; all but the wrapped one are sized to their
 // text, and their sizes here are those sizes in Verdana.
@@ -105,7 +125,8 @@ inline constexpr int kCoBrandStripHeight = 735;
 inline constexpr DesignColour kCoBrandStripColour = Rgb(0xC0C0FF);
 inline constexpr TwipRect kExitButton{10440, 120, 1335, 495};
 inline constexpr char kExitCaption[] = "&Exit";
-// cmdMdiExit ends this far from the screen's right edge.
+// cmdMdiExit ends this far from the screen's right edge (or, in a hub too
+// narrow for that, from the hub's).
 inline constexpr int kExitButtonRightGap = 120;
 inline constexpr TwipRect kFullBrandLink{120, 0, 6975, 615};
 inline constexpr FontDesign kLinkFont{kSmallPoints, true, true};

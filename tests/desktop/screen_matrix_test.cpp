@@ -1,7 +1,7 @@
-// The program on the screens people have: 1280x720, 1366x768 and 1920x1080
-// at scale 1, and 1920x1080 at 1.25, 1.5 and 2 (logical screens of 1536x864,
-// 1280x720 and 960x540). Each row starts an X server of that size with a
-// window manager, and in it a copy of this test that builds the real
+// The program on the screens people have: 1280x720, 1366x768, 1920x1080 and
+// 2560x1440 at scale 1, and 1920x1080 at 1.25, 1.5 and 2 (logical screens of
+// 1536x864, 1280x720 and 960x540). Each row starts an X server of that size
+// with a window manager, and in it a copy of this test that builds the real
 // application on the xcb platform (doubles only for the message boxes, the
 // browser and the end of the process) and checks, with real windows:
 //   - the hub opens maximised with its Exit and the link beside it wholly on
@@ -10,7 +10,12 @@
 //     button and link can be reached: on screen, or brought there with the
 //     child area's scroll bars;
 //   - restored, the hub has its designed client area, where the screen is
-//     large enough to hold it.
+//     large enough to hold it;
+//   - restored, and tiled on the left half of the screen, every control of
+//     the hub lies inside its window, and every body's entry window opens
+//     inside the part of the child area in view;
+//   - maximised again, every control of the hub is back where it was when
+//     the hub first opened.
 //
 //   screen_matrix_test [--screenshots <folder>]
 // With --screenshots, the 1366x768 row also saves the screen with the hub,
@@ -93,6 +98,7 @@ void ScreenMatrixTest::everyScreen_data() {
     QTest::newRow("1280x720") << QSize(1280, 720) << QString() << QString();
     QTest::newRow("1366x768") << QSize(1366, 768) << QString() << "hub";
     QTest::newRow("1920x1080") << QSize(1920, 1080) << QString() << QString();
+    QTest::newRow("2560x1440") << QSize(2560, 1440) << QString() << QString();
     QTest::newRow("1920x1080 at 1.25") << QSize(1920, 1080) << "1.25" << QString();
     QTest::newRow("1920x1080 at 1.5") << QSize(1920, 1080) << "1.5" << QString();
     QTest::newRow("1920x1080 at 2") << QSize(1920, 1080) << "2" << "entry";
@@ -146,6 +152,9 @@ private slots:
     void bodyWindowsCanBeReached_data();
     void bodyWindowsCanBeReached();
     void restoredHubHasItsDesignedClientArea();
+    void narrowerHubHoldsItsControlsAndBodyWindows_data();
+    void narrowerHubHoldsItsControlsAndBodyWindows();
+    void maximisedAgainEveryControlIsBack();
 
 private:
     QRect Screen() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -159,8 +168,14 @@ private:
     // Opens the body's entry window, or its display window with a reading.
     QWidget* Open(BodyId body, bool display);
 
+    // Every control of the hub but the body windows in its child area.
+    QList<QWidget*> Controls() const;
+
     std::unique_ptr<test::RunningApplication> run_;
     QMdiArea* childArea_ = nullptr;
+    // The hub's client area and its controls' places as it first opened.
+    QRect maximised_;
+    QList<std::pair<QWidget*, QRect>> placesAtStart_;
 };
 
 void ScreenCheck::initTestCase() {
@@ -181,6 +196,8 @@ void ScreenCheck::initTestCase() {
     QVERIFY(childArea_ != nullptr);
     std::printf("screen %s, hub frame %s, client %s\n", qPrintable(Describe(Screen())),
                 qPrintable(Describe(hub->frameGeometry())), qPrintable(Describe(hub->geometry())));
+    maximised_ = hub->geometry();
+    for (QWidget* control : Controls()) placesAtStart_.append({control, control->geometry()});
 
     if (qEnvironmentVariable(kScreenshotOf) == QLatin1String("hub"))
         QVERIFY(SaveScreen(qEnvironmentVariable(kScreenshotFile)));
@@ -333,6 +350,108 @@ void ScreenCheck::restoredHubHasItsDesignedClientArea() {
     hub->showNormal();
     QTRY_VERIFY_WITH_TIMEOUT(!hub->isMaximized(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(hub->centralWidget()->size(), designed, 10000);
+}
+
+QList<QWidget*> ScreenCheck::Controls() const {
+    QList<QWidget*> controls;
+    for (QWidget* control : run_->hub()->centralWidget()->findChildren<QWidget*>()) {
+        if (!childArea_->isAncestorOf(control)) controls.append(control);
+    }
+    return controls;
+}
+
+// The hub restored, then tiled on the left half of the screen as desktops
+// do: narrower than the screen, it is arranged on its own width.
+void ScreenCheck::narrowerHubHoldsItsControlsAndBodyWindows_data() {
+    QTest::addColumn<bool>("halfScreen");
+    QTest::newRow("restored") << false;
+    QTest::newRow("half the screen") << true;
+}
+
+void ScreenCheck::narrowerHubHoldsItsControlsAndBodyWindows() {
+    QFETCH(bool, halfScreen);
+    HubWindow* hub = run_->hub();
+    childArea_->closeAllSubWindows();
+    QTRY_VERIFY(hub->IsHomePanelVisible());
+    hub->showNormal();
+    QTRY_VERIFY_WITH_TIMEOUT(!hub->isMaximized(), 10000);
+    if (halfScreen) {
+        const QMargins frame(hub->geometry().left() - hub->frameGeometry().left(),
+                             hub->geometry().top() - hub->frameGeometry().top(),
+                             hub->frameGeometry().right() - hub->geometry().right(),
+                             hub->frameGeometry().bottom() - hub->geometry().bottom());
+        QRect half = Screen();
+        half.setWidth(half.width() / 2);
+        hub->setGeometry(half - frame);
+        QTRY_COMPARE_WITH_TIMEOUT(hub->frameGeometry().width(), half.width(), 10000);
+    }
+    Settle();
+    std::printf("%s: hub frame %s, client %s\n", QTest::currentDataTag(),
+                qPrintable(Describe(hub->frameGeometry())), qPrintable(Describe(hub->geometry())));
+    QVERIFY(hub->width() < Screen().width());
+
+    // Every control that fits across the window lies inside it; the option
+    // buttons and their icons where their whole grid fits, and otherwise the
+    // grid loses as much on the left as on the right. The option container
+    // shows nothing of its own around the grid. The home panel gives up
+    // height to a low window, its lowest captions first, as designed.
+    QStringList problems;
+    const QRect window = hub->rect();
+    const auto inWindow = [hub](const QWidget* control) {
+        return QRect(control->mapTo(hub, QPoint(0, 0)), control->size());
+    };
+    const QWidget* container = run_->Control(QStringLiteral("picButtonContainer"));
+    QRect grid;
+    for (const QWidget* part : container->findChildren<QWidget*>()) grid |= inWindow(part);
+    for (const QWidget* control : Controls()) {
+        if (!control->isVisible() || control->objectName().isEmpty() || control == container)
+            continue;
+        const bool inGrid = container->isAncestorOf(control);
+        if ((inGrid ? grid : inWindow(control)).width() > window.width()) continue;
+        const QRect at = inWindow(control);
+        const bool inside = control->parentWidget()->objectName() == QLatin1String("picMain")
+                                ? at.left() >= 0 && at.right() <= window.right()
+                                : window.contains(at);
+        if (!inside) problems << control->objectName() + QStringLiteral(" at ") + Describe(at);
+    }
+    if (grid.width() > window.width() &&
+        std::abs(grid.left() + grid.right() - window.right()) > 2) {
+        problems << QStringLiteral("the option grid at ") + Describe(grid);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+
+    for (BodyId body : kAllBodies) {
+        QWidget* entry = Open(body, false);
+        QVERIFY(entry != nullptr);
+        const QWidget* frame = entry->parentWidget();
+        const QRect view = childArea_->viewport()->rect();
+        const QRect opened(frame->mapTo(childArea_->viewport(), QPoint(0, 0)), frame->size());
+        // Inside the view where it fits across; a wider one starts at the
+        // view's left edge, its title and close box reached by scrolling.
+        const bool fits = frame->width() <= view.width();
+        QVERIFY2(opened.top() == 0 && (fits ? opened.left() >= 0 && opened.right() <= view.right()
+                                            : opened.left() == 0),
+                 qPrintable(FromUtf8(BodyText(body)) + QStringLiteral(" entry at ") +
+                            Describe(opened) + QStringLiteral(" in a view of ") + Describe(view)));
+    }
+    childArea_->closeAllSubWindows();
+}
+
+void ScreenCheck::maximisedAgainEveryControlIsBack() {
+    HubWindow* hub = run_->hub();
+    childArea_->closeAllSubWindows();
+    QTRY_VERIFY(hub->IsHomePanelVisible());
+    hub->showMaximized();
+    QTRY_VERIFY_WITH_TIMEOUT(hub->isMaximized(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(hub->geometry(), maximised_, 10000);
+    Settle();
+    QStringList moved;
+    for (const auto& [control, place] : placesAtStart_) {
+        if (control->geometry() != place)
+            moved << control->objectName() + QStringLiteral(" from ") + Describe(place) +
+                         QStringLiteral(" to ") + Describe(control->geometry());
+    }
+    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QStringLiteral("; "))));
 }
 
 }  // namespace zel

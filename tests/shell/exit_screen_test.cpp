@@ -128,7 +128,7 @@ private slots:
     void pastedBlanksPass();
     void blanksInOneKeyOrComposedText_data();
     void blanksInOneKeyOrComposedText();
-    void hiddenMessageFieldEmptiedByKeyboard();
+    void hiddenMessageFieldIsOutOfTheKeyboardsReach();
     void oversizedTextIsCut_data();
     void oversizedTextIsCut();
     void fullFieldsAreSentWhole();
@@ -242,13 +242,23 @@ void ExitScreenTest::opensWithExitFocusedAndTabsInDesignedOrder() {
     QCOMPARE(screen.FocusName(), QStringLiteral("cmdClose"));
     QCOMPARE(screen.Text("txtName"), QStringLiteral("Your Name"));
 
+    // Round the window and back; the unseen message field is never a stop.
+    const QStringList stops = {"Check1",         "txtName",       "cmdSubmit", "txtEmail",
+                               "txtFriendEmail", "txtFriendName", "cmdClose"};
     QStringList order;
-    for (int step = 0; step < 8; ++step) {
+    for (int step = 0; step < stops.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << screen.FocusName();
     }
-    QCOMPARE(order, QStringList({"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail",
-                                 "txtFriendName", "txtMessage", "cmdClose"}));
+    QCOMPARE(order, stops);
+    order.clear();
+    for (int step = 0; step < stops.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        order << screen.FocusName();
+    }
+    QStringList backwards(stops.crbegin() + 1, stops.crend());
+    backwards << stops.back();
+    QCOMPARE(order, backwards);
 }
 
 void ExitScreenTest::placeholders_data() {
@@ -445,27 +455,42 @@ void ExitScreenTest::fullFieldsAreSentWhole() {
     }
 }
 
-// Tabbing into the unseen message field, emptying it and leaving it puts the
-// placeholder there, and submissions stop at the message.
-void ExitScreenTest::hiddenMessageFieldEmptiedByKeyboard() {
+// The message field lies below the form, out of sight, and no key reaches
+// it: Tab and Shift+Tab go round the window without stopping there, what is
+// typed after the last field never reaches it, and the form sends its fixed
+// text.
+void ExitScreenTest::hiddenMessageFieldIsOutOfTheKeyboardsReach() {
     Screen screen;
     QVERIFY(screen.Show());
     screen.SetText("txtName", "Ann");
     screen.SetText("txtEmail", "ann@example.org");
     screen.SetText("txtFriendName", "Bob");
     screen.SetText("txtFriendEmail", "bob@example.net");
+    auto* message = screen.Child<QPlainTextEdit>("txtMessage");
+    const QString fixedText = screen.Text("txtMessage");
+    const auto inMessage = [message] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus == message || message->isAncestorOf(focus);
+    };
+    // Round the window backwards, then forwards.
+    for (int step = 0; step < 7; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!inMessage());
+    }
     for (int step = 0; step < 7; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!inMessage());
     }
-    QCOMPARE(screen.FocusName(), QStringLiteral("txtMessage"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(screen.Text("txtMessage"), QStringLiteral("Your Message"));
+    QCOMPARE(screen.FocusName(), QStringLiteral("cmdClose"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("HelloBob"));
+    QCOMPARE(screen.Text("txtMessage"), fixedText);
 
     screen.Submit();
-    QCOMPARE(screen.messages.Texts(), QStringList{oracle::kEnterYourMessage});
-    QVERIFY(screen.opener.opened.isEmpty());
+    QVERIFY(screen.messages.shown.isEmpty());
+    QCOMPARE(screen.opener.opened.size(), 1);
+    QVERIFY(screen.opener.opened.front().contains(
+        QLatin1String("&taf3=Your%20Message%0D%0A&taf4=")));
+    QCOMPARE(screen.exits, 0);
 }
 
 // Each row fills the form as the user left it; null texts stay as they were.

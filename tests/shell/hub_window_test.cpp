@@ -53,11 +53,14 @@ private slots:
     void RestoringTheHubMovesNothing();
     void RestoringGivesTheDesignedClientArea();
     void BodyWindowsStayReachableInASmallChildArea();
+    void BodyWindowsOpenInTheChildAreasView_data();
+    void BodyWindowsOpenInTheChildAreasView();
     void UnderliningFollowsThePointer_data();
     void UnderliningFollowsThePointer();
     void BodyWindowsOpenInAFixedFrameWithACloseBoxOnly_data();
     void BodyWindowsOpenInAFixedFrameWithACloseBoxOnly();
     void HidingTheHomePanelGrowsTheChildArea();
+    void TabFollowsTheButtonGridRowByRow();
 
 private:
     std::unique_ptr<RunningApplication> run_;
@@ -68,10 +71,13 @@ namespace {
 // The screen of the offscreen platform, in pixels.
 int ScreenWidth() { return QGuiApplication::primaryScreen()->geometry().width(); }
 
-// True when `widget` is centred on a screen `screenWidth` pixels wide, to the
-// pixel that rounding twips to pixels may cost.
+// True when `rect`, or a widget, is centred on a screen `screenWidth` pixels
+// wide, to the pixel that rounding twips to pixels may cost.
+bool CentredOn(const QRect& rect, int screenWidth) {
+    return std::abs(2 * rect.x() + rect.width() - screenWidth) <= 2;
+}
 bool CentredOn(const QWidget* widget, int screenWidth) {
-    return std::abs(2 * widget->x() + widget->width() - screenWidth) <= 2;
+    return CentredOn(widget->geometry(), screenWidth);
 }
 
 QString BodyName(BodyId body) { return FromUtf8(BodyText(body)); }
@@ -356,34 +362,74 @@ void HubWindowTest::ClicksElsewhereDoNothing() {
     QCOMPARE(run_->processEnd.ends, 0);
 }
 
+// The hub is arranged on the screen's width, as designed, while its client
+// area is wide enough for that: as wide as the screen, or short of it by no
+// more than the 120 twips (8 pixels) the design leaves right of Exit, which
+// covers a frame's borders. A narrower hub is arranged on its own width.
 void HubWindowTest::ArrangeHubCentresOnTheScreen_data() {
     QTest::addColumn<int>("screenWidth");  // in pixels
-    QTest::newRow("this screen") << ScreenWidth();
-    QTest::newRow("wide screen") << 1920;
-    QTest::newRow("exactly the restored width") << Px(test::oracle::kHubRestoredWidth);
+    QTest::addColumn<int>("hubWidth");     // the client area's; 0: the running hub, maximised
+    QTest::addColumn<int>("arrangedOn");   // the width the controls are centred on
+    QTest::newRow("this screen, maximised") << ScreenWidth() << 0 << ScreenWidth();
+    QTest::newRow("wide screen, as wide") << 1920 << 1920 << 1920;
+    QTest::newRow("wide screen, short by the frame's borders") << 1920 << 1912 << 1920;
+    QTest::newRow("exactly the restored width") << Px(test::oracle::kHubRestoredWidth)
+                                                << Px(test::oracle::kHubRestoredWidth)
+                                                << Px(test::oracle::kHubRestoredWidth);
     // Narrower than the option container: it gets a negative left and is
     // cut off; nothing is clamped.
-    QTest::newRow("narrow screen") << 640;
+    QTest::newRow("narrow screen") << 640 << 640 << 640;
+    QTest::newRow("narrow screen, hub wider than it") << 640 << 792 << 640;
+    // Too narrow for the design's Exit: arranged on the hub's own width.
+    QTest::newRow("wide screen, one pixel short of Exit") << 1920 << 1911 << 1911;
+    QTest::newRow("wide screen, hub restored") << 1920 << 792 << 792;
+    QTest::newRow("laptop screen, hub restored") << 1366 << 792 << 792;
+    QTest::newRow("wide screen, hub tiled on half") << 1920 << 958 << 958;
+    QTest::newRow("laptop screen, hub tiled on half") << 1366 << 681 << 681;
+    // Twice the scale makes a 1920-pixel screen 960 wide.
+    QTest::newRow("twice the scale, hub tiled on half") << 960 << 478 << 478;
 }
 
 void HubWindowTest::ArrangeHubCentresOnTheScreen() {
     QFETCH(int, screenWidth);
-    // The hub of the running application was arranged for this screen; the
-    // others are made for the width in the row.
+    QFETCH(int, hubWidth);
+    QFETCH(int, arrangedOn);
+    // The running application's hub, maximised on this screen; the others
+    // are made for the row's screen and shown as wide as it, then sized to
+    // the row's width.
     std::unique_ptr<HubWindow> own;
-    if (screenWidth != ScreenWidth()) {
+    QList<QRect> onTheScreen;
+    if (hubWidth != 0) {
         own = std::make_unique<HubWindow>(run_->application, Twips(screenWidth));
+        own->resize(screenWidth, own->height());
+        own->show();
+        QVERIFY(QTest::qWaitForWindowExposed(own.get()));
+        for (QWidget* control : own->centralWidget()->findChildren<QWidget*>())
+            onTheScreen << control->geometry();
+        own->resize(hubWidth, own->height());
+        QTRY_COMPARE(own->width(), hubWidth);
     }
-    const HubWindow* hub = own ? own.get() : run_->hub();
+    HubWindow* hub = own ? own.get() : run_->hub();
     const auto control = [hub](const QString& name) { return hub->findChild<QWidget*>(name); };
 
-    QStringList centred = {"lblStarloomBanner", "picButtonContainer"};
+    QStringList centred = {"lblStarloomBanner"};
     for (int index = 0; index < test::oracle::kHubCaptionCount; ++index) {
         centred << HubWindow::CaptionName(index);
     }
     for (const QString& name : centred) {
-        QVERIFY2(CentredOn(control(name), screenWidth), qPrintable(name));
+        QVERIFY2(CentredOn(control(name), arrangedOn), qPrintable(name));
     }
+    // On the screen the option container is centred, as designed; in a
+    // narrower hub, the grid of buttons and icons it holds.
+    const QWidget* container = control("picButtonContainer");
+    QRect grid;
+    for (const QWidget* part : container->findChildren<QWidget*>()) {
+        grid |= part->geometry().translated(container->pos());
+    }
+    // From the icons' left, 360 twips into the container, to the right of
+    // the buttons at 7920, 2610 wide.
+    QCOMPARE(grid.width(), Px(7920 + 2610 - 360));
+    QVERIFY(CentredOn(arrangedOn == screenWidth ? container->geometry() : grid, arrangedOn));
     // The design's widths of the fixed-size controls, and the design's tops.
     QCOMPARE(control("lblStarloomBanner")->geometry().size(), PxSize(9480, 465));
     QCOMPARE(control("picButtonContainer")->size(), PxSize(10815, 1275));
@@ -392,15 +438,41 @@ void HubWindowTest::ArrangeHubCentresOnTheScreen() {
     for (int index = 0; index < tops.size(); ++index) {
         QCOMPARE(control(HubWindow::CaptionName(index))->y(), Px(tops[index]));
     }
-    if (screenWidth < Px(10815)) {
-        QVERIFY(control("picButtonContainer")->x() < 0);
-    }
-    // The Exit button ends 120 twips from the screen's right edge.
+    // The Exit button ends 120 twips from the right edge.
     const QWidget* exit = control("cmdMdiExit");
     QCOMPARE(exit->size(), PxSize(1335, 495));
-    QVERIFY(std::abs(exit->x() + exit->width() - (screenWidth - Px(120))) <= 1);
+    QVERIFY(std::abs(exit->x() + exit->width() - (arrangedOn - Px(120))) <= 1);
+    if (arrangedOn == screenWidth && arrangedOn < Px(10815)) {
+        QVERIFY(container->x() < 0);
+    }
+    // Every control that fits in the width the hub is arranged on lies
+    // within the hub; the buttons and icons where their whole grid fits. No
+    // other control lies over a button there: each takes the clicks at its
+    // middle.
+    for (QWidget* widget : hub->centralWidget()->findChildren<QWidget*>()) {
+        const int width = container->isAncestorOf(widget) ? grid.width() : widget->width();
+        if (widget == container || width > arrangedOn) continue;
+        const QRect inHub(widget->mapTo(hub, QPoint(0, 0)), widget->size());
+        QVERIFY2(inHub.left() >= 0 && inHub.right() < hub->width(),
+                 qPrintable(widget->objectName()));
+        if (qobject_cast<QPushButton*>(widget) != nullptr) {
+            QCOMPARE(hub->childAt(inHub.center()), widget);
+        }
+    }
+    if (own) {
+        // As wide as the screen again, every control is back where the
+        // design puts it.
+        own->resize(screenWidth, own->height());
+        QTRY_COMPARE(own->width(), screenWidth);
+        QList<QRect> again;
+        for (QWidget* widget : own->centralWidget()->findChildren<QWidget*>())
+            again << widget->geometry();
+        QCOMPARE(again, onTheScreen);
+    }
 }
 
+// The restored hub on this 800-pixel screen is 792 pixels wide, which still
+// reaches the design's Exit: restoring it moves nothing.
 void HubWindowTest::RestoringTheHubMovesNothing() {
     HubWindow* hub = run_->hub();
     const QStringList names = {"lblStarloomBanner", "picButtonContainer", "lblCaption_0",
@@ -456,6 +528,47 @@ void HubWindowTest::BodyWindowsStayReachableInASmallChildArea() {
     const QWidget* exit = window->findChild<QWidget*>(QStringLiteral("cmdExit"));
     const QRect exitInView(exit->mapTo(childArea->viewport(), QPoint(0, 0)), exit->size());
     QVERIFY(childArea->viewport()->rect().contains(exitInView));
+}
+
+// A body window opens centred on the width the hub is arranged on, which in
+// a hub narrower than the screen is its own: the whole window is in view, or
+// where it is wider than the view, its left part.
+void HubWindowTest::BodyWindowsOpenInTheChildAreasView_data() {
+    QTest::addColumn<int>("screenWidth");  // in pixels
+    QTest::addColumn<int>("hubWidth");
+    QTest::addColumn<int>("arrangedOn");
+    QTest::newRow("wide screen, hub as wide") << 2560 << 2560 << 2560;
+    QTest::newRow("wide screen, hub restored") << 2560 << 792 << 792;
+    QTest::newRow("wide screen, hub tiled on half") << 2560 << 1278 << 1278;
+    QTest::newRow("laptop screen, hub tiled on half") << 1366 << 681 << 681;
+    // Twice the scale makes a 1920-pixel screen 960 wide.
+    QTest::newRow("twice the scale, hub tiled on half") << 960 << 478 << 478;
+}
+
+void HubWindowTest::BodyWindowsOpenInTheChildAreasView() {
+    QFETCH(int, screenWidth);
+    QFETCH(int, hubWidth);
+    QFETCH(int, arrangedOn);
+    HubWindow hub(run_->application, Twips(screenWidth));
+    hub.resize(hubWidth, hub.height());
+    hub.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hub));
+    auto* childArea = hub.findChild<QMdiArea*>();
+    for (BodyId body : kAllBodies) {
+        hub.findChild<QPushButton*>(HubWindow::OptionButtonName(static_cast<int>(body)))->click();
+        QWidget* window = hub.FindEntryWindow(body);
+        QVERIFY(window != nullptr);
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        QCOMPARE(frame->y(), 0);
+        if (frame->width() > childArea->viewport()->width()) {
+            // Its title bar and close box in view; the scroll bars reach the rest.
+            QCOMPARE(frame->x(), 0);
+            continue;
+        }
+        QVERIFY2(CentredOn(frame, arrangedOn), qPrintable(BodyName(body)));
+        QVERIFY2(frame->x() >= 0 && frame->geometry().right() < childArea->viewport()->width(),
+                 qPrintable(BodyName(body)));
+    }
 }
 
 void HubWindowTest::UnderliningFollowsThePointer_data() {
@@ -551,6 +664,36 @@ void HubWindowTest::HidingTheHomePanelGrowsTheChildArea() {
     QTRY_COMPARE(childArea->height(), before + Px(8640));
     hub->SetHomePanelVisible(true);
     QTRY_COMPARE(childArea->height(), before);
+}
+
+// Tab reads the 3 x 2 grid of option buttons as it is read on screen, row by
+// row, then reaches Exit and starts again; Shift+Tab goes the other way.
+void HubWindowTest::TabFollowsTheButtonGridRowByRow() {
+    HubWindow* hub = run_->hub();
+    QVERIFY(QTest::qWaitForWindowActive(hub));
+    run_->Control(HubWindow::OptionButtonName(0))->setFocus(Qt::TabFocusReason);
+    const QStringList grid = {"Ceres Astrology", "Sedna Astrology", "Quaoar Astrology",
+                              "Juno Astrology",  "Vesta Astrology", "Eris Astrology",
+                              "&Exit"};
+    const auto focused = [] {
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        return button != nullptr ? button->text() : QString();
+    };
+    QCOMPARE(focused(), grid.front());
+    QStringList forwards;
+    for (qsizetype step = 0; step < grid.size(); ++step) {
+        QTest::keyClick(hub, Qt::Key_Tab);
+        forwards << focused();
+    }
+    QCOMPARE(forwards, grid.mid(1) << grid.front());
+    // From Ceres back to Exit, Eris ... and round to Ceres: the grid read
+    // from its end.
+    QStringList backwards;
+    for (qsizetype step = 0; step < grid.size(); ++step) {
+        QTest::keyClick(hub, Qt::Key_Backtab, Qt::ShiftModifier);
+        backwards.prepend(focused());
+    }
+    QCOMPARE(backwards, grid);
 }
 
 }  // namespace zel

@@ -83,6 +83,8 @@ private slots:
     void lists();
     void keyboardOrder_data();
     void keyboardOrder();
+    void typeAheadInTheLists_data();
+    void typeAheadInTheLists();
     void nameFilter_data();
     void nameFilter();
     void nameFilterLeavesEditingKeys();
@@ -349,6 +351,54 @@ void EntryWindowTest::keyboardOrder() {
         PressKey(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), Child(entry, previous));
     }
+}
+
+// Typing in a list picks an item by how its text begins, whatever the case.
+// The first key searches from the item after the one shown, round to the
+// top; keys that follow within the keyboard's pause add to the text and
+// search on from the item just picked; text that no item begins with
+// changes nothing. Each entry of `typed` is typed in one go, with a pause
+// before the next.
+void EntryWindowTest::typeAheadInTheLists_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("picked");
+
+    const auto row = [](const char* name, const char* list, const char* from,
+                        const QStringList& typed, const char* picked) {
+        QTest::newRow(name) << QString::fromLatin1(list) << QString::fromLatin1(from) << typed
+                            << QString::fromLatin1(picked);
+    };
+    row("1 at 1 gives 10", "cboDate", "1", {"1"}, "10");
+    row("j at January gives June", "cboMonth", "January", {"j"}, "June");
+    row("jul at January", "cboMonth", "January", {"jul"}, "July");
+    row("J, pause, J steps on", "cboMonth", "January", {"J", "J"}, "July");
+    row("19 at 1930 gives 1931", "cboYear", "1930", {"19"}, "1931");
+    row("1975 at 1930", "cboYear", "1930", {"1975"}, "1975");
+    row("1975 at 1975, round the list", "cboYear", "1975", {"1975"}, "1975");
+    row("1, pause, 9 starts anew", "cboYear", "1930", {"1", "9"}, "1931");
+    row("x begins no item", "cboYear", "1930", {"x"}, "1930");
+}
+
+void EntryWindowTest::typeAheadInTheLists() {
+    QFETCH(QString, list);
+    QFETCH(QString, from);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, picked);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Ceres);
+    QVERIFY(entry);
+    auto* box = Child<QComboBox>(entry, qPrintable(list));
+    QVERIFY(Pick(box, from));
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    for (qsizetype burst = 0; burst < typed.size(); ++burst) {
+        if (burst > 0) QTest::qWait(QApplication::keyboardInputInterval() + 100);
+        QTest::keyClicks(box, typed[burst]);
+    }
+    QCOMPARE(box->currentText(), picked);
 }
 
 void EntryWindowTest::nameFilter_data() {
