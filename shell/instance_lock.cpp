@@ -8,8 +8,9 @@
 #include <cerrno>
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
+
+#include "user_folders.h"
 
 namespace zel {
 
@@ -56,8 +57,8 @@ bool Owned(const struct stat& status) { return status.st_uid == ::geteuid(); }
 // Qt's runtime location, a symbolic link to such a folder will do: the
 // user's session sets the variable.
 int OpenRuntimeFolder(QString& path) {
-    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
-    if (!folder.startsWith('/')) {
+    const QByteArray folder = RuntimeFolder();
+    if (folder.isEmpty()) {
         return -1;
     }
     Descriptor fd(OpenFolder(folder, true));
@@ -85,12 +86,8 @@ void MakeFolders(const QByteArray& path) {
 // folder of the user's own (not a symbolic link) that no one else may write
 // to.
 int OpenCacheFolder(const QString& programName, QString& path) {
-    QByteArray cache = qgetenv("XDG_CACHE_HOME");
-    if (!cache.startsWith('/')) {
-        // Relative values do not count, by the XDG rules.
-        cache = QFile::encodeName(QDir::homePath()) + "/.cache";
-    }
-    if (!cache.startsWith('/')) {
+    const QByteArray cache = CacheHome();
+    if (cache.isEmpty()) {
         return -1;
     }
     const QByteArray folder = cache + '/' + QFile::encodeName(programName);

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
+
+#include <memory>
 
 #include "app_identity.h"
+#include "user_folders.h"
 
 namespace zel {
 
@@ -128,9 +130,16 @@ bool ParsesCleanly(const QString& fileName) {
     return file.open(QIODevice::ReadOnly) && IsWellFormedIni(file.readAll());
 }
 
-// Where QSettings keeps the file, worked out without creating a QSettings.
+// <config home>/ZelOrbit/ZelOrbit.ini, where QSettings keeps the file of the
+// user scope, but with the config home taken by the XDG rules (a relative
+// $XDG_CONFIG_HOME, which QSettings would take as it is, does not count).
+// Empty when the user has no configuration folder.
 QString UserFileName() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+    const QByteArray configHome = ConfigHome();
+    if (configHome.isEmpty()) {
+        return {};
+    }
+    return QFile::decodeName(configHome) +
            QStringLiteral("/%1/%2.ini").arg(QLatin1String(kOrganisation),
                                             QLatin1String(kApplicationName));
 }
@@ -144,6 +153,25 @@ bool IsFileOrNothing(const QString& fileName) {
     return file.isFile() || !file.exists();
 }
 
+// The store's file, read by a fresh QSettings, when it may be read and
+// written; null otherwise. A fresh QSettings for every call: QSettings keeps
+// an error status for the life of the object, and a new one sees the file as
+// it is on disk now. QSettings drops the lines it cannot parse when it
+// writes a file back, so a file it could not read is left exactly as it is.
+// Only the user's own file is read: no system-wide file stands in for a
+// setting it lacks, as one would behind QSettings's user scope.
+std::unique_ptr<QSettings> OpenSettings() {
+    const QString fileName = UserFileName();
+    if (fileName.isEmpty() || !IsFileOrNothing(fileName) || !ParsesCleanly(fileName)) {
+        return nullptr;
+    }
+    auto settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+    if (settings->status() != QSettings::NoError) {
+        return nullptr;
+    }
+    return settings;
+}
+
 QString SettingPath(const QString& key) {
     return QStringLiteral("%1/%2").arg(QLatin1String(kSection), ScrambleSetting(key));
 }
@@ -154,41 +182,24 @@ QString ScrambleSetting(const QString& text) { return Shift(text, kSettingShift)
 
 QString UnscrambleSetting(const QString& text) { return Shift(text, -kSettingShift); }
 
-// A fresh QSettings for every call: QSettings keeps an error status for the
-// life of the object, and a new one sees the file as it is on disk now.
 std::optional<QString> IniSettingsStore::Read(const QString& key) {
-    const QString fileName = UserFileName();
-    if (!IsFileOrNothing(fileName) || !ParsesCleanly(fileName)) {
+    const std::unique_ptr<const QSettings> settings = OpenSettings();
+    if (settings == nullptr) {
         return std::nullopt;
     }
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganisation,
-                             kApplicationName);
-    if (settings.status() != QSettings::NoError) {
-        return std::nullopt;
-    }
-    return UnscrambleSetting(settings.value(SettingPath(key)).toString());
+    return UnscrambleSetting(settings->value(SettingPath(key)).toString());
 }
 
 bool IniSettingsStore::Write(const QString& key, const QString& value) {
-    // QSettings drops the lines it cannot parse when it writes a file back, so
-    // a file it could not read is left exactly as it is.
-    const QString fileName = UserFileName();
-    if (!IsFileOrNothing(fileName) || !ParsesCleanly(fileName)) {
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (settings == nullptr) {
         return false;
     }
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganisation,
-                       kApplicationName);
-    if (settings.status() != QSettings::NoError) {
-        return false;
-    }
-    settings.setValue(SettingPath(key), ScrambleSetting(value));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    settings->setValue(SettingPath(key), ScrambleSetting(value));
+    settings->sync();
+    return settings->status() == QSettings::NoError;
 }
 
-QString IniSettingsStore::FileName() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplicationName)
-        .fileName();
-}
+QString IniSettingsStore::FileName() { return UserFileName(); }
 
 }  // namespace zel

@@ -35,13 +35,16 @@ public:
 };
 
 // The real store: an INI file in the user's configuration folder,
-// $XDG_CONFIG_HOME/ZelOrbit/ZelOrbit.ini, written atomically by QSettings.
+// <config home>/ZelOrbit/ZelOrbit.ini (see user_folders.h), written
+// atomically by QSettings. Without a configuration folder there is no store:
+// nothing can be read or written.
 class IniSettingsStore final : public SettingsStore {
 public:
     std::optional<QString> Read(const QString& key) override;
     bool Write(const QString& key, const QString& value) override;
 
-    // The file behind the store.
+    // The file behind the store; empty when the user has no configuration
+    // folder.
     static QString FileName();
 };
 

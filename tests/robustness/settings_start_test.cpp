@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
@@ -156,6 +157,7 @@ class SettingsStartTest final : public QObject {
 private slots:
     void startsWhateverTheFile_data();
     void startsWhateverTheFile();
+    void relativeConfigHomeIsIgnored();
 };
 
 void SettingsStartTest::startsWhateverTheFile_data() {
@@ -297,6 +299,32 @@ void SettingsStartTest::startsWhateverTheFile() {
         QVERIFY2(after.value(setting.key()) == setting.value(), qPrintable(setting.key()));
     }
     QCOMPARE(after.size(), earlier.size() + 1);
+}
+
+// A relative XDG_CONFIG_HOME is invalid by the XDG base directory rules: the
+// settings go to ~/.config, and nothing lands below the current folder.
+void SettingsStartTest::relativeConfigHomeIsIgnored() {
+    ChildHome home;
+    QVERIFY(home.IsValid());
+    home.environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("relcfg"));
+    const QTemporaryDir current;
+    QVERIFY(current.isValid());
+    const QString testsFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(current.path()));  // the child's too
+    const auto restore = qScopeGuard([&testsFolder] { QDir::setCurrent(testsFolder); });
+    const QString dayBefore = ReminderDateText(QDate::currentDate());
+
+    ChildProgram program(home, QStringLiteral("zelorbit"));
+    QTRY_VERIFY_WITH_TIMEOUT(program.HubShown() || !program.IsRunning(),
+                             test::kChildStartTimeout);
+    QVERIFY(program.HubShown());
+    QCOMPARE(program.Messages(), QString());
+    QCOMPARE(Snapshot(current.path()), QStringList{QStringLiteral(". mode 40700")});
+    QFile file(home.Path(QStringLiteral(".config/ZelOrbit/ZelOrbit.ini")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString stored = UnscrambleSetting(SettingsIn(file.readAll()).value(ScrambledKey()));
+    QVERIFY2(stored == dayBefore || stored == ReminderDateText(QDate::currentDate()),
+             qPrintable(stored));
 }
 
 }  // namespace zel

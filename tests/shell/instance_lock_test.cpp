@@ -8,12 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "instance_lock.h"
+#include "scoped_variable.h"
 
 namespace zel {
+
+using test::ScopedVariable;
 
 namespace {
 
@@ -21,8 +25,8 @@ constexpr char kProgram[] = "ZelOrbit";
 
 enum class Runtime { Usable, Unset, Relative, Missing, OpenToGroup, OpenToAll, File, LinkToUsable,
                      OthersOwn };
-enum class Cache { Fresh, Unset, Private, Readable, WritableByGroup, WritableByAll, Link, File,
-                   OthersOwn };
+enum class Cache { Fresh, Unset, Relative, NoHome, RelativeHome, Private, Readable,
+                   WritableByGroup, WritableByAll, Link, File, OthersOwn };
 // Where the lock ends up.
 enum class Place { Runtime, Cache, Nowhere };
 
@@ -50,31 +54,6 @@ bool GiveToNobody(const QString& path) {
     return nobody != nullptr &&
            ::lchown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QString& value)
-        : name_(name), old_(qgetenv(name)), hadValue_(qEnvironmentVariableIsSet(name)) {
-        if (value.isNull()) {
-            qunsetenv(name);
-        } else {
-            qputenv(name, QFile::encodeName(value));
-        }
-    }
-    ~ScopedVariable() {
-        if (hadValue_) {
-            qputenv(name_, old_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    QByteArray old_;
-    bool hadValue_;
-};
 
 }  // namespace
 
@@ -112,6 +91,13 @@ void InstanceLockTest::place_data() {
     QTest::newRow("no runtime folder: cache folder created") << Runtime::Unset << Cache::Fresh
                                                              << Place::Cache;
     QTest::newRow("no cache variable: ~/.cache") << Runtime::Unset << Cache::Unset << Place::Cache;
+    QTest::newRow("relative cache variable: ~/.cache") << Runtime::Unset << Cache::Relative
+                                                       << Place::Cache;
+    QTest::newRow("no cache variable and no home") << Runtime::Unset << Cache::NoHome
+                                                   << Place::Nowhere;
+    QTest::newRow("no cache variable and a relative home") << Runtime::Unset
+                                                           << Cache::RelativeHome
+                                                           << Place::Nowhere;
     QTest::newRow("relative runtime folder") << Runtime::Relative << Cache::Fresh << Place::Cache;
     QTest::newRow("missing runtime folder") << Runtime::Missing << Cache::Fresh << Place::Cache;
     QTest::newRow("runtime folder open to the group") << Runtime::OpenToGroup << Cache::Fresh
@@ -178,8 +164,10 @@ void InstanceLockTest::place() {
 
     // The cache folder, and the program's folder in it.
     QString cacheHome = home_->filePath(QStringLiteral("fresh/cache"));
-    if (cache == Cache::Unset) {
+    if (cache == Cache::Unset || cache == Cache::Relative) {
         cacheHome = home_->filePath(QStringLiteral(".cache"));
+    } else if (cache == Cache::NoHome || cache == Cache::RelativeHome) {
+        cacheHome = QStringLiteral("/nowhere");
     } else if (cache != Cache::Fresh) {
         cacheHome = home_->filePath(QStringLiteral("cache"));
         QVERIFY(MakeFolder(cacheHome, 0755));
@@ -190,6 +178,9 @@ void InstanceLockTest::place() {
     switch (cache) {
     case Cache::Fresh:
     case Cache::Unset:
+    case Cache::Relative:
+    case Cache::NoHome:
+    case Cache::RelativeHome:
         break;
     case Cache::Private:
         QVERIFY(MakeFolder(folder, 0700));
@@ -216,9 +207,20 @@ void InstanceLockTest::place() {
     }
 
     const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", runtimeFolder);
+    const bool cacheUnset =
+        cache == Cache::Unset || cache == Cache::NoHome || cache == Cache::RelativeHome;
     const ScopedVariable cacheVariable("XDG_CACHE_HOME",
-                                       cache == Cache::Unset ? QString() : cacheHome);
-    const ScopedVariable homeVariable("HOME", home_->path());
+                                       cacheUnset                  ? QString()
+                                       : cache == Cache::Relative ? QStringLiteral("relative/cache")
+                                                                   : cacheHome);
+    const ScopedVariable homeVariable("HOME", cache == Cache::NoHome ? QString()
+                                              : cache == Cache::RelativeHome
+                                                  ? QStringLiteral("relative/home")
+                                                  : home_->path());
+    // Relative paths would lead below the current folder: nothing may.
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(home_->path()));
+    const auto restoreCurrent = qScopeGuard([&current] { QDir::setCurrent(current); });
     const ScopedVariable tempVariable("TMPDIR", home_->filePath(QStringLiteral("shared-tmp")));
     QVERIFY(MakeFolder(home_->filePath(QStringLiteral("shared-tmp")), 01777));
 
@@ -234,6 +236,7 @@ void InstanceLockTest::place() {
     if (place != Place::Nowhere) {
         QVERIFY(QFile::exists(expected));
     }
+    QVERIFY(!QFileInfo::exists(home_->filePath(QStringLiteral("relative"))));
     if (cache == Cache::Fresh || cache == Cache::Unset) {
         // Made for the lock or not, the folders it creates are private.
         if (QFileInfo::exists(folder)) {

@@ -7,10 +7,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "scoped_variable.h"
 #include "settings_store.h"
 
 namespace zel {
+
+using test::ScopedVariable;
+
 namespace {
+
+// What an environment variable holds.
+enum class Value { Unset, Empty, Relative, Absolute };
 
 QString FromCodes(const QList<int>& codes) {
     QString text;
@@ -54,6 +61,8 @@ private slots:
     void damageIsJudgedAsQSettingsJudgesIt_data();
     void damageIsJudgedAsQSettingsJudgesIt();
     void temporaryFolderIsNeverNeeded();
+    void configHomeByTheBaseDirectoryRules_data();
+    void configHomeByTheBaseDirectoryRules();
 
 private:
     QByteArray FileBytes() const;
@@ -310,6 +319,63 @@ void SettingsStoreTest::temporaryFolderIsNeverNeeded() {
     QVERIFY(store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-20")));
     QCOMPARE(store.Read(QStringLiteral("Duration")),
              std::optional<QString>(QStringLiteral("2024-03-20")));
+}
+
+// A relative XDG_CONFIG_HOME, or HOME, is invalid by the XDG base directory
+// rules: it is ignored, and nothing is ever written below the current folder.
+void SettingsStoreTest::configHomeByTheBaseDirectoryRules_data() {
+    QTest::addColumn<Value>("configHome");
+    QTest::addColumn<Value>("home");
+    QTest::addColumn<QString>("expected");  // below the test's folder; empty: no store
+
+    const QString inConfigHome = QStringLiteral("config-home/ZelOrbit/ZelOrbit.ini");
+    const QString inHome = QStringLiteral("home/.config/ZelOrbit/ZelOrbit.ini");
+    QTest::newRow("absolute") << Value::Absolute << Value::Absolute << inConfigHome;
+    QTest::newRow("relative: ~/.config") << Value::Relative << Value::Absolute << inHome;
+    QTest::newRow("empty: ~/.config") << Value::Empty << Value::Absolute << inHome;
+    QTest::newRow("unset: ~/.config") << Value::Unset << Value::Absolute << inHome;
+    QTest::newRow("relative, and a relative home: no store") << Value::Relative
+                                                             << Value::Relative << QString();
+    QTest::newRow("unset, and no home: no store") << Value::Unset << Value::Unset << QString();
+}
+
+void SettingsStoreTest::configHomeByTheBaseDirectoryRules() {
+    QFETCH(Value, configHome);
+    QFETCH(Value, home);
+    QFETCH(QString, expected);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto variable = [&folder](Value value, const char* absolute, const char* relative) {
+        switch (value) {
+        case Value::Unset:
+            return QString();
+        case Value::Empty:
+            return QStringLiteral("");
+        case Value::Relative:
+            return QString::fromLatin1(relative);
+        case Value::Absolute:
+            return folder.filePath(QString::fromLatin1(absolute));
+        }
+        return QString();
+    };
+    const ScopedVariable configVariable("XDG_CONFIG_HOME",
+                                        variable(configHome, "config-home", "relcfg"));
+    const ScopedVariable homeVariable("HOME", variable(home, "home", "relhome"));
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto restore = qScopeGuard([&current] { QDir::setCurrent(current); });
+
+    const QString fileName = expected.isEmpty() ? QString() : folder.filePath(expected);
+    QCOMPARE(IniSettingsStore::FileName(), fileName);
+    IniSettingsStore store;
+    QCOMPARE(store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")),
+             !expected.isEmpty());
+    QCOMPARE(store.Read(QStringLiteral("Duration")),
+             expected.isEmpty() ? std::nullopt
+                                : std::optional<QString>(QStringLiteral("2024-03-05")));
+    for (const char* relative : {"relcfg", "relhome", "ZelOrbit"}) {
+        QVERIFY2(!QFileInfo::exists(folder.filePath(QLatin1String(relative))), relative);
+    }
 }
 
 }  // namespace zel
