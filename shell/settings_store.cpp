@@ -120,14 +120,19 @@ bool IsWellFormedIni(QByteArrayView bytes) {
     return true;
 }
 
-// The file as it is now: nothing yet, or a file that can be read and parses
-// cleanly.
-bool ParsesCleanly(const QString& fileName) {
+// The file as it is now: nothing yet, or a file that can be read, holds no
+// more than kLargestSettingsFile bytes and parses cleanly. Of a larger file,
+// however large, one byte beyond the bound is read, and no more.
+bool ReadsCleanly(const QString& fileName) {
     QFile file(fileName);
     if (!file.exists()) {
         return true;
     }
-    return file.open(QIODevice::ReadOnly) && IsWellFormedIni(file.readAll());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = file.read(kLargestSettingsFile + 1);
+    return bytes.size() <= kLargestSettingsFile && IsWellFormedIni(bytes);
 }
 
 // <config home>/ZelOrbit/ZelOrbit.ini, where QSettings keeps the file of the
@@ -162,7 +167,7 @@ bool IsFileOrNothing(const QString& fileName) {
 // setting it lacks, as one would behind QSettings's user scope.
 std::unique_ptr<QSettings> OpenSettings() {
     const QString fileName = UserFileName();
-    if (fileName.isEmpty() || !IsFileOrNothing(fileName) || !ParsesCleanly(fileName)) {
+    if (fileName.isEmpty() || !IsFileOrNothing(fileName) || !ReadsCleanly(fileName)) {
         return nullptr;
     }
     auto settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);

@@ -22,6 +22,11 @@ QString UnscrambleSetting(const QString& text);
 
 inline constexpr int kSettingShift = 85;
 
+// The largest settings file the store reads. The program's own file holds one
+// short line under its section; a larger file is none it wrote, and is
+// treated as damaged without being read whole.
+inline constexpr qint64 kLargestSettingsFile = 64 * 1024;
+
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;

@@ -31,6 +31,7 @@ namespace {
 enum class Place {
     Nothing,           // no file and no folder
     File,              // a regular file holding the row's bytes
+    HugeFile,          // a regular file of 100 MB: the row's bytes over and over
     Fifo,              // a named pipe
     Folder,            // an (empty) folder under the file's name
     ConfigHomeIsFile,  // the configuration folder itself is a file holding the bytes
@@ -43,6 +44,7 @@ enum class Outcome {
 };
 
 constexpr int kNoMode = -1;
+constexpr qint64 kHugeFileSize = 100 * 1000 * 1000;
 
 QString ScrambledKey() {
     return QStringLiteral("Settings/") + ScrambleSetting(QLatin1String(kReminderDateKey));
@@ -190,9 +192,13 @@ void SettingsStartTest::startsWhateverTheFile_data() {
         "[Settings]\n" + QByteArray(8 * kLarge, 'x') + '\n', Outcome::LeavesAlone);
     row("a line that is no setting after a good one", Place::File,
         IniHolding(QStringLiteral("2020-01-01")) + "not a setting\n", Outcome::LeavesAlone);
-    row("huge value of another setting", Place::File,
-        "[General]\nnote=" + QByteArray(4 * kLarge, 'x') + "\n[Other]\nsize=3\n",
+    // Other settings are kept, in a file up to the size the store reads; a
+    // larger one is left alone, unread.
+    row("long value of another setting", Place::File,
+        "[General]\nnote=" + QByteArray(kLargestSettingsFile - 64, 'x') + "\n[Other]\nsize=3\n",
         Outcome::StoresToday);
+    row("100 MB of well-formed settings", Place::HugeFile, "note=xxxxxxxxxxxxxxxxxxxxxxxxxx\n",
+        Outcome::LeavesAlone);
     row("Duration not a date", Place::File, IniHolding(QStringLiteral("not a date")),
         Outcome::LeavesAlone);
     row("Duration 31 February", Place::File, IniHolding(QStringLiteral("2020-02-31")),
@@ -253,6 +259,16 @@ void SettingsStartTest::startsWhateverTheFile() {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(fileName));
         break;
+    case Place::HugeFile: {
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray chunk = bytes.repeated(1024 * 1024 / bytes.size());
+        for (qint64 size = 0; size < kHugeFileSize; size += chunk.size()) {
+            QCOMPARE(file.write(chunk), chunk.size());
+        }
+        break;
+    }
     case Place::Fifo:
         QVERIFY(QDir().mkpath(folder));
         QCOMPARE(::mkfifo(QFile::encodeName(fileName).constData(), 0644), 0);

@@ -1,6 +1,7 @@
 // The scrambled settings store: the scrambling itself, and the real store's
 // file as another program (or a fresh QSettings) sees it.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSettings>
@@ -25,6 +26,26 @@ QString FromCodes(const QList<int>& codes) {
         text += QChar(code);
     }
     return text;
+}
+
+// The peak resident set size (VmHWM) since the last ResetPeakResident, in
+// KiB; -1 if unknown.
+qint64 PeakResidentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return -1;
+    }
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return -1;
+}
+
+bool ResetPeakResident() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 QString AllCodes(int from, int to) {
@@ -61,6 +82,8 @@ private slots:
     void damageIsJudgedAsQSettingsJudgesIt_data();
     void damageIsJudgedAsQSettingsJudgesIt();
     void temporaryFolderIsNeverNeeded();
+    void sizeBound_data();
+    void sizeBound();
     void configHomeByTheBaseDirectoryRules_data();
     void configHomeByTheBaseDirectoryRules();
 
@@ -319,6 +342,67 @@ void SettingsStoreTest::temporaryFolderIsNeverNeeded() {
     QVERIFY(store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-20")));
     QCOMPARE(store.Read(QStringLiteral("Duration")),
              std::optional<QString>(QStringLiteral("2024-03-20")));
+}
+
+// A file larger than any the program writes is damaged: it is neither read
+// whole nor written, and however large, it costs next to nothing.
+void SettingsStoreTest::sizeBound_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("sparse");  // else a well-formed INI file of that size
+    QTest::addColumn<bool>("damaged");
+
+    QTest::newRow("well-formed, at the bound") << kLargestSettingsFile << false << false;
+    QTest::newRow("well-formed, one byte beyond") << kLargestSettingsFile + 1 << false << true;
+    QTest::newRow("sparse, 2 GiB") << qint64(2) * 1024 * 1024 * 1024 << true << true;
+}
+
+void SettingsStoreTest::sizeBound() {
+    QFETCH(qint64, size);
+    QFETCH(bool, sparse);
+    QFETCH(bool, damaged);
+    constexpr qint64 kMostKiB = 4 * 1024;
+    constexpr qint64 kMostMs = 1000;
+
+    QVERIFY(QDir().mkpath(Folder()));
+    {
+        QFile file(IniSettingsStore::FileName());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (sparse) {
+            QVERIFY(file.resize(size));
+        } else {
+            // One setting whose value fills the file.
+            const QByteArray head = "[Settings]\nnote=";
+            QByteArray chunk(1024 * 1024, 'x');
+            QVERIFY(file.write(head) == head.size());
+            for (qint64 left = size - head.size() - 1; left > 0; left -= chunk.size()) {
+                chunk.truncate(qMin<qint64>(left, chunk.size()));
+                QVERIFY(file.write(chunk) == chunk.size());
+            }
+            QVERIFY(file.write("\n") == 1);
+        }
+    }
+    const QFileInfo before(IniSettingsStore::FileName());
+    QCOMPARE(before.size(), size);
+
+    QVERIFY(ResetPeakResident());
+    const qint64 residentBefore = PeakResidentKiB();
+    QElapsedTimer clock;
+    clock.start();
+    IniSettingsStore store;
+    const std::optional<QString> read = store.Read(QStringLiteral("Duration"));
+    const bool written = store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05"));
+    const qint64 ms = clock.elapsed();
+    const qint64 kib = PeakResidentKiB() - residentBefore;
+
+    QCOMPARE(!read.has_value(), damaged);
+    QCOMPARE(!written, damaged);
+    if (damaged) {
+        const QFileInfo after(IniSettingsStore::FileName());
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
+        QVERIFY2(ms < kMostMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QVERIFY2(kib < kMostKiB, qPrintable(QStringLiteral("%1 KiB").arg(kib)));
+    }
 }
 
 // A relative XDG_CONFIG_HOME, or HOME, is invalid by the XDG base directory
