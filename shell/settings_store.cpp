@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 
 #include <memory>
@@ -158,6 +159,33 @@ bool IsFileOrNothing(const QString& fileName) {
     return file.isFile() || !file.exists();
 }
 
+// Whether the lock QSettings takes before it writes `fileName` stays taken
+// for longer than kSettingsLockWait; if so, says so on the terminal.
+// QSettings would wait for it for ever: a folder or a dangling link under
+// its name, or a stale lock file that this user may not open for writing
+// (read-only, or another user's), cannot be removed, and a lock file that
+// QLockFile cannot parse counts as stale only once it is 30 s old. So the
+// lock is taken here first, with a time limit, and let go at once.
+// A lock that cannot be taken for other reasons, a folder not made yet or
+// one that may not be written to, makes QSettings fail at once, not wait.
+//
+// QSettings takes the lock anew right after; only a program that took it in
+// the moment between could still keep it waiting: one writing these same
+// settings, which lets it go again, or one blocking it on purpose with this
+// user's own rights. Taking the lock here while QSettings writes would not
+// close that gap: QSettings would wait for this process's own lock.
+bool SettingsLockBlocked(const QString& fileName) {
+    const QString lockName = fileName + QStringLiteral(".lock");
+    QLockFile lock(lockName);
+    if (lock.tryLock(kSettingsLockWait) || lock.error() != QLockFile::LockFailedError) {
+        return false;
+    }
+    qWarning("Settings skipped for this run: %ls stays locked. If no program is writing the "
+             "settings, remove it.",
+             qUtf16Printable(lockName));
+    return true;
+}
+
 // The store's file, read by a fresh QSettings, when it may be read and
 // written; null otherwise. A fresh QSettings for every call: QSettings keeps
 // an error status for the life of the object, and a new one sees the file as
@@ -167,7 +195,8 @@ bool IsFileOrNothing(const QString& fileName) {
 // setting it lacks, as one would behind QSettings's user scope.
 std::unique_ptr<QSettings> OpenSettings() {
     const QString fileName = UserFileName();
-    if (fileName.isEmpty() || !IsFileOrNothing(fileName) || !ReadsCleanly(fileName)) {
+    if (fileName.isEmpty() || !IsFileOrNothing(fileName) || !ReadsCleanly(fileName) ||
+        SettingsLockBlocked(fileName)) {
         return nullptr;
     }
     auto settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);

@@ -3,10 +3,14 @@
 // shows the hub, shows no message, and never leaves the file worse than it
 // was: a file it cannot use stays exactly as it was, byte for byte, and a
 // file it writes is a valid one that keeps every setting it held before.
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSettings>
@@ -35,6 +39,17 @@ enum class Place {
     Fifo,              // a named pipe
     Folder,            // an (empty) folder under the file's name
     ConfigHomeIsFile,  // the configuration folder itself is a file holding the bytes
+};
+
+// What stands under the name of the lock QSettings takes before it writes,
+// <config home>/ZelOrbit/ZelOrbit.ini.lock. None of them can be taken or
+// removed, and QSettings would wait for any of them without a time limit.
+enum class Lock {
+    Folder,             // an (empty) folder
+    DanglingLink,       // a symbolic link to nothing
+    Unparsable,         // a lock file just written that QLockFile cannot parse
+    ReadOnlyStale,      // an hour-old lock file the child may not write to
+    OthersStale,        // an hour-old lock file of root's, the child being another user
 };
 
 // What the program may do about it.
@@ -159,6 +174,8 @@ class SettingsStartTest final : public QObject {
 private slots:
     void startsWhateverTheFile_data();
     void startsWhateverTheFile();
+    void startsWhateverHoldsTheSettingsLock_data();
+    void startsWhateverHoldsTheSettingsLock();
     void relativeConfigHomeIsIgnored();
 };
 
@@ -315,6 +332,114 @@ void SettingsStartTest::startsWhateverTheFile() {
         QVERIFY2(after.value(setting.key()) == setting.value(), qPrintable(setting.key()));
     }
     QCOMPARE(after.size(), earlier.size() + 1);
+}
+
+void SettingsStartTest::startsWhateverHoldsTheSettingsLock_data() {
+    QTest::addColumn<Lock>("lock");
+    QTest::addColumn<bool>("reminderDue");  // else the first start, which writes
+
+    const std::pair<const char*, Lock> locks[] = {
+        {"a folder", Lock::Folder},
+        {"a dangling link", Lock::DanglingLink},
+        {"a fresh lock file Qt cannot parse", Lock::Unparsable},
+        {"a read-only stale lock file", Lock::ReadOnlyStale},
+        {"a stale lock file of another user's", Lock::OthersStale},
+    };
+    for (const auto& [name, lock] : locks) {
+        QTest::addRow("%s, first start", name) << lock << false;
+        QTest::addRow("%s, reminder due", name) << lock << true;
+    }
+}
+
+// Whatever keeps QSettings's lock from being taken, the settings are skipped
+// for the run: the hub appears within a few seconds, without the question
+// even when the reminder is due, and nothing under the configuration folder
+// changes. (Qt alone waits for ever, or for 30 s on a lock file it cannot
+// parse.)
+void SettingsStartTest::startsWhateverHoldsTheSettingsLock() {
+    QFETCH(Lock, lock);
+    QFETCH(bool, reminderDue);
+    // Permissions stop only a user other than root; see child_program.h.
+    const bool unprivileged = lock == Lock::ReadOnlyStale || lock == Lock::OthersStale;
+    if (unprivileged) {
+        const QString unavailable = test::UnprivilegedUnavailable();
+        if (!unavailable.isEmpty()) {
+            QSKIP(qPrintable(unavailable));
+        }
+    }
+    const passwd* child = ::getpwnam("nobody");
+    if (lock == Lock::OthersStale && (::geteuid() != 0 || child == nullptr)) {
+        QSKIP("needs root to make a lock file of a user other than the child's");
+    }
+
+    ChildHome home;
+    QVERIFY(home.IsValid());
+    // The child's configuration folder lies outside its home, which is
+    // handed to the child's user whole: this folder is handed over here, all
+    // but the lock file of root's.
+    const QTemporaryDir configHome;
+    QVERIFY(configHome.isValid());
+    home.configHome = configHome.path();
+    const QString folder = home.configHome + QStringLiteral("/ZelOrbit");
+    const QString lockName = folder + QStringLiteral("/ZelOrbit.ini.lock");
+    QVERIFY(QDir().mkpath(folder));
+    if (reminderDue) {
+        QFile file(folder + QStringLiteral("/ZelOrbit.ini"));
+        const QByteArray due = IniHolding(QStringLiteral("2020-01-01"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(due) == due.size());
+    }
+    if (unprivileged && ::geteuid() == 0) {
+        for (const QString& path : {home.configHome, folder}) {
+            QCOMPARE(::lchown(QFile::encodeName(path).constData(), child->pw_uid, child->pw_gid),
+                     0);
+        }
+        if (reminderDue) {
+            const QByteArray file = QFile::encodeName(folder + QStringLiteral("/ZelOrbit.ini"));
+            QCOMPARE(::lchown(file.constData(), child->pw_uid, child->pw_gid), 0);
+        }
+    }
+    const auto writeLock = [&lockName](QDateTime modified) {
+        QFile file(lockName);
+        return file.open(QIODevice::WriteOnly) && file.write("not a lock\n") == 11 &&
+               file.setFileTime(modified, QFileDevice::FileModificationTime);
+    };
+    const QDateTime anHourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    switch (lock) {
+    case Lock::Folder:
+        QVERIFY(QDir().mkpath(lockName));
+        break;
+    case Lock::DanglingLink:
+        QVERIFY(QFile::link(folder + QStringLiteral("/nothing"), lockName));
+        break;
+    case Lock::Unparsable:
+        QVERIFY(writeLock(QDateTime::currentDateTimeUtc()));
+        break;
+    case Lock::ReadOnlyStale:
+        QVERIFY(writeLock(anHourAgo));
+        QVERIFY(QFile::setPermissions(lockName, QFile::ReadOwner | QFile::ReadGroup |
+                                                    QFile::ReadOther));
+        if (::geteuid() == 0) {
+            QCOMPARE(::chown(QFile::encodeName(lockName).constData(), child->pw_uid,
+                             child->pw_gid),
+                     0);
+        }
+        break;
+    case Lock::OthersStale:
+        QVERIFY(writeLock(anHourAgo));  // root's, mode 0644
+        break;
+    }
+    const QStringList before = Snapshot(home.configHome);
+
+    QElapsedTimer clock;
+    clock.start();
+    ChildProgram program(home, QStringLiteral("zelorbit"),
+                         unprivileged ? RunAs::Unprivileged : RunAs::ThisUser);
+    QTRY_VERIFY_WITH_TIMEOUT(program.HubShown() || !program.IsRunning(),
+                             test::kChildStartTimeout);
+    QVERIFY2(program.HubShown(), "the program ended or hung before the hub was on screen");
+    qInfo("hub after %lld ms", clock.elapsed());
+    QCOMPARE(program.Messages(), QString());
+    QCOMPARE(Snapshot(home.configHome), before);
 }
 
 // A relative XDG_CONFIG_HOME is invalid by the XDG base directory rules: the

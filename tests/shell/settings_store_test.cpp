@@ -2,6 +2,7 @@
 // file as another program (or a fresh QSettings) sees it.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSettings>
@@ -82,6 +83,8 @@ private slots:
     void damageIsJudgedAsQSettingsJudgesIt_data();
     void damageIsJudgedAsQSettingsJudgesIt();
     void temporaryFolderIsNeverNeeded();
+    void blockedLockSkipsTheStore_data();
+    void blockedLockSkipsTheStore();
     void sizeBound_data();
     void sizeBound();
     void configHomeByTheBaseDirectoryRules_data();
@@ -342,6 +345,47 @@ void SettingsStoreTest::temporaryFolderIsNeverNeeded() {
     QVERIFY(store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-20")));
     QCOMPARE(store.Read(QStringLiteral("Duration")),
              std::optional<QString>(QStringLiteral("2024-03-20")));
+}
+
+// Where QSettings's lock cannot be taken, the store gives up after
+// kSettingsLockWait, says so on the terminal, and leaves everything alone.
+void SettingsStoreTest::blockedLockSkipsTheStore_data() {
+    QTest::addColumn<bool>("folder");  // else a fresh lock file that cannot be parsed
+    QTest::newRow("a folder under the lock's name") << true;
+    QTest::newRow("a fresh lock file that cannot be parsed") << false;
+}
+
+void SettingsStoreTest::blockedLockSkipsTheStore() {
+    QFETCH(bool, folder);
+    const QByteArray settings = "[Settings]\nkey=value\n";
+    const QString lockName = IniSettingsStore::FileName() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(Folder()));
+    {
+        QFile file(IniSettingsStore::FileName());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    }
+    if (folder) {
+        QVERIFY(QDir().mkpath(lockName));
+    } else {
+        QFile lock(lockName);
+        QVERIFY(lock.open(QIODevice::WriteOnly) && lock.write("not a lock\n") == 11);
+    }
+    const QRegularExpression warning(QStringLiteral("^Settings skipped for this run: %1 stays locked")
+                                         .arg(QRegularExpression::escape(lockName)));
+    const qint64 mostMs = std::chrono::milliseconds(kSettingsLockWait).count() + 2000;
+
+    IniSettingsStore store;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QCOMPARE(store.Read(QStringLiteral("key")), std::nullopt);
+    QVERIFY2(clock.restart() < mostMs, "Read waited too long");
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QVERIFY(!store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")));
+    QVERIFY2(clock.elapsed() < mostMs, "Write waited too long");
+    QCOMPARE(FileBytes(), settings);
+    QCOMPARE(QFileInfo(lockName).isDir(), folder);
+    QVERIFY(QFileInfo::exists(lockName));
 }
 
 // A file larger than any the program writes is damaged: it is neither read
