@@ -1,5 +1,7 @@
 #include "settings_store.h"
 
+#include <sys/stat.h>
+
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
@@ -164,10 +166,13 @@ bool IsFileOrNothing(const QString& fileName) {
 // QSettings would wait for it for ever: a folder or a dangling link under
 // its name, or a stale lock file that this user may not open for writing
 // (read-only, or another user's), cannot be removed, and a lock file that
-// QLockFile cannot parse counts as stale only once it is 30 s old. So the
-// lock is taken here first, with a time limit, and let go at once.
-// A lock that cannot be taken for other reasons, a folder not made yet or
-// one that may not be written to, makes QSettings fail at once, not wait.
+// QLockFile cannot parse counts as stale only once it is 30 s old. So where
+// anything stands under the lock's name, the lock is taken here first, with
+// a time limit, and let go at once. Where nothing does, the usual case,
+// there is nothing to wait for, and no lock file is written and synced to
+// disk on every start. A lock that cannot be taken for other reasons, a
+// folder not made yet or one that may not be written to, makes QSettings
+// fail at once, not wait.
 //
 // QSettings takes the lock anew right after; only a program that took it in
 // the moment between could still keep it waiting: one writing these same
@@ -176,6 +181,10 @@ bool IsFileOrNothing(const QString& fileName) {
 // close that gap: QSettings would wait for this process's own lock.
 bool SettingsLockBlocked(const QString& fileName) {
     const QString lockName = fileName + QStringLiteral(".lock");
+    struct stat status {};
+    if (::lstat(QFile::encodeName(lockName).constData(), &status) != 0) {
+        return false;
+    }
     QLockFile lock(lockName);
     if (lock.tryLock(kSettingsLockWait) || lock.error() != QLockFile::LockFailedError) {
         return false;

@@ -369,7 +369,7 @@ void SettingsStartTest::startsWhateverHoldsTheSettingsLock() {
     const auto writeLock = [&lockName](QDateTime modified) {
         QFile file(lockName);
         return file.open(QIODevice::WriteOnly) && file.write("not a lock\n") == 11 &&
-               file.setFileTime(modified, QFileDevice::FileModificationTime);
+               file.flush() && file.setFileTime(modified, QFileDevice::FileModificationTime);
     };
     const QDateTime anHourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
     switch (lock) {

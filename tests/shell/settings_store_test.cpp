@@ -1,5 +1,6 @@
 // The scrambled settings store: the scrambling itself, and the real store's
 // file as another program (or a fresh QSettings) sees it.
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -20,6 +21,9 @@ namespace {
 
 // What an environment variable holds.
 enum class Value { Unset, Empty, Relative, Absolute };
+
+// What stands under the name of QSettings's lock file.
+enum class Lock { Folder, Fresh, Old };
 
 QString FromCodes(const QList<int>& codes) {
     QString text;
@@ -83,8 +87,8 @@ private slots:
     void damageIsJudgedAsQSettingsJudgesIt_data();
     void damageIsJudgedAsQSettingsJudgesIt();
     void temporaryFolderIsNeverNeeded();
-    void blockedLockSkipsTheStore_data();
-    void blockedLockSkipsTheStore();
+    void settingsLock_data();
+    void settingsLock();
     void sizeBound_data();
     void sizeBound();
     void configHomeByTheBaseDirectoryRules_data();
@@ -348,15 +352,19 @@ void SettingsStoreTest::temporaryFolderIsNeverNeeded() {
 }
 
 // Where QSettings's lock cannot be taken, the store gives up after
-// kSettingsLockWait, says so on the terminal, and leaves everything alone.
-void SettingsStoreTest::blockedLockSkipsTheStore_data() {
-    QTest::addColumn<bool>("folder");  // else a fresh lock file that cannot be parsed
-    QTest::newRow("a folder under the lock's name") << true;
-    QTest::newRow("a fresh lock file that cannot be parsed") << false;
+// kSettingsLockWait, says so on the terminal, and leaves everything alone. A
+// lock file that can be removed, left by a writer long gone, is no obstacle.
+void SettingsStoreTest::settingsLock_data() {
+    QTest::addColumn<Lock>("lock");
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("a folder under the lock's name") << Lock::Folder << true;
+    QTest::newRow("a fresh lock file that cannot be parsed") << Lock::Fresh << true;
+    QTest::newRow("an hour-old lock file left behind") << Lock::Old << false;
 }
 
-void SettingsStoreTest::blockedLockSkipsTheStore() {
-    QFETCH(bool, folder);
+void SettingsStoreTest::settingsLock() {
+    QFETCH(Lock, lock);
+    QFETCH(bool, blocked);
     const QByteArray settings = "[Settings]\nkey=value\n";
     const QString lockName = IniSettingsStore::FileName() + QStringLiteral(".lock");
     QVERIFY(QDir().mkpath(Folder()));
@@ -364,11 +372,16 @@ void SettingsStoreTest::blockedLockSkipsTheStore() {
         QFile file(IniSettingsStore::FileName());
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
     }
-    if (folder) {
+    if (lock == Lock::Folder) {
         QVERIFY(QDir().mkpath(lockName));
     } else {
-        QFile lock(lockName);
-        QVERIFY(lock.open(QIODevice::WriteOnly) && lock.write("not a lock\n") == 11);
+        QFile file(lockName);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a lock\n") == 11 &&
+                file.flush());
+        if (lock == Lock::Old) {
+            QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+        }
     }
     const QRegularExpression warning(QStringLiteral("^Settings skipped for this run: %1 stays locked")
                                          .arg(QRegularExpression::escape(lockName)));
@@ -377,15 +390,25 @@ void SettingsStoreTest::blockedLockSkipsTheStore() {
     IniSettingsStore store;
     QElapsedTimer clock;
     clock.start();
-    QTest::ignoreMessage(QtWarningMsg, warning);
-    QCOMPARE(store.Read(QStringLiteral("key")), std::nullopt);
+    if (blocked) {
+        QTest::ignoreMessage(QtWarningMsg, warning);
+    }
+    QCOMPARE(store.Read(QStringLiteral("key")).has_value(), !blocked);
     QVERIFY2(clock.restart() < mostMs, "Read waited too long");
-    QTest::ignoreMessage(QtWarningMsg, warning);
-    QVERIFY(!store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")));
+    if (blocked) {
+        QTest::ignoreMessage(QtWarningMsg, warning);
+    }
+    QCOMPARE(store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")), !blocked);
     QVERIFY2(clock.elapsed() < mostMs, "Write waited too long");
-    QCOMPARE(FileBytes(), settings);
-    QCOMPARE(QFileInfo(lockName).isDir(), folder);
-    QVERIFY(QFileInfo::exists(lockName));
+    if (blocked) {
+        QCOMPARE(FileBytes(), settings);
+        QCOMPARE(QFileInfo(lockName).isDir(), lock == Lock::Folder);
+        QVERIFY(QFileInfo::exists(lockName));
+    } else {
+        QCOMPARE(store.Read(QStringLiteral("Duration")),
+                 std::optional<QString>(QStringLiteral("2024-03-05")));
+        QVERIFY(!QFileInfo::exists(lockName));
+    }
 }
 
 // A file larger than any the program writes is damaged: it is neither read
