@@ -12,7 +12,6 @@
 #include "guard.h"
 #include "hub_window.h"
 #include "icons.h"
-#include "instance_lock.h"
 #include "message_boxes.h"
 #include "process_end.h"
 #include "site.h"
@@ -61,15 +60,24 @@ int Application::ScreenWidthTwips() {
 }
 
 void Application::StartApplication() {
-    bool alone = true;
-    RunIgnoringFailures([&] { alone = ClaimSingleInstance(); });
-    if (!alone) {
+    InstanceLock::Claim claim = InstanceLock::Claim::Unavailable;
+    RunIgnoringFailures([&] { claim = ClaimSingleInstance(); });
+    if (claim == InstanceLock::Claim::HeldByAnother) {
         RunIgnoringFailures([&] {
             messages_.Show(nullptr, MessageBoxes::Icon::Information,
                            QString::fromUtf8(kAlreadyRunningText));
         });
         ExitApplication();
         return;
+    }
+    if (claim == InstanceLock::Claim::Unavailable) {
+        // Another copy may be running unseen. The user is told rather than
+        // left with a second copy in silence; the run goes on, since
+        // refusing would refuse every start until the folders are mended.
+        RunIgnoringFailures([&] {
+            messages_.Show(nullptr, MessageBoxes::Icon::Information,
+                           QString::fromUtf8(kCannotCheckText));
+        });
     }
     if (settings_ != nullptr && today_ != nullptr) {
         RunIgnoringFailures(
@@ -84,11 +92,9 @@ void Application::StartApplication() {
 
 // The lock lives as long as this copy runs, and the kernel lets it go when
 // the process ends, however it ends (see instance_lock.h).
-bool Application::ClaimSingleInstance() {
+InstanceLock::Claim Application::ClaimSingleInstance() {
     instanceLock_ = std::make_unique<InstanceLock>(QString::fromUtf8(kProgramName));
-    // Only another live copy refuses the start. Where no folder is safe for
-    // the lock, this copy runs without one.
-    return instanceLock_->TryClaim() != InstanceLock::Claim::HeldByAnother;
+    return instanceLock_->TryClaim();
 }
 
 void Application::ShowHub() {

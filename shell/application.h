@@ -3,8 +3,9 @@
 //
 //   StartApplication   claims the single-instance lock; a second copy says
 //                      "Application is already running" and ends through
-//                      ExitApplication. Otherwise it runs the update
-//                      reminder and shows the hub.
+//                      ExitApplication. Where no folder can hold the lock,
+//                      it says that it cannot check, and goes on. Then it
+//                      runs the update reminder and shows the hub.
 //   the hub            opens the body windows (see hub_window.h). When it is
 //                      closed it first closes them, then runs HubClosingStep,
 //                      which shows the exit screen in its place.
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "instance_lock.h"
 #include "page_launcher.h"
 #include "window_host.h"
 
@@ -33,7 +35,6 @@ namespace zel {
 
 class ExitScreen;
 class HubWindow;
-class InstanceLock;
 class ProcessEnd;
 class SettingsStore;
 class Today;
@@ -51,6 +52,10 @@ public:
     };
 
     static constexpr char kAlreadyRunningText[] = "Application is already running";
+    // Where no folder can hold a sound single-instance lock (see
+    // instance_lock.h), nothing shows whether another copy runs.
+    static constexpr char kCannotCheckText[] =
+        "Cannot check whether the application is already running";
     // The size of Qt's cache of drawn pictures (see ConfigureProcess).
     static constexpr int kPixmapCacheKiB = 1024;
 
@@ -84,7 +89,7 @@ public:
     MessageBoxes& Messages() override;
 
 private:
-    bool ClaimSingleInstance();
+    InstanceLock::Claim ClaimSingleInstance();
     void ShowHub();
     void HubClosingStep();
     ExitScreen& EnsureExitScreen();

@@ -8,8 +8,9 @@
 #include <cerrno>
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
+
+#include "user_folders.h"
 
 namespace zel {
 
@@ -55,9 +56,9 @@ bool Owned(const struct stat& status) { return status.st_uid == ::geteuid(); }
 // $XDG_RUNTIME_DIR, open, when it is the user's own with mode 0700. Like
 // Qt's runtime location, a symbolic link to such a folder will do: the
 // user's session sets the variable.
-int OpenRuntimeFolder(QString& path) {
-    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
-    if (!folder.startsWith('/')) {
+int OpenRuntimeFolder(const QString& /*programName*/, QString& path) {
+    const QByteArray folder = RuntimeFolder();
+    if (folder.isEmpty()) {
         return -1;
     }
     Descriptor fd(OpenFolder(folder, true));
@@ -85,12 +86,8 @@ void MakeFolders(const QByteArray& path) {
 // folder of the user's own (not a symbolic link) that no one else may write
 // to.
 int OpenCacheFolder(const QString& programName, QString& path) {
-    QByteArray cache = qgetenv("XDG_CACHE_HOME");
-    if (!cache.startsWith('/')) {
-        // Relative values do not count, by the XDG rules.
-        cache = QFile::encodeName(QDir::homePath()) + "/.cache";
-    }
-    if (!cache.startsWith('/')) {
+    const QByteArray cache = CacheHome();
+    if (cache.isEmpty()) {
         return -1;
     }
     const QByteArray folder = cache + '/' + QFile::encodeName(programName);
@@ -105,26 +102,33 @@ int OpenCacheFolder(const QString& programName, QString& path) {
     return fd.Release();
 }
 
-// The safe folder for the lock, open, and its path; -1 when there is none.
-int OpenLockFolder(const QString& programName, QString& path) {
-    const int runtime = OpenRuntimeFolder(path);
-    return runtime >= 0 ? runtime : OpenCacheFolder(programName, path);
-}
+// The safe folders for the lock, in the order they are tried.
+using FolderOpener = int (*)(const QString& programName, QString& path);
+constexpr FolderOpener kLockFolders[] = {OpenRuntimeFolder, OpenCacheFolder};
 
 QByteArray LockFileName(const QString& programName) {
     return QFile::encodeName(programName) + ".lock";
 }
 
-// The lock file in `folder`, created if need be: never through a symbolic
-// link, and without waiting on something that is no file (a pipe). Closed
-// when the process starts another program.
+// The lock file in `folder`, created if need be, open, when it is sound: a
+// regular file of the user's own that has no other name. The file is opened
+// without following a symbolic link, without waiting on something that is
+// no file (a pipe) and without changing it; anything else under its name, a
+// hard link to one of the user's files included, is closed again untouched.
+// Closed when the process starts another program.
 int OpenLockFile(int folder, const QByteArray& name) {
-    int fd = -1;
+    int opened = -1;
     do {
-        fd = ::openat(folder, name.constData(),
-                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+        opened = ::openat(folder, name.constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    } while (opened < 0 && errno == EINTR);
+    Descriptor fd(opened);
+    struct stat status {};
+    if (!fd.IsOpen() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        !Owned(status) || status.st_nlink != 1) {
+        return -1;
+    }
+    return fd.Release();
 }
 
 // Names the holder on the file's first line. The text is written over the
@@ -147,42 +151,40 @@ InstanceLock::Claim InstanceLock::TryClaim() {
     if (IsHeld()) {
         return Claim::Held;
     }
-    QString folderPath;
-    const Descriptor folder(OpenLockFolder(programName_, folderPath));
-    if (!folder.IsOpen()) {
-        return Claim::Unavailable;
+    const QByteArray name = LockFileName(programName_);
+    for (const FolderOpener openFolder : kLockFolders) {
+        QString folderPath;
+        const Descriptor folder(openFolder(programName_, folderPath));
+        if (!folder.IsOpen()) {
+            continue;
+        }
+        Descriptor file(OpenLockFile(folder.get(), name));
+        if (!file.IsOpen()) {
+            continue;
+        }
+        int locked = -1;
+        do {
+            locked = ::flock(file.get(), LOCK_EX | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+        if (locked == 0) {
+            NameHolder(file.get());
+            fd_ = file.Release();
+            filePath_ = folderPath + QLatin1Char('/') + QFile::decodeName(name);
+            return Claim::Held;
+        }
+        if (errno == EWOULDBLOCK) {
+            return Claim::HeldByAnother;
+        }
     }
-    Descriptor file(OpenLockFile(folder.get(), LockFileName(programName_)));
-    struct stat status {};
-    if (!file.IsOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return Claim::Unavailable;
-    }
-    int locked = -1;
-    do {
-        locked = ::flock(file.get(), LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        return errno == EWOULDBLOCK ? Claim::HeldByAnother : Claim::Unavailable;
-    }
-    NameHolder(file.get());
-    fd_ = file.Release();
-    return Claim::Held;
+    return Claim::Unavailable;
 }
 
 void InstanceLock::Release() {
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
+        filePath_.clear();
     }
-}
-
-QString InstanceLock::FilePath() const {
-    QString folderPath;
-    const Descriptor folder(OpenLockFolder(programName_, folderPath));
-    if (!folder.IsOpen()) {
-        return {};
-    }
-    return folderPath + QLatin1Char('/') + QFile::decodeName(LockFileName(programName_));
 }
 
 }  // namespace zel

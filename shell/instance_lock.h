@@ -6,7 +6,7 @@
 // first line, for people to read. Nothing is decided by what it holds.
 //
 // The file lives only in a folder where no one but this user can create
-// files:
+// files (the folders' names follow user_folders.h):
 //   1. the runtime folder, $XDG_RUNTIME_DIR, when it is a folder of the
 //      user's own with mode 0700 (as the XDG base directory rules require);
 //   2. otherwise <program name>/ in the user's cache folder
@@ -14,9 +14,16 @@
 //      used only when it is a folder, not a symbolic link, that belongs to
 //      the user and that no one else may write to.
 // A shared folder such as /tmp is never used: there another user could
-// create the file first and hold it for ever. When neither folder can be
-// used, there is no lock; the program then runs without one, since a second
-// copy does no harm that a lock another user could hold would not do worse.
+// create the file first and hold it for ever.
+//
+// Only a sound lock file is used: a regular file of the user's own with no
+// other name (a hard link to one of the user's files would have that file
+// written over), never opened through a symbolic link, and neither cut short
+// nor written before it has been checked. Where the runtime folder holds
+// something else under the file's name, or the file cannot be opened or
+// locked, the cache folder is used, as where there is no runtime folder.
+// When neither folder can hold a sound lock, there is none: TryClaim says
+// so, and the caller decides.
 //
 // The folder is checked through an open handle, and the file is opened
 // relative to that handle, so a folder swapped in after the check is never
@@ -32,7 +39,7 @@ public:
     enum class Claim {
         Held,           // this object holds the lock
         HeldByAnother,  // another process (or another object) holds it
-        Unavailable,    // there is no safe folder, or the file cannot be locked
+        Unavailable,    // no safe folder can hold a sound lock file
     };
 
     // The lock file "<programName>.lock".
@@ -47,13 +54,13 @@ public:
     void Release();
     bool IsHeld() const { return fd_ >= 0; }
 
-    // Where the lock file is for this user, or empty when there is no safe
-    // folder. Creates the cache folder when it is the one to use.
-    QString FilePath() const;
+    // The lock file this object holds; empty while it holds none.
+    QString FilePath() const { return filePath_; }
 
 private:
     QString programName_;
     int fd_ = -1;
+    QString filePath_;
 };
 
 }  // namespace zel

@@ -1,12 +1,17 @@
 #include "settings_store.h"
 
+#include <sys/stat.h>
+
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
-#include <QStandardPaths>
+
+#include <memory>
 
 #include "app_identity.h"
+#include "user_folders.h"
 
 namespace zel {
 
@@ -118,19 +123,31 @@ bool IsWellFormedIni(QByteArrayView bytes) {
     return true;
 }
 
-// The file as it is now: nothing yet, or a file that can be read and parses
-// cleanly.
-bool ParsesCleanly(const QString& fileName) {
+// The file as it is now: nothing yet, or a file that can be read, holds no
+// more than kLargestSettingsFile bytes and parses cleanly. Of a larger file,
+// however large, one byte beyond the bound is read, and no more.
+bool ReadsCleanly(const QString& fileName) {
     QFile file(fileName);
     if (!file.exists()) {
         return true;
     }
-    return file.open(QIODevice::ReadOnly) && IsWellFormedIni(file.readAll());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = file.read(kLargestSettingsFile + 1);
+    return bytes.size() <= kLargestSettingsFile && IsWellFormedIni(bytes);
 }
 
-// Where QSettings keeps the file, worked out without creating a QSettings.
+// <config home>/ZelOrbit/ZelOrbit.ini, where QSettings keeps the file of the
+// user scope, but with the config home taken by the XDG rules (a relative
+// $XDG_CONFIG_HOME, which QSettings would take as it is, does not count).
+// Empty when the user has no configuration folder.
 QString UserFileName() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+    const QByteArray configHome = ConfigHome();
+    if (configHome.isEmpty()) {
+        return {};
+    }
+    return QFile::decodeName(configHome) +
            QStringLiteral("/%1/%2.ini").arg(QLatin1String(kOrganisation),
                                             QLatin1String(kApplicationName));
 }
@@ -144,6 +161,60 @@ bool IsFileOrNothing(const QString& fileName) {
     return file.isFile() || !file.exists();
 }
 
+// Whether the lock QSettings takes before it writes `fileName` stays taken
+// for longer than kSettingsLockWait; if so, says so on the terminal.
+// QSettings would wait for it for ever: a folder or a dangling link under
+// its name, or a stale lock file that this user may not open for writing
+// (read-only, or another user's), cannot be removed, and a lock file that
+// QLockFile cannot parse counts as stale only once it is 30 s old. So where
+// anything stands under the lock's name, the lock is taken here first, with
+// a time limit, and let go at once. Where nothing does, the usual case,
+// there is nothing to wait for, and no lock file is written and synced to
+// disk on every start. A lock that cannot be taken for other reasons, a
+// folder not made yet or one that may not be written to, makes QSettings
+// fail at once, not wait.
+//
+// QSettings takes the lock anew right after; only a program that took it in
+// the moment between could still keep it waiting: one writing these same
+// settings, which lets it go again, or one blocking it on purpose with this
+// user's own rights. Taking the lock here while QSettings writes would not
+// close that gap: QSettings would wait for this process's own lock.
+bool SettingsLockBlocked(const QString& fileName) {
+    const QString lockName = fileName + QStringLiteral(".lock");
+    struct stat status {};
+    if (::lstat(QFile::encodeName(lockName).constData(), &status) != 0) {
+        return false;
+    }
+    QLockFile lock(lockName);
+    if (lock.tryLock(kSettingsLockWait) || lock.error() != QLockFile::LockFailedError) {
+        return false;
+    }
+    qWarning("Settings skipped for this run: %ls stays locked. If no program is writing the "
+             "settings, remove it.",
+             qUtf16Printable(lockName));
+    return true;
+}
+
+// The store's file, read by a fresh QSettings, when it may be read and
+// written; null otherwise. A fresh QSettings for every call: QSettings keeps
+// an error status for the life of the object, and a new one sees the file as
+// it is on disk now. QSettings drops the lines it cannot parse when it
+// writes a file back, so a file it could not read is left exactly as it is.
+// Only the user's own file is read: no system-wide file stands in for a
+// setting it lacks, as one would behind QSettings's user scope.
+std::unique_ptr<QSettings> OpenSettings() {
+    const QString fileName = UserFileName();
+    if (fileName.isEmpty() || !IsFileOrNothing(fileName) || !ReadsCleanly(fileName) ||
+        SettingsLockBlocked(fileName)) {
+        return nullptr;
+    }
+    auto settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+    if (settings->status() != QSettings::NoError) {
+        return nullptr;
+    }
+    return settings;
+}
+
 QString SettingPath(const QString& key) {
     return QStringLiteral("%1/%2").arg(QLatin1String(kSection), ScrambleSetting(key));
 }
@@ -154,41 +225,24 @@ QString ScrambleSetting(const QString& text) { return Shift(text, kSettingShift)
 
 QString UnscrambleSetting(const QString& text) { return Shift(text, -kSettingShift); }
 
-// A fresh QSettings for every call: QSettings keeps an error status for the
-// life of the object, and a new one sees the file as it is on disk now.
 std::optional<QString> IniSettingsStore::Read(const QString& key) {
-    const QString fileName = UserFileName();
-    if (!IsFileOrNothing(fileName) || !ParsesCleanly(fileName)) {
+    const std::unique_ptr<const QSettings> settings = OpenSettings();
+    if (settings == nullptr) {
         return std::nullopt;
     }
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganisation,
-                             kApplicationName);
-    if (settings.status() != QSettings::NoError) {
-        return std::nullopt;
-    }
-    return UnscrambleSetting(settings.value(SettingPath(key)).toString());
+    return UnscrambleSetting(settings->value(SettingPath(key)).toString());
 }
 
 bool IniSettingsStore::Write(const QString& key, const QString& value) {
-    // QSettings drops the lines it cannot parse when it writes a file back, so
-    // a file it could not read is left exactly as it is.
-    const QString fileName = UserFileName();
-    if (!IsFileOrNothing(fileName) || !ParsesCleanly(fileName)) {
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (settings == nullptr) {
         return false;
     }
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganisation,
-                       kApplicationName);
-    if (settings.status() != QSettings::NoError) {
-        return false;
-    }
-    settings.setValue(SettingPath(key), ScrambleSetting(value));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    settings->setValue(SettingPath(key), ScrambleSetting(value));
+    settings->sync();
+    return settings->status() == QSettings::NoError;
 }
 
-QString IniSettingsStore::FileName() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplicationName)
-        .fileName();
-}
+QString IniSettingsStore::FileName() { return UserFileName(); }
 
 }  // namespace zel

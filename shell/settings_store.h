@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace zel {
@@ -22,6 +23,14 @@ QString UnscrambleSetting(const QString& text);
 
 inline constexpr int kSettingShift = 85;
 
+// The largest settings file the store reads. The program's own file holds one
+// short line under its section; a larger file is none it wrote, and is
+// treated as damaged without being read whole.
+inline constexpr qint64 kLargestSettingsFile = 64 * 1024;
+// How long the store waits for the lock QSettings takes beside the file
+// before it writes (see IniSettingsStore).
+inline constexpr std::chrono::milliseconds kSettingsLockWait{2000};
+
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -35,13 +44,24 @@ public:
 };
 
 // The real store: an INI file in the user's configuration folder,
-// $XDG_CONFIG_HOME/ZelOrbit/ZelOrbit.ini, written atomically by QSettings.
+// <config home>/ZelOrbit/ZelOrbit.ini (see user_folders.h), written
+// atomically by QSettings. Without a configuration folder there is no store:
+// nothing can be read or written.
+//
+// QSettings writes only under its lock file, ZelOrbit.ini.lock, and waits
+// for that lock without a time limit. Where the lock cannot be taken within
+// kSettingsLockWait (something that is no lock stands under its name, or a
+// lock file that cannot be removed), the store can be neither read nor
+// written, and says so on the terminal. Read checks this too, so that the
+// reminder, which reads first, skips the settings for the run and asks no
+// question whose answer could not be stored.
 class IniSettingsStore final : public SettingsStore {
 public:
     std::optional<QString> Read(const QString& key) override;
     bool Write(const QString& key, const QString& value) override;
 
-    // The file behind the store.
+    // The file behind the store; empty when the user has no configuration
+    // folder.
     static QString FileName();
 };
 

@@ -1,13 +1,15 @@
 // Feeds arbitrary contents, and odd kinds of file, to the single-instance
-// lock file and checks what must hold whatever stands under its name: a
-// plain file, whatever it holds, is taken over at once when no one holds it,
-// then names its holder and keeps a second claimant out until the holder
-// lets go; anything else (a folder, a link, a pipe) is never used, and
-// nothing is created through a link.
+// lock file in the runtime folder and checks what must hold whatever stands
+// under its name: a plain file of the user's, whatever it holds, is taken
+// over at once when no one holds it, then names its holder and keeps a
+// second claimant out until the holder lets go; anything else (a folder, a
+// link, a pipe, a hard link to another file) is left exactly as it was, and
+// the lock goes to the cache folder instead, where it keeps a second
+// claimant out just the same.
 //
 // Input layout: the first byte picks the kind of file (plain file, folder,
-// link to a file, link to nothing, pipe); the rest is the plain file's
-// contents.
+// link to a file, link to nothing, pipe, hard link to a file); the rest is
+// the plain file's contents, or the linked file's.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,10 +35,33 @@ void Require(bool condition) {
 QTemporaryDir* folder = nullptr;
 
 QString Runtime() { return folder->filePath(QStringLiteral("runtime")); }
+QString Cache() { return folder->filePath(QStringLiteral("cache")); }
 QString LockFile() { return Runtime() + QStringLiteral("/ZelOrbit.lock"); }
+QString CacheLockFile() { return Cache() + QStringLiteral("/ZelOrbit/ZelOrbit.lock"); }
 QString Target() { return folder->filePath(QStringLiteral("target")); }
 
-enum class Kind { File, Folder, Link, DanglingLink, Pipe, Count };
+enum class Kind { File, Folder, Link, DanglingLink, Pipe, HardLink, Count };
+
+bool WriteTarget(const QByteArray& contents) {
+    QFile target(Target());
+    return target.open(QIODevice::WriteOnly) && target.write(contents) == contents.size();
+}
+
+// What stands under `path`, not followed: which file, of what kind, with
+// how many names, of what size.
+QByteArray Status(const QString& path) {
+    struct stat status {};
+    Require(::lstat(QFile::encodeName(path).constData(), &status) == 0);
+    return QByteArray::number(static_cast<qulonglong>(status.st_ino)) + ' ' +
+           QByteArray::number(status.st_mode) + ' ' +
+           QByteArray::number(static_cast<qulonglong>(status.st_nlink)) + ' ' +
+           QByteArray::number(static_cast<qlonglong>(status.st_size));
+}
+
+QByteArray TargetContents() {
+    QFile target(Target());
+    return target.open(QIODevice::ReadOnly) ? target.readAll() : QByteArray("(unreadable)");
+}
 
 void Clear() {
     const QFileInfo lock(LockFile());
@@ -57,6 +82,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     zel::Require(QDir().mkpath(zel::Runtime()));
     zel::Require(::chmod(QFile::encodeName(zel::Runtime()).constData(), 0700) == 0);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(zel::Runtime()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(zel::Cache()));
     return 0;
 }
 
@@ -76,17 +102,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case Kind::Folder:
         Require(QDir().mkpath(LockFile()));
         break;
-    case Kind::Link: {
-        QFile target(Target());
-        Require(target.open(QIODevice::WriteOnly) && target.write(contents) == contents.size());
+    case Kind::Link:
+        Require(WriteTarget(contents));
         Require(QFile::link(Target(), LockFile()));
         break;
-    }
     case Kind::DanglingLink:
         Require(QFile::link(Target(), LockFile()));
         break;
     case Kind::Pipe:
         Require(::mkfifo(QFile::encodeName(LockFile()).constData(), 0600) == 0);
+        break;
+    case Kind::HardLink:
+        Require(WriteTarget(contents));
+        Require(::link(QFile::encodeName(Target()).constData(),
+                       QFile::encodeName(LockFile()).constData()) == 0);
         break;
     case Kind::Count:
         break;
@@ -96,16 +125,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InstanceLock first(program);
     InstanceLock second(program);
     if (kind != Kind::File) {
-        Require(first.TryClaim() == InstanceLock::Claim::Unavailable);
-        Require(!first.IsHeld());
-        if (kind == Kind::Link) {
-            QFile target(Target());
-            Require(target.open(QIODevice::ReadOnly) && target.readAll() == contents);
-        }
+        const QByteArray before = Status(LockFile());
+        Require(first.TryClaim() == InstanceLock::Claim::Held);
+        Require(first.FilePath() == CacheLockFile());
+        Require(second.TryClaim() == InstanceLock::Claim::HeldByAnother);
+        Require(Status(LockFile()) == before);
+        if (kind == Kind::Link || kind == Kind::HardLink) Require(TargetContents() == contents);
         if (kind == Kind::DanglingLink) Require(!QFileInfo::exists(Target()));
         return 0;
     }
     Require(first.TryClaim() == InstanceLock::Claim::Held);
+    Require(first.FilePath() == LockFile());
     {
         QFile file(LockFile());
         Require(file.open(QIODevice::ReadOnly));

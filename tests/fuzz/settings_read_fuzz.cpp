@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the settings file and reads them the way the
 // reminder does: through IniSettingsStore, unscrambled, into
 // ParseReminderDate. What must hold for any file: the store refuses exactly
-// the files on which a fresh QSettings reports a format error (and then
-// leaves them byte for byte as they were, even when asked to write); on any
+// the files on which a fresh QSettings reports a format error and those
+// larger than kLargestSettingsFile (and then leaves them byte for byte as
+// they were, even when asked to write); on any
 // other file it reads what a fresh QSettings reads, unscrambled; and a date
 // it reads back is written and read again as the same date.
 //
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const QSettings fresh(probe, QSettings::IniFormat);
         fresh.allKeys();
-        damaged = fresh.status() == QSettings::FormatError;
+        damaged = fresh.status() == QSettings::FormatError || bytes.size() > kLargestSettingsFile;
         expected = UnscrambleSetting(
             fresh.value(QStringLiteral("Settings/") + ScrambleSetting(key)).toString());
     }

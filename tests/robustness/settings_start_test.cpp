@@ -3,17 +3,22 @@
 // shows the hub, shows no message, and never leaves the file worse than it
 // was: a file it cannot use stays exactly as it was, byte for byte, and a
 // file it writes is a valid one that keeps every setting it held before.
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
 #include <random>
 
 #include "child_program.h"
+#include "file_snapshot.h"
 #include "settings_store.h"
 #include "update_reminder.h"
 
@@ -22,6 +27,7 @@ namespace zel {
 using test::ChildHome;
 using test::ChildProgram;
 using test::RunAs;
+using test::Snapshot;
 
 namespace {
 
@@ -30,9 +36,21 @@ namespace {
 enum class Place {
     Nothing,           // no file and no folder
     File,              // a regular file holding the row's bytes
+    HugeFile,          // a regular file of 100 MB: the row's bytes over and over
     Fifo,              // a named pipe
     Folder,            // an (empty) folder under the file's name
     ConfigHomeIsFile,  // the configuration folder itself is a file holding the bytes
+};
+
+// What stands under the name of the lock QSettings takes before it writes,
+// <config home>/ZelOrbit/ZelOrbit.ini.lock. None of them can be taken or
+// removed, and QSettings would wait for any of them without a time limit.
+enum class Lock {
+    Folder,             // an (empty) folder
+    DanglingLink,       // a symbolic link to nothing
+    Unparsable,         // a lock file just written that QLockFile cannot parse
+    ReadOnlyStale,      // an hour-old lock file the child may not write to
+    OthersStale,        // an hour-old lock file of root's, the child being another user
 };
 
 // What the program may do about it.
@@ -42,6 +60,7 @@ enum class Outcome {
 };
 
 constexpr int kNoMode = -1;
+constexpr qint64 kHugeFileSize = 100 * 1000 * 1000;
 
 QString ScrambledKey() {
     return QStringLiteral("Settings/") + ScrambleSetting(QLatin1String(kReminderDateKey));
@@ -98,39 +117,6 @@ QMap<QString, QString> SettingsIn(const QByteArray& bytes, QSettings::Status* st
     return values;
 }
 
-// Everything under `root`, root included, one line each: path, type,
-// permissions and, for a regular file, size and checksum. Pipes are never
-// opened.
-QStringList Snapshot(const QString& root) {
-    QStringList paths{root};
-    QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        paths << entries.next();
-    }
-    QStringList lines;
-    for (const QString& path : paths) {
-        struct stat status {};
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
-            continue;
-        }
-        QString line = QStringLiteral("%1 mode %2").arg(QDir(root).relativeFilePath(path)).arg(
-            status.st_mode, 0, 8);
-        if (S_ISREG(status.st_mode)) {
-            QFile file(path);
-            QCryptographicHash hash(QCryptographicHash::Sha256);
-            line += file.open(QIODevice::ReadOnly) && hash.addData(&file)
-                        ? QStringLiteral(" size %1 sha256 %2")
-                              .arg(status.st_size)
-                              .arg(QString::fromLatin1(hash.result().toHex()))
-                        : QStringLiteral(" unreadable");
-        }
-        lines << line;
-    }
-    lines.sort();
-    return lines;
-}
-
 // Puts the modes back, so that the temporary folder can be removed.
 class ModeRestorer {
 public:
@@ -156,6 +142,9 @@ class SettingsStartTest final : public QObject {
 private slots:
     void startsWhateverTheFile_data();
     void startsWhateverTheFile();
+    void startsWhateverHoldsTheSettingsLock_data();
+    void startsWhateverHoldsTheSettingsLock();
+    void relativeConfigHomeIsIgnored();
 };
 
 void SettingsStartTest::startsWhateverTheFile_data() {
@@ -188,9 +177,13 @@ void SettingsStartTest::startsWhateverTheFile_data() {
         "[Settings]\n" + QByteArray(8 * kLarge, 'x') + '\n', Outcome::LeavesAlone);
     row("a line that is no setting after a good one", Place::File,
         IniHolding(QStringLiteral("2020-01-01")) + "not a setting\n", Outcome::LeavesAlone);
-    row("huge value of another setting", Place::File,
-        "[General]\nnote=" + QByteArray(4 * kLarge, 'x') + "\n[Other]\nsize=3\n",
+    // Other settings are kept, in a file up to the size the store reads; a
+    // larger one is left alone, unread.
+    row("long value of another setting", Place::File,
+        "[General]\nnote=" + QByteArray(kLargestSettingsFile - 64, 'x') + "\n[Other]\nsize=3\n",
         Outcome::StoresToday);
+    row("100 MB of well-formed settings", Place::HugeFile, "note=xxxxxxxxxxxxxxxxxxxxxxxxxx\n",
+        Outcome::LeavesAlone);
     row("Duration not a date", Place::File, IniHolding(QStringLiteral("not a date")),
         Outcome::LeavesAlone);
     row("Duration 31 February", Place::File, IniHolding(QStringLiteral("2020-02-31")),
@@ -251,6 +244,16 @@ void SettingsStartTest::startsWhateverTheFile() {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(fileName));
         break;
+    case Place::HugeFile: {
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray chunk = bytes.repeated(1024 * 1024 / bytes.size());
+        for (qint64 size = 0; size < kHugeFileSize; size += chunk.size()) {
+            QCOMPARE(file.write(chunk), chunk.size());
+        }
+        break;
+    }
     case Place::Fifo:
         QVERIFY(QDir().mkpath(folder));
         QCOMPARE(::mkfifo(QFile::encodeName(fileName).constData(), 0644), 0);
@@ -297,6 +300,140 @@ void SettingsStartTest::startsWhateverTheFile() {
         QVERIFY2(after.value(setting.key()) == setting.value(), qPrintable(setting.key()));
     }
     QCOMPARE(after.size(), earlier.size() + 1);
+}
+
+void SettingsStartTest::startsWhateverHoldsTheSettingsLock_data() {
+    QTest::addColumn<Lock>("lock");
+    QTest::addColumn<bool>("reminderDue");  // else the first start, which writes
+
+    const std::pair<const char*, Lock> locks[] = {
+        {"a folder", Lock::Folder},
+        {"a dangling link", Lock::DanglingLink},
+        {"a fresh lock file Qt cannot parse", Lock::Unparsable},
+        {"a read-only stale lock file", Lock::ReadOnlyStale},
+        {"a stale lock file of another user's", Lock::OthersStale},
+    };
+    for (const auto& [name, lock] : locks) {
+        QTest::addRow("%s, first start", name) << lock << false;
+        QTest::addRow("%s, reminder due", name) << lock << true;
+    }
+}
+
+// Whatever keeps QSettings's lock from being taken, the settings are skipped
+// for the run: the hub appears within a few seconds, without the question
+// even when the reminder is due, and nothing under the configuration folder
+// changes. (Qt alone waits for ever, or for 30 s on a lock file it cannot
+// parse.)
+void SettingsStartTest::startsWhateverHoldsTheSettingsLock() {
+    QFETCH(Lock, lock);
+    QFETCH(bool, reminderDue);
+    // Permissions stop only a user other than root; see child_program.h.
+    const bool unprivileged = lock == Lock::ReadOnlyStale || lock == Lock::OthersStale;
+    if (unprivileged) {
+        const QString unavailable = test::UnprivilegedUnavailable();
+        if (!unavailable.isEmpty()) {
+            QSKIP(qPrintable(unavailable));
+        }
+    }
+    const passwd* child = ::getpwnam("nobody");
+    if (lock == Lock::OthersStale && (::geteuid() != 0 || child == nullptr)) {
+        QSKIP("needs root to make a lock file of a user other than the child's");
+    }
+
+    ChildHome home;
+    QVERIFY(home.IsValid());
+    // The child's configuration folder lies outside its home, which is
+    // handed to the child's user whole: this folder is handed over here, all
+    // but the lock file of root's.
+    const QTemporaryDir configHome;
+    QVERIFY(configHome.isValid());
+    home.configHome = configHome.path();
+    const QString folder = home.configHome + QStringLiteral("/ZelOrbit");
+    const QString lockName = folder + QStringLiteral("/ZelOrbit.ini.lock");
+    QVERIFY(QDir().mkpath(folder));
+    if (reminderDue) {
+        QFile file(folder + QStringLiteral("/ZelOrbit.ini"));
+        const QByteArray due = IniHolding(QStringLiteral("2020-01-01"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(due) == due.size());
+    }
+    if (unprivileged && ::geteuid() == 0) {
+        for (const QString& path : {home.configHome, folder}) {
+            QCOMPARE(::lchown(QFile::encodeName(path).constData(), child->pw_uid, child->pw_gid),
+                     0);
+        }
+        if (reminderDue) {
+            const QByteArray file = QFile::encodeName(folder + QStringLiteral("/ZelOrbit.ini"));
+            QCOMPARE(::lchown(file.constData(), child->pw_uid, child->pw_gid), 0);
+        }
+    }
+    const auto writeLock = [&lockName](QDateTime modified) {
+        QFile file(lockName);
+        return file.open(QIODevice::WriteOnly) && file.write("not a lock\n") == 11 &&
+               file.flush() && file.setFileTime(modified, QFileDevice::FileModificationTime);
+    };
+    const QDateTime anHourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    switch (lock) {
+    case Lock::Folder:
+        QVERIFY(QDir().mkpath(lockName));
+        break;
+    case Lock::DanglingLink:
+        QVERIFY(QFile::link(folder + QStringLiteral("/nothing"), lockName));
+        break;
+    case Lock::Unparsable:
+        QVERIFY(writeLock(QDateTime::currentDateTimeUtc()));
+        break;
+    case Lock::ReadOnlyStale:
+        QVERIFY(writeLock(anHourAgo));
+        QVERIFY(QFile::setPermissions(lockName, QFile::ReadOwner | QFile::ReadGroup |
+                                                    QFile::ReadOther));
+        if (::geteuid() == 0) {
+            QCOMPARE(::chown(QFile::encodeName(lockName).constData(), child->pw_uid,
+                             child->pw_gid),
+                     0);
+        }
+        break;
+    case Lock::OthersStale:
+        QVERIFY(writeLock(anHourAgo));  // root's, mode 0644
+        break;
+    }
+    const QStringList before = Snapshot(home.configHome);
+
+    QElapsedTimer clock;
+    clock.start();
+    ChildProgram program(home, QStringLiteral("zelorbit"),
+                         unprivileged ? RunAs::Unprivileged : RunAs::ThisUser);
+    QTRY_VERIFY_WITH_TIMEOUT(program.HubShown() || !program.IsRunning(),
+                             test::kChildStartTimeout);
+    QVERIFY2(program.HubShown(), "the program ended or hung before the hub was on screen");
+    qInfo("hub after %lld ms", clock.elapsed());
+    QCOMPARE(program.Messages(), QString());
+    QCOMPARE(Snapshot(home.configHome), before);
+}
+
+// A relative XDG_CONFIG_HOME is invalid by the XDG base directory rules: the
+// settings go to ~/.config, and nothing lands below the current folder.
+void SettingsStartTest::relativeConfigHomeIsIgnored() {
+    ChildHome home;
+    QVERIFY(home.IsValid());
+    home.environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("relcfg"));
+    const QTemporaryDir current;
+    QVERIFY(current.isValid());
+    const QString testsFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(current.path()));  // the child's too
+    const auto restore = qScopeGuard([&testsFolder] { QDir::setCurrent(testsFolder); });
+    const QString dayBefore = ReminderDateText(QDate::currentDate());
+
+    ChildProgram program(home, QStringLiteral("zelorbit"));
+    QTRY_VERIFY_WITH_TIMEOUT(program.HubShown() || !program.IsRunning(),
+                             test::kChildStartTimeout);
+    QVERIFY(program.HubShown());
+    QCOMPARE(program.Messages(), QString());
+    QCOMPARE(Snapshot(current.path()).size(), 1);  // the folder alone
+    QFile file(home.Path(QStringLiteral(".config/ZelOrbit/ZelOrbit.ini")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString stored = UnscrambleSetting(SettingsIn(file.readAll()).value(ScrambledKey()));
+    QVERIFY2(stored == dayBefore || stored == ReminderDateText(QDate::currentDate()),
+             qPrintable(stored));
 }
 
 }  // namespace zel

@@ -9,6 +9,14 @@
 // program, and lock files that name no process at all. Whatever the file
 // holds, only a live holder keeps the next copy out: copies killed at random
 // moments of their start never block the one after them.
+//
+// Whatever else stands under the lock's name in the runtime folder, the
+// copies keep one another out through a lock in the cache folder, and leave
+// it as it was; where no folder can hold a lock, every copy says so.
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -16,15 +24,22 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "child_program.h"
+#include "design_oracle.h"
+#include "file_snapshot.h"
 
 namespace zel {
 
+namespace oracle = test::oracle;
+
 using test::ChildHome;
 using test::ChildProgram;
+using test::RunAs;
+using test::Snapshot;
 
 namespace {
 
@@ -61,6 +76,51 @@ bool BackDate(const QString& path) {
                             QFileDevice::FileModificationTime);
 }
 
+// What stands under the lock's name in the runtime folder.
+enum class Odd {
+    Folder,
+    LinkToAFile,
+    DanglingLink,
+    Fifo,
+    Socket,
+    HardLinkToAFile,  // to one of the user's files
+    UnreadableFile,   // the child's own, mode 000
+    OthersFile,       // another user's, mode 0666
+};
+
+// Why no folder can hold the lock (there is no runtime folder).
+enum class NoPlace {
+    CacheFolderOthers,    // <cache>/ZelOrbit is another user's
+    CacheFolderLink,      // <cache>/ZelOrbit is a link to a private folder
+    CacheFolderOpenToAll, // <cache>/ZelOrbit has mode 0777
+    NoHome,               // neither HOME nor XDG_CACHE_HOME is set
+};
+
+const passwd* OtherUser() { return ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr; }
+
+bool GiveToOtherUser(const QString& path) {
+    const passwd* other = OtherUser();
+    return other != nullptr &&
+           ::lchown(QFile::encodeName(path).constData(), other->pw_uid, other->pw_gid) == 0;
+}
+
+bool MakeSocket(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path)) {
+        return false;
+    }
+    std::copy(name.cbegin(), name.cend(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address),
+                                             sizeof address) == 0;
+    if (socket >= 0) {
+        ::close(socket);
+    }
+    return bound;
+}
+
 }  // namespace
 
 class SingleInstanceRaceTest final : public QObject {
@@ -72,6 +132,10 @@ private slots:
     void lockFileWithoutAHolderNeverBlocks_data();
     void lockFileWithoutAHolderNeverBlocks();
     void copyKilledAtAnyMomentOfItsStartNeverBlocksTheNext();
+    void secondCopyGivesWayWhateverStandsUnderTheLocksName_data();
+    void secondCopyGivesWayWhateverStandsUnderTheLocksName();
+    void everyCopySaysSoWhereNoFolderCanHoldTheLock_data();
+    void everyCopySaysSoWhereNoFolderCanHoldTheLock();
 };
 
 void SingleInstanceRaceTest::exactlyOneOfTwoSimultaneousCopiesRuns_data() {
@@ -226,6 +290,144 @@ void SingleInstanceRaceTest::copyKilledAtAnyMomentOfItsStartNeverBlocksTheNext()
     }
     qInfo("start %lld ms; %d kills: %d before any lock file, %d beside an earlier copy's, "
           "%d after naming itself", startMs, kKills, beforeAnyLock, lockOfAnEarlierCopy, ownLock);
+}
+
+void SingleInstanceRaceTest::secondCopyGivesWayWhateverStandsUnderTheLocksName_data() {
+    QTest::addColumn<Odd>("odd");
+    QTest::newRow("a folder") << Odd::Folder;
+    QTest::newRow("a link to a file") << Odd::LinkToAFile;
+    QTest::newRow("a link to nothing") << Odd::DanglingLink;
+    QTest::newRow("a named pipe") << Odd::Fifo;
+    QTest::newRow("a socket") << Odd::Socket;
+    QTest::newRow("a hard link to a file of the user's") << Odd::HardLinkToAFile;
+    QTest::newRow("an unreadable file") << Odd::UnreadableFile;
+    QTest::newRow("a file of another user's") << Odd::OthersFile;
+}
+
+// Nothing but a regular file of the user's own with one name is used for the
+// lock, or written to: the first copy takes its lock in the cache folder
+// instead, and the second finds it there.
+void SingleInstanceRaceTest::secondCopyGivesWayWhateverStandsUnderTheLocksName() {
+    QFETCH(Odd, odd);
+    // Permissions stop only a user other than root; see child_program.h.
+    const RunAs runAs = odd == Odd::UnreadableFile ? RunAs::Unprivileged : RunAs::ThisUser;
+    if (runAs == RunAs::Unprivileged) {
+        const QString unavailable = test::UnprivilegedUnavailable();
+        if (!unavailable.isEmpty()) {
+            QSKIP(qPrintable(unavailable));
+        }
+    }
+    if (odd == Odd::OthersFile && OtherUser() == nullptr) {
+        QSKIP("needs root and the user \"nobody\" to give a file away");
+    }
+    ChildHome home;
+    QVERIFY(home.IsValid());
+    const QString name = home.LockFile();
+    const QString usersFile = home.Path(QStringLiteral("notes.txt"));
+    QVERIFY(WriteFile(usersFile, "the user's own notes\n"));
+    switch (odd) {
+    case Odd::Folder:
+        QVERIFY(QDir().mkpath(name));
+        break;
+    case Odd::LinkToAFile:
+        QVERIFY(QFile::link(usersFile, name));
+        break;
+    case Odd::DanglingLink:
+        QVERIFY(QFile::link(home.Path(QStringLiteral("nothing")), name));
+        break;
+    case Odd::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        break;
+    case Odd::Socket:
+        QVERIFY(MakeSocket(name));
+        break;
+    case Odd::HardLinkToAFile:
+        QCOMPARE(::link(QFile::encodeName(usersFile).constData(),
+                        QFile::encodeName(name).constData()),
+                 0);
+        break;
+    case Odd::UnreadableFile:
+        QVERIFY(WriteFile(name, "1\n"));
+        QVERIFY(QFile::setPermissions(name, {}));
+        break;
+    case Odd::OthersFile:
+        QVERIFY(WriteFile(name, "1\n"));
+        QCOMPARE(::chmod(QFile::encodeName(name).constData(), 0666), 0);
+        QVERIFY(GiveToOtherUser(name));
+        break;
+    }
+    const QStringList before = Snapshot(name) + Snapshot(usersFile);
+
+    ChildProgram first(home, QStringLiteral("first"), runAs);
+    QTRY_VERIFY_WITH_TIMEOUT(first.HubShown() || !first.IsRunning(), test::kChildStartTimeout);
+    QVERIFY(first.HubShown());
+    QCOMPARE(first.Messages(), QString());
+    ChildProgram second(home, QStringLiteral("second"), runAs);
+    QVERIFY(second.process().waitForFinished(test::kChildStartTimeout));
+    QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.process().exitCode(), 0);
+    QCOMPARE(second.Messages(), QString::fromLatin1(kAlreadyRunning));
+    QVERIFY(first.IsRunning());
+
+    QCOMPARE(Snapshot(name) + Snapshot(usersFile), before);
+    QFile lock(home.Path(QStringLiteral("cache/ZelOrbit/ZelOrbit.lock")));
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QCOMPARE(lock.readAll(), QByteArray::number(first.process().processId()) + '\n');
+}
+
+void SingleInstanceRaceTest::everyCopySaysSoWhereNoFolderCanHoldTheLock_data() {
+    QTest::addColumn<NoPlace>("noPlace");
+    QTest::newRow("cache folder of another user's") << NoPlace::CacheFolderOthers;
+    QTest::newRow("cache folder is a link") << NoPlace::CacheFolderLink;
+    QTest::newRow("cache folder open to all") << NoPlace::CacheFolderOpenToAll;
+    QTest::newRow("no home") << NoPlace::NoHome;
+}
+
+// No runtime folder, and no cache folder fit for the lock: nothing tells
+// whether another copy runs. Each copy says so, and runs on.
+void SingleInstanceRaceTest::everyCopySaysSoWhereNoFolderCanHoldTheLock() {
+    QFETCH(NoPlace, noPlace);
+    if (noPlace == NoPlace::CacheFolderOthers && OtherUser() == nullptr) {
+        QSKIP("needs root and the user \"nobody\" to give a folder away");
+    }
+    ChildHome home;
+    QVERIFY(home.IsValid());
+    home.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+    const QString folder = home.Path(QStringLiteral("cache/ZelOrbit"));
+    const QString elsewhere = home.Path(QStringLiteral("elsewhere"));
+    switch (noPlace) {
+    case NoPlace::CacheFolderOthers:
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(GiveToOtherUser(folder));
+        break;
+    case NoPlace::CacheFolderLink:
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner));
+        QVERIFY(QDir().mkpath(home.Path(QStringLiteral("cache"))));
+        QVERIFY(QFile::link(elsewhere, folder));
+        break;
+    case NoPlace::CacheFolderOpenToAll:
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        break;
+    case NoPlace::NoHome:
+        home.environment.insert(QStringLiteral("HOME"), QString());
+        home.environment.insert(QStringLiteral("XDG_CACHE_HOME"), QString());
+        break;
+    }
+    const QString saysSo = QStringLiteral("information: %1\n").arg(oracle::kCannotCheckForACopy);
+
+    ChildProgram first(home, QStringLiteral("first"));
+    QTRY_VERIFY_WITH_TIMEOUT(first.HubShown() || !first.IsRunning(), test::kChildStartTimeout);
+    QVERIFY(first.HubShown());
+    QCOMPARE(first.Messages(), saysSo);
+    ChildProgram second(home, QStringLiteral("second"));
+    QTRY_VERIFY_WITH_TIMEOUT(second.HubShown() || !second.IsRunning(), test::kChildStartTimeout);
+    QVERIFY(second.HubShown());
+    QCOMPARE(second.Messages(), saysSo);
+    QVERIFY(first.IsRunning());
+    QVERIFY(QDir(elsewhere).isEmpty());
 }
 
 }  // namespace zel

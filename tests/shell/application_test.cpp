@@ -66,7 +66,7 @@ private slots:
     void SecondCopyGivesWay();
     void SecondCopyShowsARealMessageBox();
     void LockIsHeldUntilTheRunEnds();
-    void RunsWithoutALockWhereNoFolderIsSafe();
+    void SaysSoAndRunsWhereNoFolderCanHoldTheLock();
     void ExitClosesEveryTopLevelWindow();
     void ExitFromAClosingStepEndsTheRunOnce();
     void ClosingTheHubLeadsToTheExitScreen();
@@ -144,8 +144,9 @@ void ApplicationTest::LockIsHeldUntilTheRunEnds() {
 }
 
 // No runtime folder, and a cache folder that others may write to: there is
-// no lock, and the copy runs rather than refuse every start.
-void ApplicationTest::RunsWithoutALockWhereNoFolderIsSafe() {
+// no lock. The copy says it cannot check for another, and runs on rather
+// than refuse every start.
+void ApplicationTest::SaysSoAndRunsWhereNoFolderCanHoldTheLock() {
     QTemporaryDir cache;
     QVERIFY(cache.isValid());
     QVERIFY(QDir(cache.path()).mkdir(QString::fromUtf8(kProgramName)));
@@ -159,11 +160,14 @@ void ApplicationTest::RunsWithoutALockWhereNoFolderIsSafe() {
         qputenv("XDG_RUNTIME_DIR", runtime);
         qunsetenv("XDG_CACHE_HOME");
     });
-    QVERIFY(InstanceLock(QString::fromUtf8(kProgramName)).FilePath().isEmpty());
+    QCOMPARE(InstanceLock(QString::fromUtf8(kProgramName)).TryClaim(),
+             InstanceLock::Claim::Unavailable);
 
     RunningApplication run;
     QVERIFY(run.Start());
-    QVERIFY(run.messages.shown.isEmpty());
+    QCOMPARE(run.messages.Texts(), QStringList{oracle::kCannotCheckForACopy});
+    QCOMPARE(run.messages.shown.first().icon, MessageBoxes::Icon::Information);
+    QVERIFY(!run.messages.shown.first().question);
     QCOMPARE(run.processEnd.ends, 0);
 }
 

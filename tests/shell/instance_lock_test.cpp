@@ -2,27 +2,37 @@
 // cache folders, and that only a live holder keeps it, whatever stands under
 // its name.
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
+#include "file_snapshot.h"
 #include "instance_lock.h"
+#include "scoped_variable.h"
 
 namespace zel {
+
+using test::ScopedVariable;
+using test::Snapshot;
 
 namespace {
 
 constexpr char kProgram[] = "ZelOrbit";
 
 enum class Runtime { Usable, Unset, Relative, Missing, OpenToGroup, OpenToAll, File, LinkToUsable,
-                     OthersOwn };
-enum class Cache { Fresh, Unset, Private, Readable, WritableByGroup, WritableByAll, Link, File,
-                   OthersOwn };
+                     OthersOwn, NoSoundLock };
+enum class Cache { Fresh, Unset, Relative, NoHome, RelativeHome, Private, Readable,
+                   WritableByGroup, WritableByAll, Link, File, OthersOwn };
 // Where the lock ends up.
 enum class Place { Runtime, Cache, Nowhere };
 
@@ -51,30 +61,8 @@ bool GiveToNobody(const QString& path) {
            ::lchown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
 }
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QString& value)
-        : name_(name), old_(qgetenv(name)), hadValue_(qEnvironmentVariableIsSet(name)) {
-        if (value.isNull()) {
-            qunsetenv(name);
-        } else {
-            qputenv(name, QFile::encodeName(value));
-        }
-    }
-    ~ScopedVariable() {
-        if (hadValue_) {
-            qputenv(name_, old_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    QByteArray old_;
-    bool hadValue_;
-};
+// What may stand under the lock file's name in the runtime folder.
+enum class Odd { Folder, Link, DanglingLink, Fifo, Socket, HardLink, OthersFile };
 
 }  // namespace
 
@@ -112,6 +100,13 @@ void InstanceLockTest::place_data() {
     QTest::newRow("no runtime folder: cache folder created") << Runtime::Unset << Cache::Fresh
                                                              << Place::Cache;
     QTest::newRow("no cache variable: ~/.cache") << Runtime::Unset << Cache::Unset << Place::Cache;
+    QTest::newRow("relative cache variable: ~/.cache") << Runtime::Unset << Cache::Relative
+                                                       << Place::Cache;
+    QTest::newRow("no cache variable and no home") << Runtime::Unset << Cache::NoHome
+                                                   << Place::Nowhere;
+    QTest::newRow("no cache variable and a relative home") << Runtime::Unset
+                                                           << Cache::RelativeHome
+                                                           << Place::Nowhere;
     QTest::newRow("relative runtime folder") << Runtime::Relative << Cache::Fresh << Place::Cache;
     QTest::newRow("missing runtime folder") << Runtime::Missing << Cache::Fresh << Place::Cache;
     QTest::newRow("runtime folder open to the group") << Runtime::OpenToGroup << Cache::Fresh
@@ -119,6 +114,11 @@ void InstanceLockTest::place_data() {
     QTest::newRow("runtime folder open to all") << Runtime::OpenToAll << Cache::Private
                                                 << Place::Cache;
     QTest::newRow("runtime folder is a file") << Runtime::File << Cache::Fresh << Place::Cache;
+    QTest::newRow("runtime folder holds no sound lock") << Runtime::NoSoundLock << Cache::Fresh
+                                                        << Place::Cache;
+    QTest::newRow("neither folder can hold a sound lock") << Runtime::NoSoundLock
+                                                          << Cache::WritableByAll
+                                                          << Place::Nowhere;
     QTest::newRow("existing cache folder others may read") << Runtime::Unset << Cache::Readable
                                                            << Place::Cache;
     QTest::newRow("cache folder the group may write to") << Runtime::Unset
@@ -174,12 +174,18 @@ void InstanceLockTest::place() {
         QVERIFY(MakeFolder(runtimeFolder, 0700));
         QVERIFY(GiveToNobody(runtimeFolder));
         break;
+    case Runtime::NoSoundLock:  // more of these in oddThingsUnderTheFilesName
+        QVERIFY(MakeFolder(runtimeFolder + QStringLiteral("/ZelOrbit.lock"), 0700));
+        QVERIFY(::chmod(QFile::encodeName(runtimeFolder).constData(), 0700) == 0);
+        break;
     }
 
     // The cache folder, and the program's folder in it.
     QString cacheHome = home_->filePath(QStringLiteral("fresh/cache"));
-    if (cache == Cache::Unset) {
+    if (cache == Cache::Unset || cache == Cache::Relative) {
         cacheHome = home_->filePath(QStringLiteral(".cache"));
+    } else if (cache == Cache::NoHome || cache == Cache::RelativeHome) {
+        cacheHome = QStringLiteral("/nowhere");
     } else if (cache != Cache::Fresh) {
         cacheHome = home_->filePath(QStringLiteral("cache"));
         QVERIFY(MakeFolder(cacheHome, 0755));
@@ -190,6 +196,9 @@ void InstanceLockTest::place() {
     switch (cache) {
     case Cache::Fresh:
     case Cache::Unset:
+    case Cache::Relative:
+    case Cache::NoHome:
+    case Cache::RelativeHome:
         break;
     case Cache::Private:
         QVERIFY(MakeFolder(folder, 0700));
@@ -216,9 +225,20 @@ void InstanceLockTest::place() {
     }
 
     const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", runtimeFolder);
+    const bool cacheUnset =
+        cache == Cache::Unset || cache == Cache::NoHome || cache == Cache::RelativeHome;
     const ScopedVariable cacheVariable("XDG_CACHE_HOME",
-                                       cache == Cache::Unset ? QString() : cacheHome);
-    const ScopedVariable homeVariable("HOME", home_->path());
+                                       cacheUnset                  ? QString()
+                                       : cache == Cache::Relative ? QStringLiteral("relative/cache")
+                                                                   : cacheHome);
+    const ScopedVariable homeVariable("HOME", cache == Cache::NoHome ? QString()
+                                              : cache == Cache::RelativeHome
+                                                  ? QStringLiteral("relative/home")
+                                                  : home_->path());
+    // Relative paths would lead below the current folder: nothing may.
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(home_->path()));
+    const auto restoreCurrent = qScopeGuard([&current] { QDir::setCurrent(current); });
     const ScopedVariable tempVariable("TMPDIR", home_->filePath(QStringLiteral("shared-tmp")));
     QVERIFY(MakeFolder(home_->filePath(QStringLiteral("shared-tmp")), 01777));
 
@@ -227,13 +247,14 @@ void InstanceLockTest::place() {
         : place == Place::Cache ? folder + QStringLiteral("/ZelOrbit.lock")
                                 : QString();
     InstanceLock lock(QString::fromLatin1(kProgram));
-    QCOMPARE(lock.FilePath(), expected);
     const InstanceLock::Claim claim = lock.TryClaim();
     QCOMPARE(claim, place == Place::Nowhere ? InstanceLock::Claim::Unavailable
                                             : InstanceLock::Claim::Held);
+    QCOMPARE(lock.FilePath(), expected);
     if (place != Place::Nowhere) {
         QVERIFY(QFile::exists(expected));
     }
+    QVERIFY(!QFileInfo::exists(home_->filePath(QStringLiteral("relative"))));
     if (cache == Cache::Fresh || cache == Cache::Unset) {
         // Made for the lock or not, the folders it creates are private.
         if (QFileInfo::exists(folder)) {
@@ -264,7 +285,8 @@ void InstanceLockTest::onlyTheHolderKeepsTheLock() {
     QCOMPARE(file.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
 
     first.Release();
-    QVERIFY(QFile::exists(second.FilePath()));  // the file stays for the next holder
+    QVERIFY(first.FilePath().isEmpty());
+    QVERIFY(QFile::exists(file.fileName()));  // the file stays for the next holder
     QCOMPARE(second.TryClaim(), InstanceLock::Claim::Held);
     QCOMPARE(first.TryClaim(), InstanceLock::Claim::HeldByAnother);
 }
@@ -290,40 +312,83 @@ void InstanceLockTest::lockIsNotPassedOnToProgramsItStarts() {
 }
 
 void InstanceLockTest::oddThingsUnderTheFilesName_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("a folder") << "folder";
-    QTest::newRow("a link to a file elsewhere") << "link";
-    QTest::newRow("a link to nothing") << "dangling link";
-    QTest::newRow("a named pipe") << "fifo";
+    QTest::addColumn<Odd>("odd");
+    QTest::newRow("a folder") << Odd::Folder;
+    QTest::newRow("a link to a file elsewhere") << Odd::Link;
+    QTest::newRow("a link to nothing") << Odd::DanglingLink;
+    QTest::newRow("a named pipe") << Odd::Fifo;
+    QTest::newRow("a socket") << Odd::Socket;
+    QTest::newRow("a hard link to a file of the user's") << Odd::HardLink;
+    QTest::newRow("a file of another user's") << Odd::OthersFile;
 }
 
-// Nothing that is not a plain file is used for the lock, nor opened through
-// a link; the copy then runs without a lock rather than wait or refuse.
+// Nothing but a sound lock file is used for the lock, nor opened through a
+// link, nor changed: the lock goes to the cache folder instead, as where
+// there is no runtime folder, and keeps a second copy out there.
 void InstanceLockTest::oddThingsUnderTheFilesName() {
-    QFETCH(QString, kind);
+    QFETCH(Odd, odd);
+    if (odd == Odd::OthersFile && Nobody() == nullptr) {
+        QSKIP("needs root and the user \"nobody\" to give a file away");
+    }
     const ScopedVariable runtime("XDG_RUNTIME_DIR", home_->filePath(QStringLiteral("runtime")));
+    const ScopedVariable cache("XDG_CACHE_HOME", home_->filePath(QStringLiteral("cache")));
     QVERIFY(MakeFolder(home_->filePath(QStringLiteral("runtime")), 0700));
     const QString name = home_->filePath(QStringLiteral("runtime/ZelOrbit.lock"));
     const QString target = home_->filePath(QStringLiteral("target"));
-    if (kind == QLatin1String("folder")) {
+    const QByteArray text = "the user's own text\n";
+    const auto makeTarget = [&target, &text] {
+        QFile file(target);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    switch (odd) {
+    case Odd::Folder:
         QVERIFY(QDir().mkpath(name));
-    } else if (kind == QLatin1String("link")) {
-        QVERIFY(MakeFile(target));
+        break;
+    case Odd::Link:
+        QVERIFY(makeTarget());
         QVERIFY(QFile::link(target, name));
-    } else if (kind == QLatin1String("dangling link")) {
+        break;
+    case Odd::DanglingLink:
         QVERIFY(QFile::link(target, name));
-    } else {
+        break;
+    case Odd::Fifo:
         QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        break;
+    case Odd::Socket: {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(socket >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(name);
+        QVERIFY(path.size() < qsizetype(sizeof address.sun_path));
+        std::copy(path.cbegin(), path.cend(), address.sun_path);
+        const int bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&address),
+                                 sizeof address);
+        ::close(socket);
+        QCOMPARE(bound, 0);
+        break;
     }
+    case Odd::HardLink:
+        QVERIFY(makeTarget());
+        QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()),
+                 0);
+        break;
+    case Odd::OthersFile:
+        QVERIFY(makeTarget());
+        QVERIFY(QFile::rename(target, name));
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadOther | QFile::WriteOther));
+        QVERIFY(GiveToNobody(name));
+        break;
+    }
+    const QStringList before = Snapshot(name) + Snapshot(target);
 
     InstanceLock lock(QString::fromLatin1(kProgram));
-    QCOMPARE(lock.TryClaim(), InstanceLock::Claim::Unavailable);
-    QVERIFY(!lock.IsHeld());
-    if (kind == QLatin1String("link")) {
-        QCOMPARE(QFileInfo(target).size(), 0);
-    } else if (kind == QLatin1String("dangling link")) {
-        QVERIFY(!QFileInfo::exists(target));
-    }
+    QCOMPARE(lock.TryClaim(), InstanceLock::Claim::Held);
+    QCOMPARE(lock.FilePath(), home_->filePath(QStringLiteral("cache/ZelOrbit/ZelOrbit.lock")));
+    InstanceLock second(QString::fromLatin1(kProgram));
+    QCOMPARE(second.TryClaim(), InstanceLock::Claim::HeldByAnother);
+    QCOMPARE(Snapshot(name) + Snapshot(target), before);
 }
 
 }  // namespace zel

@@ -1,16 +1,29 @@
 // The scrambled settings store: the scrambling itself, and the real store's
 // file as another program (or a fresh QSettings) sees it.
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "scoped_variable.h"
 #include "settings_store.h"
 
 namespace zel {
+
+using test::ScopedVariable;
+
 namespace {
+
+// What an environment variable holds.
+enum class Value { Unset, Empty, Relative, Absolute };
+
+// What stands under the name of QSettings's lock file.
+enum class Lock { Folder, Fresh, Old };
 
 QString FromCodes(const QList<int>& codes) {
     QString text;
@@ -18,6 +31,26 @@ QString FromCodes(const QList<int>& codes) {
         text += QChar(code);
     }
     return text;
+}
+
+// The peak resident set size (VmHWM) since the last ResetPeakResident, in
+// KiB; -1 if unknown.
+qint64 PeakResidentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return -1;
+    }
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return -1;
+}
+
+bool ResetPeakResident() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 QString AllCodes(int from, int to) {
@@ -54,6 +87,12 @@ private slots:
     void damageIsJudgedAsQSettingsJudgesIt_data();
     void damageIsJudgedAsQSettingsJudgesIt();
     void temporaryFolderIsNeverNeeded();
+    void settingsLock_data();
+    void settingsLock();
+    void sizeBound_data();
+    void sizeBound();
+    void configHomeByTheBaseDirectoryRules_data();
+    void configHomeByTheBaseDirectoryRules();
 
 private:
     QByteArray FileBytes() const;
@@ -310,6 +349,184 @@ void SettingsStoreTest::temporaryFolderIsNeverNeeded() {
     QVERIFY(store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-20")));
     QCOMPARE(store.Read(QStringLiteral("Duration")),
              std::optional<QString>(QStringLiteral("2024-03-20")));
+}
+
+// Where QSettings's lock cannot be taken, the store gives up after
+// kSettingsLockWait, says so on the terminal, and leaves everything alone. A
+// lock file that can be removed, left by a writer long gone, is no obstacle.
+void SettingsStoreTest::settingsLock_data() {
+    QTest::addColumn<Lock>("lock");
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("a folder under the lock's name") << Lock::Folder << true;
+    QTest::newRow("a fresh lock file that cannot be parsed") << Lock::Fresh << true;
+    QTest::newRow("an hour-old lock file left behind") << Lock::Old << false;
+}
+
+void SettingsStoreTest::settingsLock() {
+    QFETCH(Lock, lock);
+    QFETCH(bool, blocked);
+    const QByteArray settings = "[Settings]\nkey=value\n";
+    const QString lockName = IniSettingsStore::FileName() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(Folder()));
+    {
+        QFile file(IniSettingsStore::FileName());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    }
+    if (lock == Lock::Folder) {
+        QVERIFY(QDir().mkpath(lockName));
+    } else {
+        QFile file(lockName);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a lock\n") == 11 &&
+                file.flush());
+        if (lock == Lock::Old) {
+            QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+        }
+    }
+    const QRegularExpression warning(QStringLiteral("^Settings skipped for this run: %1 stays locked")
+                                         .arg(QRegularExpression::escape(lockName)));
+    const qint64 mostMs = std::chrono::milliseconds(kSettingsLockWait).count() + 2000;
+
+    IniSettingsStore store;
+    QElapsedTimer clock;
+    clock.start();
+    if (blocked) {
+        QTest::ignoreMessage(QtWarningMsg, warning);
+    }
+    QCOMPARE(store.Read(QStringLiteral("key")).has_value(), !blocked);
+    QVERIFY2(clock.restart() < mostMs, "Read waited too long");
+    if (blocked) {
+        QTest::ignoreMessage(QtWarningMsg, warning);
+    }
+    QCOMPARE(store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")), !blocked);
+    QVERIFY2(clock.elapsed() < mostMs, "Write waited too long");
+    if (blocked) {
+        QCOMPARE(FileBytes(), settings);
+        QCOMPARE(QFileInfo(lockName).isDir(), lock == Lock::Folder);
+        QVERIFY(QFileInfo::exists(lockName));
+    } else {
+        QCOMPARE(store.Read(QStringLiteral("Duration")),
+                 std::optional<QString>(QStringLiteral("2024-03-05")));
+        QVERIFY(!QFileInfo::exists(lockName));
+    }
+}
+
+// A file larger than any the program writes is damaged: it is neither read
+// whole nor written, and however large, it costs next to nothing.
+void SettingsStoreTest::sizeBound_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("sparse");  // else a well-formed INI file of that size
+    QTest::addColumn<bool>("damaged");
+
+    QTest::newRow("well-formed, at the bound") << kLargestSettingsFile << false << false;
+    QTest::newRow("well-formed, one byte beyond") << kLargestSettingsFile + 1 << false << true;
+    QTest::newRow("sparse, 2 GiB") << qint64(2) * 1024 * 1024 * 1024 << true << true;
+}
+
+void SettingsStoreTest::sizeBound() {
+    QFETCH(qint64, size);
+    QFETCH(bool, sparse);
+    QFETCH(bool, damaged);
+    constexpr qint64 kMostKiB = 4 * 1024;
+    constexpr qint64 kMostMs = 1000;
+
+    QVERIFY(QDir().mkpath(Folder()));
+    {
+        QFile file(IniSettingsStore::FileName());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (sparse) {
+            QVERIFY(file.resize(size));
+        } else {
+            // One setting whose value fills the file.
+            const QByteArray head = "[Settings]\nnote=";
+            QByteArray chunk(1024 * 1024, 'x');
+            QVERIFY(file.write(head) == head.size());
+            for (qint64 left = size - head.size() - 1; left > 0; left -= chunk.size()) {
+                chunk.truncate(qMin<qint64>(left, chunk.size()));
+                QVERIFY(file.write(chunk) == chunk.size());
+            }
+            QVERIFY(file.write("\n") == 1);
+        }
+    }
+    const QFileInfo before(IniSettingsStore::FileName());
+    QCOMPARE(before.size(), size);
+
+    QVERIFY(ResetPeakResident());
+    const qint64 residentBefore = PeakResidentKiB();
+    QElapsedTimer clock;
+    clock.start();
+    IniSettingsStore store;
+    const std::optional<QString> read = store.Read(QStringLiteral("Duration"));
+    const bool written = store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05"));
+    const qint64 ms = clock.elapsed();
+    const qint64 kib = PeakResidentKiB() - residentBefore;
+
+    QCOMPARE(!read.has_value(), damaged);
+    QCOMPARE(!written, damaged);
+    if (damaged) {
+        const QFileInfo after(IniSettingsStore::FileName());
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
+        QVERIFY2(ms < kMostMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QVERIFY2(kib < kMostKiB, qPrintable(QStringLiteral("%1 KiB").arg(kib)));
+    }
+}
+
+// A relative XDG_CONFIG_HOME, or HOME, is invalid by the XDG base directory
+// rules: it is ignored, and nothing is ever written below the current folder.
+void SettingsStoreTest::configHomeByTheBaseDirectoryRules_data() {
+    QTest::addColumn<Value>("configHome");
+    QTest::addColumn<Value>("home");
+    QTest::addColumn<QString>("expected");  // below the test's folder; empty: no store
+
+    const QString inConfigHome = QStringLiteral("config-home/ZelOrbit/ZelOrbit.ini");
+    const QString inHome = QStringLiteral("home/.config/ZelOrbit/ZelOrbit.ini");
+    QTest::newRow("absolute") << Value::Absolute << Value::Absolute << inConfigHome;
+    QTest::newRow("relative: ~/.config") << Value::Relative << Value::Absolute << inHome;
+    QTest::newRow("empty: ~/.config") << Value::Empty << Value::Absolute << inHome;
+    QTest::newRow("unset: ~/.config") << Value::Unset << Value::Absolute << inHome;
+    QTest::newRow("relative, and a relative home: no store") << Value::Relative
+                                                             << Value::Relative << QString();
+    QTest::newRow("unset, and no home: no store") << Value::Unset << Value::Unset << QString();
+}
+
+void SettingsStoreTest::configHomeByTheBaseDirectoryRules() {
+    QFETCH(Value, configHome);
+    QFETCH(Value, home);
+    QFETCH(QString, expected);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto variable = [&folder](Value value, const char* absolute, const char* relative) {
+        switch (value) {
+        case Value::Unset:
+            return QString();
+        case Value::Empty:
+            return QStringLiteral("");
+        case Value::Relative:
+            return QString::fromLatin1(relative);
+        case Value::Absolute:
+            return folder.filePath(QString::fromLatin1(absolute));
+        }
+        return QString();
+    };
+    const ScopedVariable configVariable("XDG_CONFIG_HOME",
+                                        variable(configHome, "config-home", "relcfg"));
+    const ScopedVariable homeVariable("HOME", variable(home, "home", "relhome"));
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto restore = qScopeGuard([&current] { QDir::setCurrent(current); });
+
+    const QString fileName = expected.isEmpty() ? QString() : folder.filePath(expected);
+    QCOMPARE(IniSettingsStore::FileName(), fileName);
+    IniSettingsStore store;
+    QCOMPARE(store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")),
+             !expected.isEmpty());
+    QCOMPARE(store.Read(QStringLiteral("Duration")),
+             expected.isEmpty() ? std::nullopt
+                                : std::optional<QString>(QStringLiteral("2024-03-05")));
+    for (const char* relative : {"relcfg", "relhome", "ZelOrbit"}) {
+        QVERIFY2(!QFileInfo::exists(folder.filePath(QLatin1String(relative))), relative);
+    }
 }
 
 }  // namespace zel

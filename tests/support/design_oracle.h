@@ -14,6 +14,10 @@ namespace zel::test::oracle {
 inline constexpr char kApplicationTitle[] = "Zelorion";
 inline constexpr char kApplicationCaption[] = "Zelorion v1.15";
 
+// What start-up says where no folder can hold the single-instance lock.
+inline constexpr char kCannotCheckForACopy[] =
+    "Cannot check whether the application is already running";
+
 // What the entry window says when it refuses a birth date or a typed key.
 inline constexpr char kEnterName[] = "Please Enter Your Name";
 inline constexpr char kWrongFebruaryDay[] = "Please Enter Correct Date Or Month!";
