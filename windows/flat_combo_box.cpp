@@ -6,6 +6,7 @@
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "flat_painting.h"
 
@@ -26,6 +27,23 @@ constexpr int kArrowInset = 3;
 // What a list's text needs at least, and around it, whatever its font.
 constexpr int kLeastTextHeight = 14;
 constexpr int kTextMargin = 2;
+
+// One palette of the same colours as `palette`, the same object every time.
+// The style keeps the arrows it draws in Qt's pixmap cache under keys made
+// from the palette object's identity, not its colours, and every new list
+// has a palette object of its own: each window's lists would add entries
+// that nothing ever asks for again, and since the cache's bound counts only
+// their pixels, their keys and bookkeeping would pile up for the whole run.
+// Lists of the same colours share one palette here instead, so the arrows
+// are drawn once per colour scheme and the cache holds one entry each. The
+// colours are all the style draws with, so not a pixel changes.
+const QPalette& SharedPalette(const QPalette& palette) {
+    // As many as there are colour schemes: a handful.
+    static std::vector<QPalette> shared;
+    const auto found = std::find(shared.begin(), shared.end(), palette);
+    if (found != shared.end()) return *found;
+    return shared.emplace_back(palette);
+}
 
 }  // namespace
 
@@ -81,6 +99,7 @@ void FlatComboBox::paintEvent(QPaintEvent* event) {
     const QBrush face(faceColour);
     qDrawWinButton(&painter, dropDown, shades, false, &face);
     QStyleOption arrow = option;
+    arrow.palette = SharedPalette(option.palette);
     arrow.rect = dropDown.adjusted(kArrowInset, kArrowInset, -kArrowInset, -kArrowInset);
     arrow.state = option.state & (QStyle::State_Enabled | QStyle::State_HasFocus);
     style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
