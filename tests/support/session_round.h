@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -27,6 +29,15 @@ inline long ResidentKiB() {
         }
     }
     return -1;
+}
+
+// Bytes the process's heap has handed out and not had back (mallinfo2's
+// in-use bytes, of the arenas and of the blocks mapped on their own): unlike
+// the resident size, it does not move with pages the allocator keeps or
+// returns, so it shows what a round keeps to the byte.
+inline long long HeapInUseBytes() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return static_cast<long long>(heap.uordblks + heap.hblkhd);
 }
 
 // One round with `body`; false, with the step that went wrong in `failure`.
