@@ -73,12 +73,11 @@ void FlatComboBox::showPopup() {
     QComboBox::showPopup();
 }
 
-void FlatComboBox::paintEvent(QPaintEvent* event) {
-    // Once styled for its drop-down, the style sheet paints the same.
-    if (!styleSheet().isEmpty()) {
-        QComboBox::paintEvent(event);
-        return;
-    }
+// Painted here even once the list has its style sheet for its drop-down:
+// the style sheet would paint the same pixels, but with a palette made for
+// this list alone, under which the style would cache its arrow once more for
+// every list that has dropped down.
+void FlatComboBox::paintEvent(QPaintEvent*) {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     QPainter painter(this);
