@@ -1,5 +1,6 @@
 #include "flat_combo_box.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <qdrawutil.h>
 #include <QStyle>
@@ -27,6 +28,8 @@ constexpr int kArrowInset = 3;
 // What a list's text needs at least, and around it, whatever its font.
 constexpr int kLeastTextHeight = 14;
 constexpr int kTextMargin = 2;
+// A style sheet without a rule, yet not empty.
+constexpr char kNoRules[] = "/* no rules */";
 
 // One palette of the same colours as `palette`, the same object every time.
 // The style keeps the arrows it draws in Qt's pixmap cache under keys made
@@ -69,7 +72,18 @@ QString FlatComboBox::DropDownStyleSheet() const {
 }
 
 void FlatComboBox::showPopup() {
-    if (styleSheet().isEmpty()) setStyleSheet(DropDownStyleSheet());
+    if (styleSheet().isEmpty()) {
+        // Qt's style-sheet style keeps what it works out for a control until
+        // the control goes, but for the drop-down's window and its view's
+        // viewport, which it counts as parts of the list and the view, it
+        // keeps it for the whole run: each list that dropped down would
+        // leave about a kilobyte behind. Style sheets of their own,
+        // with no rules, make them controls in their own right, forgotten
+        // when they go, and change nothing they show.
+        view()->window()->setStyleSheet(QLatin1String(kNoRules));
+        view()->viewport()->setStyleSheet(QLatin1String(kNoRules));
+        setStyleSheet(DropDownStyleSheet());
+    }
     QComboBox::showPopup();
 }
 

@@ -34,8 +34,9 @@ constexpr int kMeasuredRounds = 1000;
 #endif
 // The most the heap may grow over the measured rounds, in all: 64 bytes a
 // round. Rounds that left the style pixmap-cache entries for the lists of
-// each window grew it by some 1.4 KiB a round, and a round that kept its
-// windows would grow it by about a megabyte. The heap is compared at its
+// each window grew it by some 1.4 KiB a round, rounds that left Qt's
+// style-sheet style what it knew of a dropped-down list by about 1.1 KiB,
+// and a round that kept its windows would grow it by about a megabyte. The heap is compared at its
 // highest over a round of each body, since the bodies' rounds leave it at
 // different heights.
 constexpr long long kHeapGrowthBound = 64 * 1024;

@@ -1,7 +1,8 @@
 // One round of a long session through the real hub, as a user goes through
-// it: open a body with its option button, find a reading, go back, find
-// again and leave the reading with Exit. The in-process lifecycle test and
-// the test program's scripted session both run it.
+// it: open a body with its option button, pick a day from its list, find a
+// reading, go back, find again and leave the reading with Exit. The
+// in-process lifecycle test and the test program's scripted session both
+// run it.
 #pragma once
 
 #include <QComboBox>
@@ -61,8 +62,12 @@ inline bool RunSessionRound(HubWindow& hub, BodyId body, QString& failure) {
         return fail("the entry window did not open");
     }
     entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANN"));
+    // The day picked from its dropped-down list, as a user picks it.
     auto* day = entry->findChild<QComboBox*>(QStringLiteral("cboDate"));
+    day->showPopup();
+    QCoreApplication::processEvents();
     day->setCurrentIndex(day->findText(QStringLiteral("14")));
+    day->hidePopup();
 
     entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
     QWidget* display = hub.FindDisplayWindow(body);
