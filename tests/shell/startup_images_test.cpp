@@ -3,11 +3,18 @@
 // controls not on screen are loaded when first drawn. The first image file
 // read makes Qt load its image-format plugins, and an SVG icon its
 // icon-engine plugin; neither is in the process after the start.
+//
+// Offscreen, nothing asks for the window icon in the sizes a window system
+// wants it in; under X, Qt hands the window manager the icon in several
+// sizes as each window appears, and under Wayland the compositor may ask
+// for it. The same check therefore runs again in copies of this test on an
+// X server with a window manager and on a Wayland compositor.
 #include <QFile>
 #include <QPushButton>
 #include <QtTest>
 
 #include "running_application.h"
+#include "test_desktop.h"
 
 using namespace zel;
 using namespace zel::test;
@@ -29,6 +36,11 @@ QStringList ImagePlugins() {
     return found;
 }
 
+// The check itself, as the copies on a display server run it alone.
+constexpr char kCheck[] = "noImageIsDecoded";
+// Milliseconds a copy may take.
+constexpr int kCopyTimeoutMs = 120000;
+
 }  // namespace
 
 class StartupImagesTest final : public QObject {
@@ -36,6 +48,8 @@ class StartupImagesTest final : public QObject {
 
 private slots:
     void noImageIsDecoded();
+    void noImageIsDecodedUnderX();
+    void noImageIsDecodedUnderWayland();
 };
 
 void StartupImagesTest::noImageIsDecoded() {
@@ -53,6 +67,36 @@ void StartupImagesTest::noImageIsDecoded() {
     QVERIFY(QTest::qWaitForWindowExposed(entry->window()));
     QTest::qWait(50);
     QVERIFY2(ImagePlugins().isEmpty(), qPrintable(ImagePlugins().join(QLatin1Char(' '))));
+}
+
+void StartupImagesTest::noImageIsDecodedUnderX() {
+    XDesktop desktop(QSize(1280, 1024));
+    if (!desktop.Missing().isEmpty()) QSKIP(qPrintable(desktop.Missing()));
+    QVERIFY2(desktop.Started(), qPrintable(desktop.Problem()));
+    QString problem;
+    QVERIFY2(RunCopyOfThisTest({QString::fromLatin1(kCheck)},
+                               desktop.Environment(QStringLiteral("QT_QPA_PLATFORM"),
+                                                   QStringLiteral("xcb")),
+                               kCopyTimeoutMs, &problem),
+             qPrintable(problem));
+}
+
+void StartupImagesTest::noImageIsDecodedUnderWayland() {
+    // The compositor's socket goes into the runtime folder the test was
+    // given, where the copy looks for it.
+    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QVERIFY(!runtimeFolder.isEmpty());
+    WaylandDesktop desktop(runtimeFolder);
+    if (!desktop.Missing().isEmpty()) QSKIP(qPrintable(desktop.Missing()));
+    QVERIFY2(desktop.Started(), "weston did not start");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), desktop.Socket());
+    QString problem;
+    QVERIFY2(RunCopyOfThisTest({QString::fromLatin1(kCheck)}, environment, kCopyTimeoutMs,
+                               &problem),
+             qPrintable(problem));
 }
 
 QTEST_MAIN(StartupImagesTest)
