@@ -38,8 +38,6 @@ QStringList ImagePlugins() {
 
 // The check itself, as the copies on a display server run it alone.
 constexpr char kCheck[] = "noImageIsDecoded";
-// Milliseconds a copy may take.
-constexpr int kCopyTimeoutMs = 120000;
 
 }  // namespace
 
@@ -70,33 +68,11 @@ void StartupImagesTest::noImageIsDecoded() {
 }
 
 void StartupImagesTest::noImageIsDecodedUnderX() {
-    XDesktop desktop(QSize(1280, 1024));
-    if (!desktop.Missing().isEmpty()) QSKIP(qPrintable(desktop.Missing()));
-    QVERIFY2(desktop.Started(), qPrintable(desktop.Problem()));
-    QString problem;
-    QVERIFY2(RunCopyOfThisTest({QString::fromLatin1(kCheck)},
-                               desktop.Environment(QStringLiteral("QT_QPA_PLATFORM"),
-                                                   QStringLiteral("xcb")),
-                               kCopyTimeoutMs, &problem),
-             qPrintable(problem));
+    ZEL_CHECK(CheckCopyUnderX({QString::fromLatin1(kCheck)}));
 }
 
 void StartupImagesTest::noImageIsDecodedUnderWayland() {
-    // The compositor's socket goes into the runtime folder the test was
-    // given, where the copy looks for it.
-    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QVERIFY(!runtimeFolder.isEmpty());
-    WaylandDesktop desktop(runtimeFolder);
-    if (!desktop.Missing().isEmpty()) QSKIP(qPrintable(desktop.Missing()));
-    QVERIFY2(desktop.Started(), "weston did not start");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), desktop.Socket());
-    QString problem;
-    QVERIFY2(RunCopyOfThisTest({QString::fromLatin1(kCheck)}, environment, kCopyTimeoutMs,
-                               &problem),
-             qPrintable(problem));
+    ZEL_CHECK(CheckCopyUnderWayland({QString::fromLatin1(kCheck)}));
 }
 
 QTEST_MAIN(StartupImagesTest)
