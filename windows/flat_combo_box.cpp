@@ -77,9 +77,9 @@ void FlatComboBox::showPopup() {
         // the control goes, but for the drop-down's window and its view's
         // viewport, which it counts as parts of the list and the view, it
         // keeps it for the whole run: each list that dropped down would
-        // leave about a kilobyte behind. Style sheets of their own,
-        // with no rules, make them controls in their own right, forgotten
-        // when they go, and change nothing they show.
+        // leave about a kilobyte behind. Style sheets of their own, with no
+        // rules, make them controls in their own right, forgotten when they
+        // go, and change nothing they show.
         view()->window()->setStyleSheet(QLatin1String(kNoRules));
         view()->viewport()->setStyleSheet(QLatin1String(kNoRules));
         setStyleSheet(DropDownStyleSheet());

@@ -475,11 +475,19 @@ void EntryWindowTest::nameFilterOnComposedText() {
     QCOMPARE(host.messages.Texts(), messages);
 }
 
+namespace {
+
+// What the program puts into the name box before the user does: no name the
+// filter would let through.
+const QString kSetName = QStringLiteral("ZO\u00CB-ANN");
+
+}  // namespace
+
 // Whatever way text reaches the name box, the box takes its letters as
 // capitals and its blanks, and the filter's message says once that it left
 // the rest out. Ctrl+V is a key like Ctrl+C: the box refuses it as a control
-// character, with the message, and pastes nothing. The text goes in between
-// letters already in the box, which stay as they were.
+// character, with the message, and pastes nothing. The text goes in amid a
+// name that the program set, which stays as it was set.
 void EntryWindowTest::nameFilterOnEveryWayIn_data() {
     QTest::addColumn<WayIn>("way");
     QTest::addColumn<QString>("text");
@@ -506,7 +514,7 @@ void EntryWindowTest::nameFilterOnEveryWayIn_data() {
             const bool refused = way == WayIn::CtrlV;
             QTest::addRow("%s, %s", WayInName(way), content.name)
                 << way << content.text
-                << (refused ? QStringLiteral("MARY") : QStringLiteral("MA") + content.kept + "RY")
+                << (refused ? kSetName : kSetName.left(2) + content.kept + kSetName.mid(2))
                 << (refused ? QStringList{kOnlyLetters} : content.messages);
         }
     }
@@ -525,7 +533,7 @@ void EntryWindowTest::nameFilterOnEveryWayIn() {
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
     QTRY_COMPARE(QApplication::focusWidget(), txtName);
-    txtName->setText(QStringLiteral("MARY"));
+    txtName->setText(kSetName);
     txtName->setCursorPosition(2);
 
     ZEL_CHECK(PutIn(txtName, way, text));
