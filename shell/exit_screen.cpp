@@ -66,6 +66,14 @@ QString StyleSheet() {
              ed::kCatalogueLinkColour.StyleValue());
 }
 
+// Whether the focus moving makes the user enter or leave a field. Going to
+// another window (or a message box) and back is neither, and nor is a popup
+// such as the field's own context menu: its Paste would otherwise land after
+// the placeholder that leaving an empty field puts back.
+bool EntersOrLeaves(const QFocusEvent& event) {
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, const TwipRect& rect, const FontDesign& font) {
     widget->setObjectName(QLatin1String(name));
@@ -216,14 +224,12 @@ bool ExitScreen::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::FocusIn:
-        // Coming back from another window (or from a message box) is not
-        // entering the field.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+        if (EntersOrLeaves(*static_cast<QFocusEvent*>(event))) {
             OnFocusIn(field);
         }
         break;
     case QEvent::FocusOut:
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+        if (EntersOrLeaves(*static_cast<QFocusEvent*>(event))) {
             OnFocusOut(field);
         }
         break;

@@ -16,6 +16,7 @@
 #include "flat_line_edit.h"
 #include "display_window.h"
 #include "message_boxes.h"
+#include "name_filter.h"
 #include "sign_table.h"
 #include "validation.h"
 #include "window_frame.h"
@@ -152,6 +153,8 @@ void EntryWindow::BuildMiddle() {
     txtName_->setGeometry(kEntryNameBox.ToPixels());
     txtName_->setMaxLength(kLongestName);
     txtName_->installEventFilter(this);
+    connect(new NameFilter(*txtName_), &NameFilter::Refused, this,
+            [this](const QString& message) { ShowNameRefused(message); });
     nameCaption->setBuddy(txtName_);
 
     std::array<QLabel*, kBirthCaptions.size()> birthCaptions{};
@@ -242,16 +245,13 @@ void EntryWindow::FilterComposedText(QInputMethodEvent& event) {
 // Each typed character through the name filter: what may be inserted, in
 // capitals. A refused character shows the filter's message once.
 QString EntryWindow::FilterTypedText(const QString& text) {
-    QString accepted;
-    std::string message;
-    for (const QChar character : text) {
-        const NameKeyVerdict verdict = FilterNameKey(character.unicode());
-        if (!verdict.message.empty()) message = verdict.message;
-        if (verdict.code >= ' ') accepted.append(QChar(verdict.code));
-    }
-    if (!message.empty())
-        host_.Messages().Show(this, MessageBoxes::Icon::Information, QString::fromStdString(message));
-    return accepted;
+    const FilteredName filtered = FilterName(text);
+    if (!filtered.message.isEmpty()) ShowNameRefused(filtered.message);
+    return filtered.accepted;
+}
+
+void EntryWindow::ShowNameRefused(const QString& message) {
+    host_.Messages().Show(this, MessageBoxes::Icon::Information, message);
 }
 
 }  // namespace zel

@@ -2,7 +2,8 @@
 // birth date and the find button.
 //
 // How data moves: the user types a name (each character through the
-// engine's FilterNameKey before it reaches the box) and picks a date; Find
+// engine's FilterNameKey before it reaches the box; pasted or dropped text
+// through the same filter in the box's NameFilter) and picks a date; Find
 // reads the four texts into a BirthData, has ValidateBirthData check them
 // (a refusal becomes an information box through the host), runs FindSign,
 // turns the body's CurrentSign into a Reading with ComposeReading, writes it
@@ -40,6 +41,7 @@ private:
     bool FilterNameKeyPress(const QKeyEvent& event);
     void FilterComposedText(QInputMethodEvent& event);
     QString FilterTypedText(const QString& text);
+    void ShowNameRefused(const QString& message);
 
     const EntryDesign& design_;
     QLineEdit* txtName_ = nullptr;

@@ -1,11 +1,13 @@
 #include "flat_combo_box.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <qdrawutil.h>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "flat_painting.h"
 
@@ -26,6 +28,25 @@ constexpr int kArrowInset = 3;
 // What a list's text needs at least, and around it, whatever its font.
 constexpr int kLeastTextHeight = 14;
 constexpr int kTextMargin = 2;
+// A style sheet without a rule, yet not empty.
+constexpr char kNoRules[] = "/* no rules */";
+
+// One palette of the same colours as `palette`, the same object every time.
+// The style keeps the arrows it draws in Qt's pixmap cache under keys made
+// from the palette object's identity, not its colours, and every new list
+// has a palette object of its own: each window's lists would add entries
+// that nothing ever asks for again, and since the cache's bound counts only
+// their pixels, their keys and bookkeeping would pile up for the whole run.
+// Lists of the same colours share one palette here instead, so the arrows
+// are drawn once per colour scheme and the cache holds one entry each. The
+// colours are all the style draws with, so not a pixel changes.
+const QPalette& SharedPalette(const QPalette& palette) {
+    // As many as there are colour schemes: a handful.
+    static std::vector<QPalette> shared;
+    const auto found = std::find(shared.begin(), shared.end(), palette);
+    if (found != shared.end()) return *found;
+    return shared.emplace_back(palette);
+}
 
 }  // namespace
 
@@ -51,16 +72,26 @@ QString FlatComboBox::DropDownStyleSheet() const {
 }
 
 void FlatComboBox::showPopup() {
-    if (styleSheet().isEmpty()) setStyleSheet(DropDownStyleSheet());
+    if (styleSheet().isEmpty()) {
+        // Qt's style-sheet style keeps what it works out for a control until
+        // the control goes, but for the drop-down's window and its view's
+        // viewport, which it counts as parts of the list and the view, it
+        // keeps it for the whole run: each list that dropped down would
+        // leave about a kilobyte behind. Style sheets of their own, with no
+        // rules, make them controls in their own right, forgotten when they
+        // go, and change nothing they show.
+        view()->window()->setStyleSheet(QLatin1String(kNoRules));
+        view()->viewport()->setStyleSheet(QLatin1String(kNoRules));
+        setStyleSheet(DropDownStyleSheet());
+    }
     QComboBox::showPopup();
 }
 
-void FlatComboBox::paintEvent(QPaintEvent* event) {
-    // Once styled for its drop-down, the style sheet paints the same.
-    if (!styleSheet().isEmpty()) {
-        QComboBox::paintEvent(event);
-        return;
-    }
+// Painted here even once the list has its style sheet for its drop-down:
+// the style sheet would paint the same pixels, but with a palette made for
+// this list alone, under which the style would cache its arrow once more for
+// every list that has dropped down.
+void FlatComboBox::paintEvent(QPaintEvent*) {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     QPainter painter(this);
@@ -81,6 +112,7 @@ void FlatComboBox::paintEvent(QPaintEvent* event) {
     const QBrush face(faceColour);
     qDrawWinButton(&painter, dropDown, shades, false, &face);
     QStyleOption arrow = option;
+    arrow.palette = SharedPalette(option.palette);
     arrow.rect = dropDown.adjusted(kArrowInset, kArrowInset, -kArrowInset, -kArrowInset);
     arrow.state = option.state & (QStyle::State_Enabled | QStyle::State_HasFocus);
     style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);

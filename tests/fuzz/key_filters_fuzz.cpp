@@ -2,12 +2,14 @@
 // window and to the refer-a-friend form's fields, and checks what must hold
 // for any input:
 //   - the name box takes only what the name filter lets through (capitals
-//     and blanks) from typed and composed text, and never holds more than its
+//     and blanks), typed, composed or pasted, and never holds more than its
 //     limit;
 //   - the address fields never take a typed or composed blank, and hold at
 //     most 254 characters; the name fields 64, the message 200;
-//   - one key press or one composed text shows at most one message.
-// Pasted text is not filtered (it reaches the boxes as it is), only bounded.
+//   - one key press, one composed text or one paste shows at most one
+//     message.
+// Text pasted into the form is not filtered (it reaches the fields as it
+// is), only bounded.
 //
 // Input layout: a series of steps, each a byte that picks the field (bits
 // 0-2) and the way in (bits 3-5), then a text read as UTF-16 code units
@@ -190,8 +192,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const QString now = Text(field);
         Require(now.size() <= f.limits[index]);
-        if (pasted[index]) continue;
         if (index == 0) Require(OnlyNameCharacters(now));
+        if (pasted[index]) continue;
         if (index == 2 || index == 5) Require(!now.contains(u' '));
     }
     return 0;

@@ -4,7 +4,6 @@
 // not grown.
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPixmapCache>
 #include <QTest>
 
 #include "body_design.h"
@@ -24,20 +23,14 @@ namespace {
 // sheets, icons) have what a round needs.
 constexpr int kWarmUpRounds = 24;
 constexpr int kMeasuredRounds = 200;
-// Qt's pixmap cache is bounded (10 MiB by default) and every new icon fills
-// it with renderings under keys of its own, a few KiB a round, until the
-// bound is reached after a thousand rounds or so. Held to this size, it is
-// full after a few rounds of the warm-up and stays full: what it holds no
-// longer grows, and what grows is what the rounds keep.
-constexpr int kPixmapCacheKiB = 64;
 // How much the resident size may grow over the measured rounds. The windows
 // of one round hold about a megabyte while they are open, so a round that
-// left them behind would blow this at once. What grows without anything of
-// ours being kept: Qt 6.4 itself keeps a few hundred bytes for every
-// subwindow and every style-sheeted combo box it has seen (about 3 KiB a
-// round here, some 700 KiB over the measured rounds; a program of Qt's
-// widgets alone, with no code of ours, grows the same way), and pages the
-// allocator holds on to as freed memory fragments.
+// left them behind would blow this at once, and drawings the style cached
+// anew for each window's lists grew it by 700 KiB. What grows without
+// anything being kept: Qt's caches still filling after the short warm-up
+// (some 60 KiB here), and pages the allocator holds on to as freed memory
+// fragments. The child-process session (long_session_test.cpp) holds the
+// heap itself to a much tighter bound.
 constexpr long kResidentSlackKiB = 2048;
 
 struct Census {
@@ -75,7 +68,6 @@ private:
 void LifecycleTest::initTestCase() {
     test::QuietOffscreenNotices();
     Application::ConfigureProcess();
-    QPixmapCache::setCacheLimit(kPixmapCacheKiB);
     QVERIFY(run_.Start());
 }
 

@@ -2,13 +2,15 @@
 // the shipped program has (its pixmap cache too): the test program runs
 // round after round of open, Find, Back, Find and Exit through the real
 // windows, then ends the run through the hub and the exit screen. After a
-// warm-up the resident size grows by no more than Qt's own bookkeeping, and
-// the run ends cleanly (under AddressSanitizer, with the leak check of the
-// whole run at its end).
+// warm-up the heap stays where it was, and the run ends cleanly (under
+// AddressSanitizer, with the leak check of the whole run at its end).
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
 #include "child_program.h"
+#include "bodies.h"
 
 namespace zel {
 
@@ -19,22 +21,42 @@ namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
 // Each round takes several times as long; the leak check at the end is the
-// point here, and the resident size says nothing under the sanitizer.
+// point here, and neither the heap nor the resident size says anything under
+// the sanitizer, whose allocator is not the C library's.
 constexpr int kWarmUpRounds = 20;
 constexpr int kMeasuredRounds = 40;
 #else
-// Long enough for the pixmap cache to be full: from then on it holds what it
-// holds, and the rounds keep only what Qt 6.4 itself keeps for every
-// style-sheeted combo box and subwindow it has seen (some 1.5 KiB a round).
-constexpr int kWarmUpRounds = 400;
-constexpr int kMeasuredRounds = 600;
+// Long enough for Qt's caches (fonts, glyphs, icons, the style's drawings)
+// to hold what a round of every body needs: the heap levels off after some
+// fifty rounds.
+constexpr int kWarmUpRounds = 120;
+constexpr int kMeasuredRounds = 1000;
 #endif
-// The most the resident size may grow over the measured rounds: 2.5 KiB a
-// round. Renderings kept for every closed window, as a pixmap cache of Qt's
-// default size keeps them, grow it by 4 KiB a round; a round that kept its
-// windows, by about a megabyte.
-constexpr long kGrowthBoundKiB = 1536;
+// The most the heap may grow over the measured rounds, in all: 64 bytes a
+// round. Rounds that left the style pixmap-cache entries for the lists of
+// each window grew it by some 1.4 KiB a round, rounds that left Qt's
+// style-sheet style what it knew of a dropped-down list by about 1.1 KiB,
+// and a round that kept its windows would grow it by about a megabyte. The heap is compared at its
+// highest over a round of each body, since the bodies' rounds leave it at
+// different heights.
+constexpr long long kHeapGrowthBound = 64 * 1024;
+// The most the resident size may grow over the measured rounds.
+constexpr long kResidentGrowthBoundKiB = 1536;
 constexpr int kSessionTimeoutMs = 240000;
+
+// What the report says after a round.
+struct RoundFigures {
+    long residentKiB;
+    long long heapBytes;
+};
+
+// The highest heap of the kBodyCount rounds that end with round `last`.
+long long HighestHeap(const QMap<int, RoundFigures>& rounds, int last) {
+    long long highest = 0;
+    for (int round = last - kBodyCount + 1; round <= last; ++round)
+        highest = std::max(highest, rounds.value(round).heapBytes);
+    return highest;
+}
 
 }  // namespace
 
@@ -42,10 +64,10 @@ class LongSessionTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void residentSizeLevelsOffAndTheRunEndsCleanly();
+    void heapStaysFlatAndTheRunEndsCleanly();
 };
 
-void LongSessionTest::residentSizeLevelsOffAndTheRunEndsCleanly() {
+void LongSessionTest::heapStaysFlatAndTheRunEndsCleanly() {
     ChildHome home;
     QVERIFY(home.IsValid());
     const QString report = home.Path(QStringLiteral("session.report"));
@@ -61,27 +83,32 @@ void LongSessionTest::residentSizeLevelsOffAndTheRunEndsCleanly() {
 
     QFile file(report);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QMap<int, long> residentKiB;
+    QMap<int, RoundFigures> rounds;
     QString last;
     while (!file.atEnd()) {
         last = QString::fromUtf8(file.readLine()).trimmed();
         const QStringList fields = last.split(u' ');
-        if (fields.size() == 3 && fields[0] == QLatin1String("round")) {
-            residentKiB.insert(fields[1].toInt(), fields[2].toLong());
+        if (fields.size() == 4 && fields[0] == QLatin1String("round")) {
+            rounds.insert(fields[1].toInt(), {fields[2].toLong(), fields[3].toLongLong()});
         }
     }
     QCOMPARE(last, QStringLiteral("done"));
-    QCOMPARE(residentKiB.size(), kWarmUpRounds + kMeasuredRounds);
+    QCOMPARE(rounds.size(), kWarmUpRounds + kMeasuredRounds);
 
-    const long warm = residentKiB.value(kWarmUpRounds - 1);
-    const long end = residentKiB.value(kWarmUpRounds + kMeasuredRounds - 1);
-    qInfo("resident size %ld KiB after %d rounds, %ld KiB after %d more: %+ld KiB", warm,
-          kWarmUpRounds, end, kMeasuredRounds, end - warm);
+    const int warmRound = kWarmUpRounds - 1;
+    const int endRound = kWarmUpRounds + kMeasuredRounds - 1;
+    const long residentGrowth =
+        rounds.value(endRound).residentKiB - rounds.value(warmRound).residentKiB;
+    const long long heapGrowth = HighestHeap(rounds, endRound) - HighestHeap(rounds, warmRound);
+    qInfo("after %d rounds and %d more: heap %+lld bytes, resident size %+ld KiB", kWarmUpRounds,
+          kMeasuredRounds, heapGrowth, residentGrowth);
 #if defined(__SANITIZE_ADDRESS__)
-    QSKIP("resident size is not comparable under AddressSanitizer");
+    QSKIP("neither the heap nor the resident size is comparable under AddressSanitizer");
 #endif
-    QVERIFY2(end - warm < kGrowthBoundKiB,
-             qPrintable(QStringLiteral("grew by %1 KiB").arg(end - warm)));
+    QVERIFY2(heapGrowth < kHeapGrowthBound,
+             qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(heapGrowth)));
+    QVERIFY2(residentGrowth < kResidentGrowthBoundKiB,
+             qPrintable(QStringLiteral("the resident size grew by %1 KiB").arg(residentGrowth)));
 }
 
 }  // namespace zel

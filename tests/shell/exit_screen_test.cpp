@@ -18,6 +18,8 @@
 #include "exit_screen.h"
 #include "design_oracle.h"
 #include "recording_seams.h"
+#include "test_desktop.h"
+#include "ways_in.h"
 
 namespace oracle = zel::test::oracle;
 
@@ -25,6 +27,7 @@ namespace zel {
 
 using test::RecordingMessageBoxes;
 using test::RecordingUrlOpener;
+using test::WayIn;
 
 namespace {
 
@@ -131,6 +134,9 @@ private slots:
     void hiddenMessageFieldIsOutOfTheKeyboardsReach();
     void oversizedTextIsCut_data();
     void oversizedTextIsCut();
+    void boundsOnEveryWayIn_data();
+    void boundsOnEveryWayIn();
+    void boundsOnEveryWayInUnderX();
     void fullFieldsAreSentWhole();
 
     void submission_data();
@@ -426,6 +432,50 @@ void ExitScreenTest::oversizedTextIsCut() {
     QTest::keyClick(screen.Child(field), Qt::Key_Return);
     QCOMPARE(screen.Text(field), text.left(limit));
     QVERIFY(screen.messages.shown.isEmpty());
+}
+
+// Every field keeps at most its limit however the text comes in, and only
+// a typed or composed blank is refused in an address, as designed: pasted
+// and dropped blanks stay. Ctrl+V pastes here.
+void ExitScreenTest::boundsOnEveryWayIn_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<WayIn>("way");
+
+    for (const QString& field : kFieldNames) {
+        for (const WayIn way : test::kAllWaysIn) {
+            QTest::addRow("%s, %s", qPrintable(field), test::WayInName(way)) << field << way;
+        }
+    }
+}
+
+void ExitScreenTest::boundsOnEveryWayIn() {
+    QFETCH(QString, field);
+    QFETCH(WayIn, way);
+    if (const QString unavailable = test::WayInUnavailable(way); !unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    // Longer than any field takes, with blanks all along.
+    const QString text = QStringLiteral("ann lee ").repeated(40);
+    const bool typed = way == WayIn::Typed || way == WayIn::Composed;
+    const bool address = field.contains(QLatin1String("Email"));
+
+    Screen screen;
+    QVERIFY(screen.Show());
+    QWidget* box = screen.Child(field);
+    box->setFocus(Qt::MouseFocusReason);
+    // The untouched message keeps its placeholder: it is more than that.
+    screen.SetText(field, QString());
+
+    ZEL_CHECK(test::PutIn(box, way, text));
+    const QString expected = typed && address ? QString(text).remove(u' ') : text;
+    QCOMPARE(screen.Text(field), expected.left(kFieldLimits.value(field)));
+    QCOMPARE(screen.messages.Texts(),
+             typed && address ? QStringList{oracle::kBlankInAddress} : QStringList{});
+}
+
+// The same under X, where the middle button pastes the selection and the
+// clipboard is the X server's.
+void ExitScreenTest::boundsOnEveryWayInUnderX() {
+    ZEL_CHECK(test::CheckCopyUnderX({QStringLiteral("boundsOnEveryWayIn")}));
 }
 
 // Every field filled to its limit with characters that take the most room

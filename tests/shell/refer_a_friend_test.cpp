@@ -89,6 +89,8 @@ void ReferAFriendTest::missingValue_data() {
     row("message placeholder", {F::Message}, {"Your Message"}, oracle::kEnterYourMessage);
     row("untouched message passes", {F::Message}, {"Your Message\r\n"}, "");
     row("message of a line break is no blank", {F::Message}, {"\r\n"}, "");
+    row("message checked before friend's name", {F::Message, F::FriendName}, {"", ""},
+        oracle::kEnterYourMessage);
     row("friend's name empty", {F::FriendName, F::FriendEmail}, {"", ""},
         oracle::kEnterFriendsName);
     row("friend's e-mail placeholder", {F::FriendEmail}, {"Friend's Email Address"},

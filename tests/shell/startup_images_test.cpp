@@ -3,11 +3,18 @@
 // controls not on screen are loaded when first drawn. The first image file
 // read makes Qt load its image-format plugins, and an SVG icon its
 // icon-engine plugin; neither is in the process after the start.
+//
+// Offscreen, nothing asks for the window icon in the sizes a window system
+// wants it in; under X, Qt hands the window manager the icon in several
+// sizes as each window appears, and under Wayland the compositor may ask
+// for it. The same check therefore runs again in copies of this test on an
+// X server with a window manager and on a Wayland compositor.
 #include <QFile>
 #include <QPushButton>
 #include <QtTest>
 
 #include "running_application.h"
+#include "test_desktop.h"
 
 using namespace zel;
 using namespace zel::test;
@@ -29,6 +36,9 @@ QStringList ImagePlugins() {
     return found;
 }
 
+// The check itself, as the copies on a display server run it alone.
+constexpr char kCheck[] = "noImageIsDecoded";
+
 }  // namespace
 
 class StartupImagesTest final : public QObject {
@@ -36,6 +46,8 @@ class StartupImagesTest final : public QObject {
 
 private slots:
     void noImageIsDecoded();
+    void noImageIsDecodedUnderX();
+    void noImageIsDecodedUnderWayland();
 };
 
 void StartupImagesTest::noImageIsDecoded() {
@@ -53,6 +65,14 @@ void StartupImagesTest::noImageIsDecoded() {
     QVERIFY(QTest::qWaitForWindowExposed(entry->window()));
     QTest::qWait(50);
     QVERIFY2(ImagePlugins().isEmpty(), qPrintable(ImagePlugins().join(QLatin1Char(' '))));
+}
+
+void StartupImagesTest::noImageIsDecodedUnderX() {
+    ZEL_CHECK(CheckCopyUnderX({QString::fromLatin1(kCheck)}));
+}
+
+void StartupImagesTest::noImageIsDecodedUnderWayland() {
+    ZEL_CHECK(CheckCopyUnderWayland({QString::fromLatin1(kCheck)}));
 }
 
 QTEST_MAIN(StartupImagesTest)

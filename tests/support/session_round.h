@@ -1,7 +1,8 @@
 // One round of a long session through the real hub, as a user goes through
-// it: open a body with its option button, find a reading, go back, find
-// again and leave the reading with Exit. The in-process lifecycle test and
-// the test program's scripted session both run it.
+// it: open a body with its option button, pick a day from its list, find a
+// reading, go back, find again and leave the reading with Exit. The
+// in-process lifecycle test and the test program's scripted session both
+// run it.
 #pragma once
 
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+
+#include <malloc.h>
 
 #include <fstream>
 #include <string>
@@ -27,6 +30,15 @@ inline long ResidentKiB() {
         }
     }
     return -1;
+}
+
+// Bytes the process's heap has handed out and not had back (mallinfo2's
+// in-use bytes, of the arenas and of the blocks mapped on their own): unlike
+// the resident size, it does not move with pages the allocator keeps or
+// returns, so it shows what a round keeps to the byte.
+inline long long HeapInUseBytes() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return static_cast<long long>(heap.uordblks + heap.hblkhd);
 }
 
 // One round with `body`; false, with the step that went wrong in `failure`.
@@ -50,8 +62,12 @@ inline bool RunSessionRound(HubWindow& hub, BodyId body, QString& failure) {
         return fail("the entry window did not open");
     }
     entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANN"));
+    // The day picked from its dropped-down list, as a user picks it.
     auto* day = entry->findChild<QComboBox*>(QStringLiteral("cboDate"));
+    day->showPopup();
+    QCoreApplication::processEvents();
     day->setCurrentIndex(day->findText(QStringLiteral("14")));
+    day->hidePopup();
 
     entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
     QWidget* display = hub.FindDisplayWindow(body);

@@ -19,6 +19,8 @@
 
 #include <cstdio>
 
+#include "checks.h"
+
 namespace zel::test {
 
 // Milliseconds a server may take to come up (a loaded machine is slow).
@@ -196,5 +198,49 @@ private:
     QProcess compositor_;
     bool started_ = false;
 };
+
+// Milliseconds a copy of a test on a display server may take.
+constexpr int kCopyTimeoutMs = 120000;
+
+// Runs `arguments` (one test function of this test, say) once more, in a
+// copy of this test on the xcb platform, on an X server with a window manager
+// of its own. Skips the test where the machine has no such server, and fails
+// it when the copy fails. Run it through ZEL_CHECK.
+inline bool CheckCopyUnderX(const QStringList& arguments) {
+    XDesktop desktop(QSize(1280, 1024));
+    if (!desktop.Missing().isEmpty()) {
+        QTest::qSkip(qPrintable(desktop.Missing()), __FILE__, __LINE__);
+        return false;
+    }
+    ZEL_VERIFY2(desktop.Started(), qPrintable(desktop.Problem()));
+    QString problem;
+    ZEL_VERIFY2(RunCopyOfThisTest(arguments,
+                                  desktop.Environment(QStringLiteral("QT_QPA_PLATFORM"),
+                                                      QStringLiteral("xcb")),
+                                  kCopyTimeoutMs, &problem),
+                qPrintable(problem));
+    return true;
+}
+
+// The same on the wayland platform, under a Wayland compositor of its own
+// whose socket lies in this test's runtime folder (XDG_RUNTIME_DIR).
+inline bool CheckCopyUnderWayland(const QStringList& arguments) {
+    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    ZEL_VERIFY2(!runtimeFolder.isEmpty(), "the test has no runtime folder");
+    WaylandDesktop desktop(runtimeFolder);
+    if (!desktop.Missing().isEmpty()) {
+        QTest::qSkip(qPrintable(desktop.Missing()), __FILE__, __LINE__);
+        return false;
+    }
+    ZEL_VERIFY2(desktop.Started(), "weston did not start");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), desktop.Socket());
+    QString problem;
+    ZEL_VERIFY2(RunCopyOfThisTest(arguments, environment, kCopyTimeoutMs, &problem),
+                qPrintable(problem));
+    return true;
+}
 
 }  // namespace zel::test

@@ -55,7 +55,8 @@ void RunSession(Application& application, int rounds, const QString& reportPath)
     QString failure = hub == nullptr ? QStringLiteral("no hub") : QString();
     for (int round = 0; failure.isEmpty() && round < rounds; ++round) {
         if (RunSessionRound(*hub, kAllBodies[round % kBodyCount], failure)) {
-            out << "round " << round << ' ' << ResidentKiB() << Qt::endl;
+            out << "round " << round << ' ' << ResidentKiB() << ' ' << HeapInUseBytes()
+                << Qt::endl;
         } else {
             failure = QStringLiteral("round %1: %2").arg(round).arg(failure);
         }

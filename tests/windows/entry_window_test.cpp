@@ -15,7 +15,9 @@
 #include "sign_table.h"
 #include "design_oracle.h"
 #include "per_body.h"
+#include "test_desktop.h"
 #include "window_test_support.h"
+#include "ways_in.h"
 
 using namespace zel;
 using namespace zel::test;
@@ -90,6 +92,9 @@ private slots:
     void nameFilterLeavesEditingKeys();
     void nameFilterOnComposedText_data();
     void nameFilterOnComposedText();
+    void nameFilterOnEveryWayIn_data();
+    void nameFilterOnEveryWayIn();
+    void nameFilterOnEveryWayInUnderX();
     void enterAndEscape_data();
     void enterAndEscape();
     void findRefusals_data();
@@ -516,6 +521,79 @@ void EntryWindowTest::nameFilterOnComposedText() {
 
     QCOMPARE(txtName->text(), after);
     QCOMPARE(host.messages.Texts(), messages);
+}
+
+namespace {
+
+// What the program puts into the name box before the user does: no name the
+// filter would let through.
+const QString kSetName = QStringLiteral("ZO\u00CB-ANN");
+
+}  // namespace
+
+// Whatever way text reaches the name box, the box takes its letters as
+// capitals and its blanks, and the filter's message says once that it left
+// the rest out. Ctrl+V is a key like Ctrl+C: the box refuses it as a control
+// character, with the message, and pastes nothing. The text goes in amid a
+// name that the program set, which stays as it was set.
+void EntryWindowTest::nameFilterOnEveryWayIn_data() {
+    QTest::addColumn<WayIn>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("messages");
+
+    struct Content {
+        const char* name;
+        QString text;
+        QString kept;
+        QStringList messages;
+    };
+    const QList<Content> contents = {
+        {"small letters and a blank", QStringLiteral("ann lee"), QStringLiteral("ANN LEE"), {}},
+        {"digits and punctuation", QStringLiteral("ann-1 lee."), QStringLiteral("ANN LEE"),
+         {kOnlyLetters}},
+        {"other scripts", QStringLiteral("Zo\u00EB \u540D\u524D"), QStringLiteral("ZO "),
+         {kOnlyLetters}},
+        {"a line break and a tab", QStringLiteral("ann\nlee\t"), QStringLiteral("ANNLEE"),
+         {kOnlyLetters}},
+    };
+    for (const WayIn way : kAllWaysIn) {
+        for (const Content& content : contents) {
+            const bool refused = way == WayIn::CtrlV;
+            QTest::addRow("%s, %s", WayInName(way), content.name)
+                << way << content.text
+                << (refused ? kSetName : kSetName.left(2) + content.kept + kSetName.mid(2))
+                << (refused ? QStringList{kOnlyLetters} : content.messages);
+        }
+    }
+}
+
+void EntryWindowTest::nameFilterOnEveryWayIn() {
+    QFETCH(WayIn, way);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(QStringList, messages);
+    if (const QString unavailable = WayInUnavailable(way); !unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Sedna);
+    QVERIFY(entry);
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    txtName->setText(kSetName);
+    txtName->setCursorPosition(2);
+
+    ZEL_CHECK(PutIn(txtName, way, text));
+    QCOMPARE(txtName->text(), after);
+    QCOMPARE(host.messages.Texts(), messages);
+    QVERIFY(entry->isVisible());
+}
+
+// The same under X, where the middle button pastes the selection and the
+// clipboard is the X server's.
+void EntryWindowTest::nameFilterOnEveryWayInUnderX() {
+    ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterOnEveryWayIn")}));
 }
 
 // Exit is the default and the cancel button; only on the find button does

@@ -51,6 +51,10 @@ QString ListOracleRule(const QColor& field, const QColor& text) {
 
 enum class Focus { None, Mouse, Keyboard };
 
+// What of a list is pictured: the closed list, its drop-down view, or the
+// list closed again after it dropped down once.
+enum class Shown { Closed, DroppedDown, ClosedAgain };
+
 // The number of pixels in which two renderings differ; both are kept in
 // the temporary folder when they do.
 int DifferingPixels(const QImage& got, const QImage& expected, const QString& name) {
@@ -81,6 +85,7 @@ void SetFocus(QWidget* control, Focus focus) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Focus)
+Q_DECLARE_METATYPE(Shown)
 
 class FlatControlsTest : public QObject {
     Q_OBJECT
@@ -220,7 +225,7 @@ void FlatControlsTest::listLooksAsStyled_data() {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<int>("current");
     QTest::addColumn<Focus>("focus");
-    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<Shown>("shown");
 
     const QColor blue(0x3EBDEE);
     const QColor maroon(0x800000);
@@ -232,24 +237,30 @@ void FlatControlsTest::listLooksAsStyled_data() {
     const QStringList days{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("14")};
     const QStringList months{QStringLiteral("January"), QStringLiteral("February"),
                              QStringLiteral("September")};
-    QTest::newRow("days, at rest") << blue << maroon << small << 60 << days << 0 << Focus::None << false;
+    const Shown closed = Shown::Closed;
+    QTest::newRow("days, at rest") << blue << maroon << small << 60 << days << 0 << Focus::None
+                                   << closed;
     QTest::newRow("months, at rest")
-        << pink << pureBlue << small << 100 << months << 1 << Focus::None << false;
+        << pink << pureBlue << small << 100 << months << 1 << Focus::None << closed;
     QTest::newRow("months, focused") << pink << pureBlue << small << 100 << months << 2 << Focus::Mouse
-                                     << false;
+                                     << closed;
     QTest::newRow("months, focused by keyboard")
-        << blue << maroon << small << 100 << months << 2 << Focus::Keyboard << false;
+        << blue << maroon << small << 100 << months << 2 << Focus::Keyboard << closed;
     QTest::newRow("text wider than the list")
-        << blue << maroon << large << 60 << months << 2 << Focus::None << false;
+        << blue << maroon << large << 60 << months << 2 << Focus::None << closed;
     QTest::newRow("plain font") << pink << pureBlue << plain << 100 << months << 0 << Focus::None
-                                << false;
+                                << closed;
     QTest::newRow("days, dropped down")
-        << blue << maroon << small << 60 << days << 2 << Focus::Mouse << true;
+        << blue << maroon << small << 60 << days << 2 << Focus::Mouse << Shown::DroppedDown;
     QTest::newRow("months, dropped down by keyboard")
-        << pink << pureBlue << small << 100 << months << 1 << Focus::Keyboard << true;
+        << pink << pureBlue << small << 100 << months << 1 << Focus::Keyboard << Shown::DroppedDown;
+    QTest::newRow("days, closed again after dropping down")
+        << blue << maroon << small << 60 << days << 2 << Focus::Mouse << Shown::ClosedAgain;
+    QTest::newRow("months, closed again, at rest")
+        << pink << pureBlue << small << 100 << months << 1 << Focus::None << Shown::ClosedAgain;
 }
 
-// The closed list, or its drop-down view when it is dropped down; and the
+// The closed list, its drop-down view, or the list closed again; and the
 // list as high as the rule made it.
 void FlatControlsTest::listLooksAsStyled() {
     QFETCH(QColor, field);
@@ -259,7 +270,7 @@ void FlatControlsTest::listLooksAsStyled() {
     QFETCH(QStringList, items);
     QFETCH(int, current);
     QFETCH(Focus, focus);
-    QFETCH(bool, dropped);
+    QFETCH(Shown, shown);
 
     QWidget window;
     auto* oracle = new QComboBox(&window);
@@ -282,13 +293,18 @@ void FlatControlsTest::listLooksAsStyled() {
 
     const auto render = [&](QComboBox* list) {
         SetFocus(list, focus);
-        if (!dropped) return Picture(list);
+        if (shown == Shown::Closed) return Picture(list);
         list->showPopup();
         QWidget* popup = list->view()->window();
         QImage image;
-        if (QTest::qWaitForWindowExposed(popup))
+        if (QTest::qWaitForWindowExposed(popup) && shown == Shown::DroppedDown)
             image = Picture(popup);
         list->hidePopup();
+        if (shown == Shown::ClosedAgain) {
+            // Closing the drop-down gives the list the focus.
+            SetFocus(list, focus);
+            image = Picture(list);
+        }
         return image;
     };
     const QImage expected = render(oracle);
