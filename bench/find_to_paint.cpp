@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "hub_window.h"
+#include "shell/hub/hub_window.h"
 #include "quiet_run.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "sign_table.h"
-#include "validation.h"
+#include "engine/sign_table.h"
+#include "engine/validation.h"
 
 namespace zel {
 namespace {

@@ -6,10 +6,10 @@
 #include <QObject>
 #include <QWidget>
 
-#include "application.h"
-#include "message_boxes.h"
-#include "page_launcher.h"
-#include "process_end.h"
+#include "shell/application.h"
+#include "windows/kit/message_boxes.h"
+#include "shell/services/page_launcher.h"
+#include "shell/services/process_end.h"
 
 namespace zel::bench {
 

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <valgrind/callgrind.h>
 
-#include "hub_window.h"
+#include "shell/hub/hub_window.h"
 #include "quiet_run.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "vocabulary.h"
+#include "engine/vocabulary.h"
 
 namespace zel {
 

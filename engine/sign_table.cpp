@@ -1,4 +1,4 @@
-#include "sign_table.h"
+#include "engine/sign_table.h"
 
 namespace zel {
 namespace {

@@ -17,7 +17,7 @@
 #include <span>
 #include <string>
 
-#include "vocabulary.h"
+#include "engine/vocabulary.h"
 
 namespace zel {
 

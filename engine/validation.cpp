@@ -1,4 +1,4 @@
-#include "validation.h"
+#include "engine/validation.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "vocabulary.h"
+#include "engine/vocabulary.h"
 
 namespace zel {
 

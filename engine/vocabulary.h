@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "bodies.h"
+#include "engine/bodies.h"
 
 namespace zel {
 

@@ -1,21 +1,21 @@
-#include "application.h"
+#include "shell/application.h"
 
 #include <QApplication>
 #include <QPixmapCache>
 #include <QScreen>
 
-#include "about_window.h"
-#include "app_identity.h"
-#include "application_style.h"
-#include "exit_screen.h"
-#include "design_types.h"
-#include "guard.h"
-#include "hub_window.h"
-#include "icons.h"
-#include "message_boxes.h"
-#include "process_end.h"
-#include "site.h"
-#include "update_reminder.h"
+#include "shell/about/about_window.h"
+#include "windows/kit/app_identity.h"
+#include "windows/kit/application_style.h"
+#include "shell/exit_screen/exit_screen.h"
+#include "windows/kit/design_types.h"
+#include "windows/kit/guard.h"
+#include "shell/hub/hub_window.h"
+#include "windows/icons.h"
+#include "windows/kit/message_boxes.h"
+#include "shell/services/process_end.h"
+#include "shell/services/site.h"
+#include "shell/services/update_reminder.h"
 
 namespace zel {
 
@@ -91,7 +91,7 @@ void Application::StartApplication() {
 }
 
 // The lock lives as long as this copy runs, and the kernel lets it go when
-// the process ends, however it ends (see instance_lock.h).
+// the process ends, however it ends (see services/instance_lock.h).
 InstanceLock::Claim Application::ClaimSingleInstance() {
     instanceLock_ = std::make_unique<InstanceLock>(QString::fromUtf8(kProgramName));
     return instanceLock_->TryClaim();

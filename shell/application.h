@@ -6,7 +6,7 @@
 //                      ExitApplication. Where no folder can hold the lock,
 //                      it says that it cannot check, and goes on. Then it
 //                      runs the update reminder and shows the hub.
-//   the hub            opens the body windows (see hub_window.h). When it is
+//   the hub            opens the body windows (see hub/hub_window.h). When it is
 //                      closed it first closes them, then runs HubClosingStep,
 //                      which shows the exit screen in its place.
 //   the exit screen    created once, hidden, by the first body window or by
@@ -27,9 +27,9 @@
 #include <QPointer>
 #include <QString>
 
-#include "instance_lock.h"
-#include "page_launcher.h"
-#include "window_host.h"
+#include "shell/services/instance_lock.h"
+#include "shell/services/page_launcher.h"
+#include "windows/window_host.h"
 
 namespace zel {
 
@@ -53,7 +53,7 @@ public:
 
     static constexpr char kAlreadyRunningText[] = "Application is already running";
     // Where no folder can hold a sound single-instance lock (see
-    // instance_lock.h), nothing shows whether another copy runs.
+    // services/instance_lock.h), nothing shows whether another copy runs.
     static constexpr char kCannotCheckText[] =
         "Cannot check whether the application is already running";
     // The size of Qt's cache of drawn pictures (see ConfigureProcess).

@@ -1,5 +1,5 @@
 // ZelOrbit, the Zelorion desktop program. It takes no command-line options:
 // arguments are ignored, Qt's own included.
-#include "program.h"
+#include "shell/program.h"
 
 int main(int argc, char* argv[]) { return zel::RunProgram(argc, argv); }

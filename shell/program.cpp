@@ -1,13 +1,13 @@
-#include "program.h"
+#include "shell/program.h"
 
 #include <QApplication>
 
-#include "application.h"
-#include "message_boxes.h"
-#include "page_launcher.h"
-#include "process_end.h"
-#include "settings_store.h"
-#include "update_reminder.h"
+#include "shell/application.h"
+#include "windows/kit/message_boxes.h"
+#include "shell/services/page_launcher.h"
+#include "shell/services/process_end.h"
+#include "shell/services/settings_store.h"
+#include "shell/services/update_reminder.h"
 
 namespace zel {
 

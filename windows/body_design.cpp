@@ -1,9 +1,9 @@
-#include "body_design.h"
+#include "windows/body_design.h"
 
 #include <array>
 #include <cstddef>
 
-#include "design_texts.h"
+#include "windows/design_texts.h"
 
 namespace zel {
 namespace {

@@ -14,9 +14,9 @@
 #include <QString>
 #include <optional>
 
-#include "design_types.h"
-#include "vocabulary.h"
-#include "web_page.h"
+#include "windows/kit/design_types.h"
+#include "engine/vocabulary.h"
+#include "windows/kit/web_page.h"
 
 namespace zel {
 

@@ -1,4 +1,4 @@
-#include "body_window.h"
+#include "windows/body_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -7,15 +7,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "access_keys.h"
-#include "catalogue.h"
-#include "design_texts.h"
-#include "design_widgets.h"
-#include "flat_button.h"
-#include "icons.h"
-#include "link_label.h"
-#include "window_frame.h"
-#include "window_host.h"
+#include "windows/kit/access_keys.h"
+#include "engine/catalogue.h"
+#include "windows/design_texts.h"
+#include "windows/kit/design_widgets.h"
+#include "windows/help_menus.h"
+#include "windows/kit/flat_button.h"
+#include "windows/icons.h"
+#include "windows/kit/link_label.h"
+#include "windows/kit/window_frame.h"
+#include "windows/window_host.h"
 
 namespace zel {
 namespace {

@@ -6,15 +6,15 @@
 // design's colours whatever the desktop's; Exit as the default and cancel button; the hub's
 // home panel shown again when the window closes; and access keys that open
 // this window's menus and press this window's buttons rather than the hub's
-// (see access_keys.h). The derived windows add their File menu items and
+// (see windows/kit/access_keys.h). The derived windows add their File menu items and
 // their middle.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
-#include "body_design.h"
-#include "vocabulary.h"
+#include "windows/body_design.h"
+#include "engine/vocabulary.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "cached_svg_icon_engine.h"
+#include "windows/cached_svg_icon_engine.h"
 
 #include <QImage>
 #include <QPainter>

@@ -11,7 +11,7 @@
 #include <QIconEngine>
 #include <QPixmap>
 
-#include "prerendered_icons.h"
+#include "windows/prerendered_icons.h"
 
 namespace zel {
 

@@ -1,17 +1,17 @@
-#include "display_window.h"
+#include "windows/display_window.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
-#include "bordered_panel.h"
-#include "captioned_panel.h"
-#include "catalogue.h"
-#include "design_widgets.h"
-#include "flat_button.h"
-#include "window_frame.h"
-#include "window_host.h"
+#include "windows/kit/bordered_panel.h"
+#include "windows/kit/captioned_panel.h"
+#include "engine/catalogue.h"
+#include "windows/kit/design_widgets.h"
+#include "windows/kit/flat_button.h"
+#include "windows/kit/window_frame.h"
+#include "windows/window_host.h"
 
 namespace zel {
 namespace {

@@ -9,8 +9,8 @@
 
 #include <QPointer>
 
-#include "body_design.h"
-#include "body_window.h"
+#include "windows/body_design.h"
+#include "windows/body_window.h"
 
 class QLabel;
 class QPushButton;

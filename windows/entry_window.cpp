@@ -1,4 +1,4 @@
-#include "entry_window.h"
+#include "windows/entry_window.h"
 
 #include <array>
 
@@ -9,18 +9,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "catalogue.h"
-#include "design_widgets.h"
-#include "flat_button.h"
-#include "flat_combo_box.h"
-#include "flat_line_edit.h"
-#include "display_window.h"
-#include "message_boxes.h"
-#include "name_filter.h"
-#include "sign_table.h"
-#include "validation.h"
-#include "window_frame.h"
-#include "window_host.h"
+#include "engine/catalogue.h"
+#include "windows/kit/design_widgets.h"
+#include "windows/kit/flat_button.h"
+#include "windows/kit/flat_combo_box.h"
+#include "windows/kit/flat_line_edit.h"
+#include "windows/display_window.h"
+#include "windows/kit/message_boxes.h"
+#include "windows/name_filter.h"
+#include "engine/sign_table.h"
+#include "engine/validation.h"
+#include "windows/kit/window_frame.h"
+#include "windows/window_host.h"
 
 namespace zel {
 namespace {

@@ -13,8 +13,8 @@
 // again. Links and the Help menu open pages through the host.
 #pragma once
 
-#include "body_design.h"
-#include "body_window.h"
+#include "windows/body_design.h"
+#include "windows/body_window.h"
 
 class QComboBox;
 class QInputMethodEvent;

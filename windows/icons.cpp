@@ -1,11 +1,11 @@
-#include "icons.h"
+#include "windows/icons.h"
 
 #include <array>
 
-#include "cached_svg_icon_engine.h"
-#include "design_types.h"
-#include "icon_files.h"
-#include "prerendered_icons.h"
+#include "windows/cached_svg_icon_engine.h"
+#include "windows/kit/design_types.h"
+#include "windows/icon_files.h"
+#include "windows/prerendered_icons.h"
 
 namespace zel {
 namespace {

@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QString>
 
-#include "vocabulary.h"
+#include "engine/vocabulary.h"
 
 namespace zel {
 

@@ -1,10 +1,10 @@
-#include "name_filter.h"
+#include "windows/name_filter.h"
 
 #include <QLineEdit>
 #include <algorithm>
 #include <utility>
 
-#include "validation.h"
+#include "engine/validation.h"
 
 namespace zel {
 

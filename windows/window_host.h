@@ -2,7 +2,7 @@
 // implemented by the shell, so the body windows know nothing of the hub.
 #pragma once
 
-#include "web_page.h"
+#include "windows/kit/web_page.h"
 
 class QWidget;
 

@@ -12,7 +12,7 @@
 // In months marked "published row set aside" the ephemeris stands
 // instead of a published row that contradicts it; the report says why.
 // To regenerate: cmake --build <build folder> --target regenerate-sign-tables
-#include "sign_table.h"
+#include "engine/sign_table.h"
 
 namespace zel {
 namespace {

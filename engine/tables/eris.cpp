@@ -1,6 +1,6 @@
 // Eris: Pisces until it crosses into Aries in 1922, back and forth until it
 // settles there in January 1927.
-#include "sign_table.h"
+#include "engine/sign_table.h"
 
 namespace zel {
 namespace {

@@ -10,7 +10,7 @@
 // tools/signtablegen/anchored-rows.txt, even where the ephemeris
 // differs; docs/sign-tables-report.md lists those days.
 // To regenerate: cmake --build <build folder> --target regenerate-sign-tables
-#include "sign_table.h"
+#include "engine/sign_table.h"
 
 namespace zel {
 namespace {

@@ -1,6 +1,6 @@
 // Quaoar: Leo, Virgo, Libra, Scorpio, Sagittarius and Capricorn, each entered
 // after a year or three of crossing its boundary back and forth.
-#include "sign_table.h"
+#include "engine/sign_table.h"
 
 namespace zel {
 namespace {

@@ -1,6 +1,6 @@
 // Sedna: Aries until 1965, Taurus from 1968 after three years of crossing,
 // and Gemini from 2024.
-#include "sign_table.h"
+#include "engine/sign_table.h"
 
 namespace zel {
 namespace {

@@ -27,13 +27,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "application.h"
-#include "design_types.h"
-#include "hub_window.h"
-#include "message_boxes.h"
-#include "page_launcher.h"
-#include "process_end.h"
-#include "vocabulary.h"
+#include "shell/application.h"
+#include "windows/kit/design_types.h"
+#include "shell/hub/hub_window.h"
+#include "windows/kit/message_boxes.h"
+#include "shell/services/page_launcher.h"
+#include "shell/services/process_end.h"
+#include "engine/vocabulary.h"
 
 namespace {
 

@@ -34,12 +34,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "body_design.h"
+#include "windows/body_design.h"
 #include "design_oracle.h"
-#include "link_label.h"
+#include "windows/kit/link_label.h"
 #include "running_application.h"
 #include "test_desktop.h"
-#include "twips.h"
+#include "windows/kit/twips.h"
 
 namespace zel {
 

@@ -20,9 +20,9 @@
 
 #include <vector>
 
-#include "body_design.h"
+#include "windows/body_design.h"
 #include "child_program.h"
-#include "exit_screen.h"
+#include "shell/exit_screen/exit_screen.h"
 #include "running_application.h"
 #include "test_desktop.h"
 

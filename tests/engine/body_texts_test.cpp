@@ -2,7 +2,7 @@
 // desktop entry, the AppStream description, the package's summary and
 // description, and the README. Each is held against the registry, so that a
 // body added to it or taken from it cannot leave them telling of the old set.
-#include "bodies.h"
+#include "engine/bodies.h"
 
 #include <gtest/gtest.h>
 

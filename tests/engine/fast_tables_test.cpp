@@ -2,7 +2,7 @@
 // and Vesta, the shape every one of a fast table's 996 month rules must have,
 // and a check of every 7th day against the ephemeris data the generator
 // wrote.
-#include "sign_table.h"
+#include "engine/sign_table.h"
 
 #include <gtest/gtest.h>
 

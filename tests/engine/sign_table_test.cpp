@@ -1,5 +1,5 @@
-#include "sign_table.h"
-#include "validation.h"
+#include "engine/sign_table.h"
+#include "engine/validation.h"
 
 #include <gtest/gtest.h>
 

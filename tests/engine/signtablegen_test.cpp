@@ -1,10 +1,10 @@
 // The sign-table generator without the ephemeris: how it writes a month's
 // days as a rule, how it reads the anchored rows, and how it lays them over
 // made-up longitudes.
-#include "anchored_rows.h"
-#include "fast_table.h"
-#include "month_rule.h"
-#include "writers.h"
+#include "tools/signtablegen/anchored_rows.h"
+#include "tools/signtablegen/fast_table.h"
+#include "tools/signtablegen/month_rule.h"
+#include "tools/signtablegen/writers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vocabulary.h"
+#include "engine/vocabulary.h"
 
 #include <gtest/gtest.h>
 

@@ -17,9 +17,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "catalogue.h"
-#include "sign_table.h"
-#include "validation.h"
+#include "engine/catalogue.h"
+#include "engine/sign_table.h"
+#include "engine/validation.h"
 
 namespace zel {
 namespace {

@@ -29,12 +29,12 @@
 #include <cstring>
 #include <memory>
 
-#include "entry_window.h"
-#include "exit_screen.h"
-#include "message_boxes.h"
-#include "page_launcher.h"
-#include "validation.h"
-#include "window_host.h"
+#include "windows/entry_window.h"
+#include "shell/exit_screen/exit_screen.h"
+#include "windows/kit/message_boxes.h"
+#include "shell/services/page_launcher.h"
+#include "engine/validation.h"
+#include "windows/window_host.h"
 
 namespace zel {
 namespace {

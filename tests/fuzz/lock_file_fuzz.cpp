@@ -23,7 +23,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "instance_lock.h"
+#include "shell/services/instance_lock.h"
 
 namespace zel {
 namespace {

@@ -23,8 +23,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "settings_store.h"
-#include "update_reminder.h"
+#include "shell/services/settings_store.h"
+#include "shell/services/update_reminder.h"
 
 namespace zel {
 namespace {

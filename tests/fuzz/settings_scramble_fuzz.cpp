@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "settings_store.h"
+#include "shell/services/settings_store.h"
 
 namespace zel {
 namespace {

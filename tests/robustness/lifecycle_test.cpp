@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
-#include "body_design.h"
+#include "windows/body_design.h"
 #include "running_application.h"
 #include "session_round.h"
 

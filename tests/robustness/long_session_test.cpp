@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "child_program.h"
-#include "bodies.h"
+#include "engine/bodies.h"
 
 namespace zel {
 

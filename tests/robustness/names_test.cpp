@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "body_design.h"
+#include "windows/body_design.h"
 #include "design_oracle.h"
 #include "running_application.h"
 

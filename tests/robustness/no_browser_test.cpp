@@ -17,7 +17,7 @@
 
 #include <cstdio>
 
-#include "page_launcher.h"
+#include "shell/services/page_launcher.h"
 #include "running_application.h"
 
 namespace zel {

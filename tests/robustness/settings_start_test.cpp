@@ -19,8 +19,8 @@
 
 #include "child_program.h"
 #include "file_snapshot.h"
-#include "settings_store.h"
-#include "update_reminder.h"
+#include "shell/services/settings_store.h"
+#include "shell/services/update_reminder.h"
 
 namespace zel {
 

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "about_window.h"
-#include "app_identity.h"
+#include "shell/about/about_window.h"
+#include "windows/kit/app_identity.h"
 #include "design_oracle.h"
 #include "recording_seams.h"
 

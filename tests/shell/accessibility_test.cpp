@@ -8,16 +8,16 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "about_window.h"
-#include "body_design.h"
-#include "catalogue.h"
-#include "display_window.h"
-#include "exit_screen.h"
-#include "link_label.h"
-#include "page_launcher.h"
-#include "refer_a_friend.h"
+#include "shell/about/about_window.h"
+#include "windows/body_design.h"
+#include "engine/catalogue.h"
+#include "windows/display_window.h"
+#include "shell/exit_screen/exit_screen.h"
+#include "windows/kit/link_label.h"
+#include "shell/services/page_launcher.h"
+#include "shell/exit_screen/refer_a_friend.h"
 #include "running_application.h"
-#include "sign_table.h"
+#include "engine/sign_table.h"
 
 namespace zel {
 

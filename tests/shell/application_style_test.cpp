@@ -4,7 +4,7 @@
 #include <QStyleFactory>
 #include <QtTest>
 
-#include "application_style.h"
+#include "windows/kit/application_style.h"
 
 using namespace zel;
 

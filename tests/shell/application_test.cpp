@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app_identity.h"
+#include "windows/kit/app_identity.h"
 #include "design_oracle.h"
-#include "exit_screen.h"
-#include "instance_lock.h"
+#include "shell/exit_screen/exit_screen.h"
+#include "shell/services/instance_lock.h"
 #include "message_box_answerer.h"
 #include "running_application.h"
 

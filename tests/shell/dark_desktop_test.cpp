@@ -23,10 +23,10 @@
 #include <cmath>
 #include <vector>
 
-#include "about_window.h"
-#include "body_design.h"
-#include "exit_screen.h"
-#include "page_launcher.h"
+#include "shell/about/about_window.h"
+#include "windows/body_design.h"
+#include "shell/exit_screen/exit_screen.h"
+#include "shell/services/page_launcher.h"
 #include "running_application.h"
 
 namespace zel {

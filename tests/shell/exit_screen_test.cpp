@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "exit_screen.h"
+#include "shell/exit_screen/exit_screen.h"
 #include "design_oracle.h"
 #include "recording_seams.h"
 #include "test_desktop.h"

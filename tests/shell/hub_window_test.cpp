@@ -11,12 +11,12 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app_identity.h"
-#include "body_design.h"
+#include "windows/kit/app_identity.h"
+#include "windows/body_design.h"
 #include "design_oracle.h"
-#include "icons.h"
+#include "windows/icons.h"
 #include "running_application.h"
-#include "twips.h"
+#include "windows/kit/twips.h"
 
 namespace zel {
 

@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "file_snapshot.h"
-#include "instance_lock.h"
+#include "shell/services/instance_lock.h"
 #include "scoped_variable.h"
 
 namespace zel {

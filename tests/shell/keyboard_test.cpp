@@ -15,9 +15,9 @@
 #include <functional>
 #include <optional>
 
-#include "body_design.h"
-#include "catalogue.h"
-#include "exit_screen.h"
+#include "windows/body_design.h"
+#include "engine/catalogue.h"
+#include "shell/exit_screen/exit_screen.h"
 #include "design_oracle.h"
 #include "running_application.h"
 

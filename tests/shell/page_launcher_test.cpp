@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "page_launcher.h"
+#include "shell/services/page_launcher.h"
 
 namespace zel {
 namespace {

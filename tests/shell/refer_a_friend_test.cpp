@@ -6,7 +6,7 @@
 
 #include "design_oracle.h"
 #include "recording_seams.h"
-#include "refer_a_friend.h"
+#include "shell/exit_screen/refer_a_friend.h"
 
 namespace oracle = zel::test::oracle;
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "child_program.h"
-#include "settings_store.h"
+#include "shell/services/settings_store.h"
 
 namespace zel {
 

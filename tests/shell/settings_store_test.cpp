@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "scoped_variable.h"
-#include "settings_store.h"
+#include "shell/services/settings_store.h"
 
 namespace zel {
 

@@ -15,13 +15,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app_identity.h"
-#include "body_design.h"
+#include "windows/kit/app_identity.h"
+#include "windows/body_design.h"
 #include "design_oracle.h"
-#include "exit_screen.h"
-#include "instance_lock.h"
+#include "shell/exit_screen/exit_screen.h"
+#include "shell/services/instance_lock.h"
 #include "running_application.h"
-#include "update_reminder.h"
+#include "shell/services/update_reminder.h"
 
 namespace oracle = zel::test::oracle;
 

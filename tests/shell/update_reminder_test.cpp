@@ -8,8 +8,8 @@
 #include "design_oracle.h"
 #include "message_box_answerer.h"
 #include "recording_seams.h"
-#include "settings_store.h"
-#include "update_reminder.h"
+#include "shell/services/settings_store.h"
+#include "shell/services/update_reminder.h"
 
 namespace oracle = zel::test::oracle;
 

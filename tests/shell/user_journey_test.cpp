@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "body_design.h"
-#include "catalogue.h"
+#include "windows/body_design.h"
+#include "engine/catalogue.h"
 #include "design_oracle.h"
-#include "exit_screen.h"
+#include "shell/exit_screen/exit_screen.h"
 #include "running_application.h"
 
 namespace zel {

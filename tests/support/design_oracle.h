@@ -5,7 +5,7 @@
 #pragma once
 
 #include "per_body.h"
-#include "vocabulary.h"
+#include "engine/vocabulary.h"
 
 namespace zel::test::oracle {
 

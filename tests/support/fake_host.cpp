@@ -2,7 +2,7 @@
 
 #include <QMdiSubWindow>
 
-#include "design_types.h"
+#include "windows/kit/design_types.h"
 
 namespace zel {
 

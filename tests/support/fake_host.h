@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "recording_message_boxes.h"
-#include "window_host.h"
+#include "windows/window_host.h"
 
 namespace zel {
 

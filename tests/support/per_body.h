@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "bodies.h"
+#include "engine/bodies.h"
 
 namespace zel::test {
 

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "message_boxes.h"
+#include "windows/kit/message_boxes.h"
 
 namespace zel::test {
 

@@ -9,11 +9,11 @@
 
 #include <optional>
 
-#include "page_launcher.h"
-#include "process_end.h"
+#include "shell/services/page_launcher.h"
+#include "shell/services/process_end.h"
 #include "recording_message_boxes.h"
-#include "settings_store.h"
-#include "update_reminder.h"
+#include "shell/services/settings_store.h"
+#include "shell/services/update_reminder.h"
 
 namespace zel::test {
 

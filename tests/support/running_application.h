@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "application.h"
-#include "body_design.h"
-#include "hub_window.h"
+#include "shell/application.h"
+#include "windows/body_design.h"
+#include "shell/hub/hub_window.h"
 #include "recording_seams.h"
 
 namespace zel::test {

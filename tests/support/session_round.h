@@ -16,7 +16,7 @@
 #include <fstream>
 #include <string>
 
-#include "hub_window.h"
+#include "shell/hub/hub_window.h"
 
 namespace zel::test {
 

@@ -7,8 +7,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "catalogue.h"
-#include "icons.h"
+#include "engine/catalogue.h"
+#include "windows/icons.h"
 
 namespace zel::test {
 QString ControlText(QWidget* widget) {

@@ -5,8 +5,8 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
-#include "body_design.h"
-#include "icons.h"
+#include "windows/body_design.h"
+#include "windows/icons.h"
 #include "per_body.h"
 #include "window_test_support.h"
 

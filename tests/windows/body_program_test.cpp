@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "catalogue.h"
+#include "engine/catalogue.h"
 #include "design_oracle.h"
-#include "display_window.h"
+#include "windows/display_window.h"
 #include "message_box_answerer.h"
-#include "message_boxes.h"
+#include "windows/kit/message_boxes.h"
 #include "window_test_support.h"
 
 using namespace zel;

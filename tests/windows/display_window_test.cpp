@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <array>
 
-#include "catalogue.h"
-#include "display_window.h"
+#include "engine/catalogue.h"
+#include "windows/display_window.h"
 #include "design_oracle.h"
 #include "per_body.h"
 #include "window_test_support.h"

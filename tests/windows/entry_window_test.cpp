@@ -11,8 +11,8 @@
 #include <QtTest>
 #include <array>
 
-#include "catalogue.h"
-#include "sign_table.h"
+#include "engine/catalogue.h"
+#include "engine/sign_table.h"
 #include "design_oracle.h"
 #include "per_body.h"
 #include "test_desktop.h"

@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "design_types.h"
-#include "design_widgets.h"
-#include "flat_button.h"
-#include "flat_combo_box.h"
-#include "flat_line_edit.h"
+#include "windows/kit/design_types.h"
+#include "windows/kit/design_widgets.h"
+#include "windows/kit/flat_button.h"
+#include "windows/kit/flat_combo_box.h"
+#include "windows/kit/flat_line_edit.h"
 
 using namespace zel;
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <stdexcept>
 
-#include "design_widgets.h"
+#include "windows/help_menus.h"
 #include "fake_host.h"
-#include "guard.h"
+#include "windows/kit/guard.h"
 
 using namespace zel;
 
@@ -66,7 +66,7 @@ void GuardTest::aFailedMenuItemIsLoggedByName() {
     QVERIFY(online);
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                           "^Ignored a failure of mnuOnline at \\S*design_widgets\\.cpp:\\d+ "
+                                           "^Ignored a failure of mnuOnline at \\S*help_menus\\.cpp:\\d+ "
                                            "in .*: xdg-open is missing$")));
     online->trigger();
     QCOMPARE(host.openedPages, QStringList{"help-web-page"});

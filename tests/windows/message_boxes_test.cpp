@@ -4,7 +4,7 @@
 
 #include "design_oracle.h"
 #include "message_box_answerer.h"
-#include "message_boxes.h"
+#include "windows/kit/message_boxes.h"
 #include "window_test_support.h"
 
 Q_DECLARE_METATYPE(zel::MessageBoxes::Icon)

@@ -1,6 +1,6 @@
 // Renders the program's SVG icons at the pixel sizes its windows ask for at
 // start-up, at build time, into C++ tables of premultiplied ARGB32 pixels
-// that the windows library compiles in (see prerendered_icons.h). Each image
+// that the windows library compiles in (see windows/prerendered_icons.h). Each image
 // is drawn exactly as Qt's SVG icon engine draws it, so a window shows the
 // same pixels either way; the SVG stays the source of every other size.
 //
@@ -52,7 +52,7 @@ bool Write(const QString& path, const std::vector<Icon>& icons) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     QTextStream out(&file);
     out << "// Made at build time by icon_prerender from the SVG icons. Not edited by hand.\n"
-           "#include \"prerendered_icons.h\"\n\n"
+           "#include \"windows/prerendered_icons.h\"\n\n"
            "#include <array>\n#include <cstdint>\n\n"
            "namespace zel {\nnamespace {\n\n";
     for (const Icon& icon : icons)

@@ -1,4 +1,4 @@
-#include "anchored_rows.h"
+#include "tools/signtablegen/anchored_rows.h"
 
 #include <charconv>
 #include <stdexcept>

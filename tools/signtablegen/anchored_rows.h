@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar.h"
-#include "month_rule.h"
+#include "tools/signtablegen/calendar.h"
+#include "tools/signtablegen/month_rule.h"
 
 namespace zel::gen {
 

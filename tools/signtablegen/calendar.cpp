@@ -1,4 +1,4 @@
-#include "calendar.h"
+#include "tools/signtablegen/calendar.h"
 
 namespace zel::gen {
 namespace {

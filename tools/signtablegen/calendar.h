@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "bodies.h"
+#include "engine/bodies.h"
 
 namespace zel::gen {
 

@@ -1,4 +1,4 @@
-#include "ephemeris.h"
+#include "tools/signtablegen/ephemeris.h"
 
 #include <array>
 #include <stdexcept>

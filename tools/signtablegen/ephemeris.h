@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calendar.h"
+#include "tools/signtablegen/calendar.h"
 
 namespace zel::gen {
 

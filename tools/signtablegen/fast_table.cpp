@@ -1,4 +1,4 @@
-#include "fast_table.h"
+#include "tools/signtablegen/fast_table.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "anchored_rows.h"
-#include "calendar.h"
-#include "month_rule.h"
+#include "tools/signtablegen/anchored_rows.h"
+#include "tools/signtablegen/calendar.h"
+#include "tools/signtablegen/month_rule.h"
 
 namespace zel::gen {
 

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "anchored_rows.h"
-#include "ephemeris.h"
-#include "fast_table.h"
-#include "writers.h"
+#include "tools/signtablegen/anchored_rows.h"
+#include "tools/signtablegen/ephemeris.h"
+#include "tools/signtablegen/fast_table.h"
+#include "tools/signtablegen/writers.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "month_rule.h"
+#include "tools/signtablegen/month_rule.h"
 
 #include <stdexcept>
 
-#include "calendar.h"
+#include "tools/signtablegen/calendar.h"
 
 namespace zel::gen {
 

@@ -1,4 +1,4 @@
-#include "writers.h"
+#include "tools/signtablegen/writers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -195,7 +195,7 @@ void WriteTableSource(std::ostream& out, const FastTable& table) {
         out << "// In months marked \"published row set aside\" the ephemeris stands\n"
             << "// instead of a published row that contradicts it; the report says why.\n";
     out << "// To regenerate: cmake --build <build folder> --target regenerate-sign-tables\n";
-    out << "#include \"sign_table.h\"\n\nnamespace zel {\nnamespace {\nusing enum ZodiacSign;\n\n";
+    out << "#include \"engine/sign_table.h\"\n\nnamespace zel {\nnamespace {\nusing enum ZodiacSign;\n\n";
 
     std::size_t column = 0;
     for (const MonthRule& rule : table.months) column = std::max(column, TableNotation(rule).size() + 2);

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "anchored_rows.h"
-#include "fast_table.h"
+#include "tools/signtablegen/anchored_rows.h"
+#include "tools/signtablegen/fast_table.h"
 
 namespace zel::gen {
 

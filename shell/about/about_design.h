@@ -1,0 +1,63 @@
+// The design of the about window frmAbout: controls, texts and colours, in
+// twips exactly as designed. The shell's about window builds itself from it.
+#pragma once
+
+#include <array>
+
+#include "windows/design_texts.h"
+#include "windows/kit/design_types.h"
+#include "windows/kit/web_page.h"
+
+namespace zel::about_design {
+
+inline constexpr TwipSize kClientArea{6810, 3870};
+inline constexpr DesignColour kBackground = Rgb(0x000000);
+inline constexpr TwipRect kIcon{120, 120, 480, 480};  // Picture1
+
+// The labels, white on the black background. Their texts: the application
+// caption, kDescription and kFullBrandOffer.
+struct Label {
+    const char* name;
+    TwipRect rect;
+    FontDesign font;
+};
+inline constexpr Label kVersionLabel{"Label2", {840, 240, 3090, 240}, {kLargerPoints, true}};
+inline constexpr Label kDescriptionLabel{"Label1", {240, 960, 6465, 855}, {kSmallPoints}};
+inline constexpr Label kOfferLabel{"Label3", {240, 2280, 6105, 675}, {kSmallPoints, true}};
+inline constexpr DesignColour kTextColour = Rgb(0xFFFFFF);
+
+inline constexpr char kDescription[] =
+    "Zelorion is a collection of programs which relate the placement of asteroids in signs on "
+    "the general personality of an individual. This consists of different asteroids like "
+    "Chiron, Juno, Vesta, Eros & Ceres. "
+    "Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.";
+
+struct Link {
+    const char* name;
+    TwipRect rect;
+    const char* text;
+    WebPage page;
+};
+inline constexpr std::array kLinks = {
+    Link{.name = "lblHomePage", .rect = {2640, 1920, 4050, 195},
+         .text = "Click here to visit Starloom", .page = WebPage::HomePage},
+    // Under the full-branding offer, so it leads there and not to co-branding.
+    Link{.name = "lblCoBrand", .rect = {4320, 2880, 2355, 195}, .text = kFullBrandCall,
+         .page = WebPage::FullyBranded},
+};
+inline constexpr FontDesign kLinkFont{kSmallPoints, false, true};
+inline constexpr DesignColour kLinkColour = Rgb(0x00FFFF);
+
+// Line1 runs from (0, kLineTop) to (kLineRight, kLineTop).
+inline constexpr int kLineTop = 3240;
+inline constexpr int kLineRight = 6900;
+inline constexpr int kLinePixels = 2;
+inline constexpr DesignColour kLineColour = Rgb(0xE0E0E0);
+
+// cmdOK, the default and the cancel button.
+inline constexpr TwipRect kOkButton{5400, 3360, 1260, 345};
+inline constexpr char kOkCaption[] = "&OK";
+inline constexpr FontDesign kOkFont{kSmallPoints, true};
+inline constexpr DesignColour kOkFace = kGreyButtonFace;
+
+}  // namespace zel::about_design

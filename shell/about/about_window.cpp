@@ -1,0 +1,96 @@
+#include "shell/about/about_window.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "shell/about/about_design.h"
+#include "windows/kit/app_identity.h"
+#include "windows/design_texts.h"
+#include "windows/kit/design_widgets.h"
+#include "windows/icons.h"
+#include "windows/kit/link_label.h"
+#include "shell/services/page_launcher.h"
+
+namespace zel {
+
+namespace {
+
+namespace ad = about_design;
+
+// The window's one style sheet, from the design's colours. The OK button's
+// edge and pressed face are shades of its grey.
+QString StyleSheet() {
+    return QStringLiteral(
+               "#frmAbout { background-color: %1; }"
+               "#Label1, #Label2, #Label3 { color: %2; background: transparent; }"
+               "#lblHomePage, #lblCoBrand { color: %3; background: transparent; }"
+               "#Line1 { background-color: %4; border: none; }"
+               "#cmdOK { background-color: %5; color: %6; border: 1px solid #808080; }"
+               "#cmdOK:focus { border: 1px solid %6; }"
+               "#cmdOK:pressed { background-color: #a8a8a8; }")
+        .arg(ad::kBackground.StyleValue(), ad::kTextColour.StyleValue(),
+             ad::kLinkColour.StyleValue(), ad::kLineColour.StyleValue(), ad::kOkFace.StyleValue(),
+             kButtonText.StyleValue());
+}
+
+QLabel* AddText(QWidget* parent, const ad::Label& design, const QString& text) {
+    return AddTextBlock(parent, QLatin1String(design.name), text, DesignFont(design.font),
+                        design.rect, Qt::AlignLeft | Qt::AlignTop);
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QLatin1String(kApplicationCaption));
+    setWindowIcon(ApplicationIcon());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedSize(ad::kClientArea.ToPixels());
+    setStyleSheet(StyleSheet());
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(ad::kIcon.ToPixels());
+    picture->setPixmap(ApplicationIcon().pixmap(picture->size()));
+
+    AddText(this, ad::kVersionLabel, QString::fromUtf8(kApplicationCaption))->setWordWrap(false);
+    AddText(this, ad::kDescriptionLabel, QString::fromUtf8(ad::kDescription));
+    AddText(this, ad::kOfferLabel, QString::fromUtf8(kFullBrandOffer));
+    for (const ad::Link& design : ad::kLinks) {
+        LinkLabel* link = AddLink(this, QLatin1String(design.name), QLatin1String(design.text),
+                                  DesignFont(ad::kLinkFont), design.rect,
+                                  Qt::AlignLeft | Qt::AlignTop);
+        link->setWordWrap(false);
+        const WebPage page = design.page;
+        connect(link, &LinkLabel::clicked, this, [&launcher, page] { launcher.OpenWebPage(page); });
+    }
+
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setGeometry(0, Px(ad::kLineTop) - ad::kLinePixels / 2, Px(ad::kLineRight),
+                      ad::kLinePixels);
+
+    auto* ok = new QPushButton(QString::fromUtf8(ad::kOkCaption), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(ad::kOkButton.ToPixels());
+    ok->setFont(DesignFont(ad::kOkFont));
+    // Enter presses the default button and Esc rejects the dialog: both close.
+    ok->setDefault(true);
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Centred on the screen, not over the window that opened it, where the
+    // window system lets a program place its windows (Wayland does not).
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+}  // namespace zel

@@ -1,0 +1,358 @@
+#include "shell/exit_screen/exit_screen.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+
+#include "windows/kit/app_identity.h"
+#include "windows/kit/bounded_text_edit.h"
+#include "windows/kit/design_widgets.h"
+#include "shell/exit_screen/exit_screen_design.h"
+#include "windows/icons.h"
+#include "windows/kit/link_label.h"
+#include "windows/kit/message_boxes.h"
+#include "shell/services/page_launcher.h"
+
+namespace zel {
+
+namespace {
+
+namespace ed = exit_screen_design;
+
+constexpr char kBlankInAddress[] = "Email Address Cannot Contain Space";
+constexpr QChar kBlank = u' ';
+constexpr char kSameAddresses[] = "Please Enter Distinct Email Addresses";
+constexpr char kImproperAddress[] = "Please Enter Proper Email Address";
+// Line breaks of the message travel as CR LF, the way a web form sends them.
+constexpr char kMessageLineBreak[] = "\r\n";
+
+static_assert(ed::kPrompts.size() == ExitScreen::kPromptCount);
+static_assert(ed::kFields.size() == kReferralFields.size());
+
+// Verdana is seldom installed and its stand-in can be wider: a one-line text
+// that would be cut off gives up a little of its size, down to this.
+constexpr double kSmallestPoints = 6;
+constexpr double kPointStep = 0.25;
+
+// The window's one style sheet, from the design's colours. The fields keep
+// the desktop's default black on white, in a grey edge.
+QString StyleSheet() {
+    return QStringLiteral(
+               "#frmExitScreen { background-color: %1; }"
+               "#lblExitScreenCaption, #Label2 { color: %2; background: transparent; }"
+               "#Check1 { color: %3; }"
+               "#Frame2, #Frame6 { background-color: %4; border: 1px solid %4;"
+               " margin-top: 0px; padding-top: 0px; }"
+               "#Frame2::title, #Frame6::title { color: %5; subcontrol-origin: padding;"
+               " subcontrol-position: top left; left: 6px; top: 2px; }"
+               "#Label3 { color: %6; background: transparent; }"
+               "#lblGoToHome { color: %7; background: transparent; }"
+               "#txtName, #txtEmail, #txtFriendName, #txtFriendEmail, #txtMessage {"
+               " color: #000000; background-color: #ffffff; border: 1px solid #808080;"
+               " padding: 0px; }")
+        .arg(ed::kBackground.StyleValue(), ed::kPromptColour.StyleValue(),
+             ed::kCheckColour.StyleValue(), ed::kFrameColour.StyleValue(),
+             ed::kFrameCaptionColour.StyleValue(), ed::kCatalogueTextColour.StyleValue(),
+             ed::kCatalogueLinkColour.StyleValue());
+}
+
+// Whether the focus moving makes the user enter or leave a field. Going to
+// another window (or a message box) and back is neither, and nor is a popup
+// such as the field's own context menu: its Paste would otherwise land after
+// the placeholder that leaving an empty field puts back.
+bool EntersOrLeaves(const QFocusEvent& event) {
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, const TwipRect& rect, const FontDesign& font) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(rect.ToPixels());
+    widget->setFont(DesignFont(font));
+    return widget;
+}
+
+void FitOnOneLine(QLabel* label) {
+    QFont font = label->font();
+    while (font.pointSizeF() - kPointStep >= kSmallestPoints &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width()) {
+        font.setPointSizeF(font.pointSizeF() - kPointStep);
+    }
+    label->setFont(font);
+}
+
+}  // namespace
+
+int ExitScreen::RandomPromptIndex() { return QRandomGenerator::global()->bounded(kPromptCount); }
+
+ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
+                       std::function<void()> exitAction, int promptIndex)
+    : QWidget(nullptr,
+              Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      launcher_(launcher),
+      messages_(messages),
+      exitAction_(std::move(exitAction)) {
+    setObjectName(QStringLiteral("frmExitScreen"));
+    setWindowTitle(QLatin1String(kApplicationCaption));
+    setWindowIcon(ApplicationIcon());
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedSize(ed::kClientArea.ToPixels());
+    setStyleSheet(StyleSheet());
+
+    auto* close = Place(new QPushButton(QString::fromUtf8(ed::kCloseCaption), this), "cmdClose",
+                        ed::kClose, ed::kCloseFont);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    visitCheck_ = Place(new QCheckBox(QString::fromUtf8(ed::kCheckCaption), this), "Check1",
+                        ed::kCheck, ed::kCheckFont);
+    visitCheck_->setCursor(Qt::PointingHandCursor);
+    connect(visitCheck_, &QCheckBox::clicked, this, &ExitScreen::OnCheckClicked);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picExitScreenIcon"));
+    icon->setGeometry(ed::kIcon.ToPixels());
+    icon->setPixmap(ApplicationIcon().pixmap(icon->size()));
+
+    QFont captionFont = DesignFont(ed::kCaptionFont);
+    captionFont.setFamilies({QString::fromUtf8(ed::kCaptionFamily), QStringLiteral("DejaVu Sans")});
+    AddSizedLabel(this, QStringLiteral("lblExitScreenCaption"), QLatin1String(kApplicationCaption),
+                  captionFont, ed::kCaption);
+
+    const int prompt = promptIndex >= 0 && promptIndex < kPromptCount ? promptIndex : 0;
+    AddTextBlock(this, QStringLiteral("Label2"),
+                 QString::fromUtf8(ed::kPrompts[static_cast<std::size_t>(prompt)]),
+                 DesignFont(ed::kPromptFont), ed::kPrompt, Qt::AlignLeft | Qt::AlignTop);
+
+    auto* referFrame = Place(new QGroupBox(QString::fromUtf8(ed::kReferFrameCaption), this),
+                             "Frame2", ed::kReferFrame, ed::kFrameFont);
+    for (const ReferralField field : kReferralFields) {
+        const ed::Field& design = ed::kFields[static_cast<std::size_t>(field)];
+        QWidget* widget = nullptr;
+        if (field == ReferralField::Message) {
+            message_ = new BoundedTextEdit(MaxFieldLength(field), referFrame);
+            message_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            message_->setTabChangesFocus(true);
+            // It lies below the frame's lower edge, out of sight, and so out
+            // of the keyboard's reach as well: nothing is typed into it
+            // unseen, and the form sends its fixed text.
+            message_->setFocusPolicy(Qt::NoFocus);
+            widget = message_;
+        } else {
+            auto* line = new QLineEdit(referFrame);
+            line->setMaxLength(MaxFieldLength(field));
+            widget = line;
+        }
+        Place(widget, design.name, design.rect, ed::kFieldFont);
+        // The placeholder is the field's only label, and it goes when the
+        // field is entered: a screen reader names the field by it all along.
+        widget->setAccessibleName(Placeholder(field));
+        widget->installEventFilter(this);
+        fields_[static_cast<std::size_t>(field)] = widget;
+        SetFieldText(field, Placeholder(field));
+    }
+    message_->setPlainText(Placeholder(ReferralField::Message) + QLatin1String(kMessageLineBreak));
+    auto* submit = Place(new QPushButton(QString::fromUtf8(ed::kSubmitCaption), referFrame),
+                         "cmdSubmit", ed::kSubmit, ed::kSubmitFont);
+    connect(submit, &QPushButton::clicked, this, &ExitScreen::Submit);
+
+    auto* catalogueFrame =
+        Place(new QGroupBox(QString::fromUtf8(ed::kCatalogueFrameCaption), this), "Frame6",
+              ed::kCatalogueFrame, ed::kFrameFont);
+    AddTextBlock(catalogueFrame, QStringLiteral("Label3"),
+                 QLatin1String(ed::kCatalogueInvitation) + QString(ed::kParagraphBlanks, u' ') +
+                     QLatin1String(ed::kSuiteInvitation),
+                 DesignFont(ed::kCatalogueTextFont), ed::kCatalogueText,
+                 Qt::AlignLeft | Qt::AlignTop);
+    LinkLabel* catalogueLink =
+        AddLink(catalogueFrame, QStringLiteral("lblGoToHome"),
+                QString::fromUtf8(ed::kCatalogueLinkText), DesignFont(ed::kCatalogueLinkFont),
+                ed::kCatalogueLink, Qt::AlignLeft | Qt::AlignTop);
+    catalogueLink->setWordWrap(false);
+    FitOnOneLine(catalogueLink);
+    connect(catalogueLink, &LinkLabel::clicked, this,
+            [this] { launcher_.OpenWebPage(WebPage::StarloomSoftwares); });
+
+    // Focus order as designed, without the unseen message field; Exit comes
+    // first and so has the focus at the start, leaving every placeholder in
+    // view.
+    const QList<QWidget*> order = {close,
+                                   visitCheck_,
+                                   Field(ReferralField::Name),
+                                   submit,
+                                   Field(ReferralField::Email),
+                                   Field(ReferralField::FriendEmail),
+                                   Field(ReferralField::FriendName)};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    close->setFocus();
+    PressFocusedButtonOnEnter(*this);
+
+    // Where the window system lets a program place its windows (not under
+    // Wayland, which ignores this).
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void ExitScreen::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (exitActionRun_) {
+        return;
+    }
+    exitActionRun_ = true;
+    if (exitAction_) {
+        exitAction_();
+    }
+}
+
+bool ExitScreen::eventFilter(QObject* watched, QEvent* event) {
+    ReferralField field{};
+    if (!IsField(watched, &field)) {
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (EntersOrLeaves(*static_cast<QFocusEvent*>(event))) {
+            OnFocusIn(field);
+        }
+        break;
+    case QEvent::FocusOut:
+        if (EntersOrLeaves(*static_cast<QFocusEvent*>(event))) {
+            OnFocusOut(field);
+        }
+        break;
+    case QEvent::KeyPress:
+        if (RefuseBlanks(field, *static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+        break;
+    case QEvent::InputMethod:
+        RefuseBlanks(field, *static_cast<QInputMethodEvent*>(event));
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* ExitScreen::Field(ReferralField field) const {
+    return fields_[static_cast<std::size_t>(field)];
+}
+
+QString ExitScreen::FieldText(ReferralField field) const {
+    if (field == ReferralField::Message) {
+        return message_->toPlainText().replace(u'\n', QLatin1String(kMessageLineBreak));
+    }
+    return static_cast<const QLineEdit*>(Field(field))->text();
+}
+
+void ExitScreen::SetFieldText(ReferralField field, const QString& text) {
+    if (field == ReferralField::Message) {
+        message_->setPlainText(text);
+    } else {
+        static_cast<QLineEdit*>(Field(field))->setText(text);
+    }
+}
+
+bool ExitScreen::IsField(const QObject* object, ReferralField* field) const {
+    for (const ReferralField candidate : kReferralFields) {
+        if (object == Field(candidate)) {
+            *field = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ExitScreen::OnFocusIn(ReferralField field) {
+    if (TrimBlanks(FieldText(field)) == Placeholder(field)) {
+        SetFieldText(field, QString());
+    }
+}
+
+void ExitScreen::OnFocusOut(ReferralField field) {
+    if (TrimBlanks(FieldText(field)).isEmpty()) {
+        SetFieldText(field, Placeholder(field));
+    }
+}
+
+// The address fields take no typed blank (character 32). A key whose text
+// holds blanks among other characters, or an input method's text, loses its
+// blanks and keeps the rest; the message is shown once. Pasted text is not
+// looked at.
+bool ExitScreen::RefuseBlanks(ReferralField field, const QKeyEvent& event) {
+    if (!IsAddress(field) || !event.text().contains(kBlank)) {
+        return false;
+    }
+    const QString rest = QString(event.text()).remove(kBlank);
+    ShowBlankRefused(field);
+    if (!rest.isEmpty()) {
+        static_cast<QLineEdit*>(Field(field))->insert(rest);
+    }
+    return true;
+}
+
+void ExitScreen::RefuseBlanks(ReferralField field, QInputMethodEvent& event) {
+    if (!IsAddress(field) || !event.commitString().contains(kBlank)) {
+        return;
+    }
+    event.setCommitString(QString(event.commitString()).remove(kBlank), event.replacementStart(),
+                          event.replacementLength());
+    ShowBlankRefused(field);
+}
+
+bool ExitScreen::IsAddress(ReferralField field) {
+    return field == ReferralField::Email || field == ReferralField::FriendEmail;
+}
+
+void ExitScreen::ShowBlankRefused(ReferralField field) {
+    messages_.Show(this, MessageBoxes::Icon::Error, QLatin1String(kBlankInAddress));
+    Field(field)->setFocus(Qt::OtherFocusReason);
+}
+
+// The box is a link that never stays ticked: a tick is undone at once, and
+// setChecked() raises no second click.
+void ExitScreen::OnCheckClicked(bool checked) {
+    if (!checked) {
+        return;
+    }
+    visitCheck_->setChecked(false);
+    launcher_.OpenWebPage(WebPage::HomePage);
+}
+
+void ExitScreen::Submit() {
+    Referral referral;
+    for (const ReferralField field : kReferralFields) {
+        referral.Value(field) = TrimBlanks(FieldText(field));
+    }
+
+    const auto improper = [](const QString& address, QChar mark) {
+        return !address.contains(mark);
+    };
+    const char* problem = nullptr;
+    if (referral.email == referral.friendEmail) {
+        problem = kSameAddresses;
+    } else if (improper(referral.email, u'@') || improper(referral.friendEmail, u'@') ||
+               improper(referral.email, u'.') || improper(referral.friendEmail, u'.')) {
+        problem = kImproperAddress;
+    }
+    if (problem != nullptr) {
+        messages_.Show(this, MessageBoxes::Icon::Error, QLatin1String(problem));
+        return;
+    }
+    ReferAFriend(referral, messages_, launcher_, this);
+}
+
+}  // namespace zel

@@ -1,0 +1,99 @@
+// The design of the exit screen frmExitScreen: controls, texts and colours,
+// in twips exactly as designed. The shell's exit screen builds itself from
+// it.
+#pragma once
+
+#include <array>
+
+#include "windows/kit/design_types.h"
+
+namespace zel::exit_screen_design {
+
+inline constexpr TwipSize kClientArea{11115, 4725};
+inline constexpr DesignColour kBackground = Rgb(0xFFFFFF);
+inline constexpr TwipRect kIcon{360, 120, 540, 540};  // picExitScreenIcon
+
+// lblExitScreenCaption, sized to its text (the application caption), in a
+// font of its own.
+inline constexpr TwipPoint kCaption{1080, 240};
+inline constexpr char kCaptionFamily[] = "MS Sans Serif";
+inline constexpr FontDesign kCaptionFont{18};
+
+// Label2, one of four prompts drawn at random, in the default black.
+inline constexpr TwipRect kPrompt{120, 840, 6975, 1095};
+inline constexpr FontDesign kPromptFont{kLargerPoints, true};
+inline constexpr DesignColour kPromptColour = Rgb(0x000000);
+inline constexpr std::array kPrompts = {
+    "Starloom Softwares, such as this can be created and maintained only with your support. The "
+    "best way to support Starloom Board is to visit Starloom regularly and take part in the "
+    "discussions and other activities on the board.",
+    "Visit Starloom regularly. Support Starloom by taking part in the discussions and other "
+    "activities. These softwares cannot be supported and maintained, without you regularly "
+    "visiting Starloom",
+    "Starloom is a FREE online discussion forum for all things mystic. To help Starloom develop "
+    "and maintain this software visit Starloom regularly.",
+    "Starloom needs your help. All you need to do is visit Starloom regularly and take part in "
+    "the various discussions and activites to help us maintain and develop more Starloom "
+    "Softwares.",
+};
+
+// cmdClose, first in the focus order.
+inline constexpr TwipRect kClose{6000, 2760, 1245, 375};
+inline constexpr char kCloseCaption[] = "E&xit";
+inline constexpr FontDesign kCloseFont{kSmallPoints};
+
+// Check1, a check box that works as a link.
+inline constexpr TwipRect kCheck{30, 2040, 7185, 555};
+inline constexpr char kCheckCaption[] = "Click Here To Visit Starloom Now";
+inline constexpr FontDesign kCheckFont{14.25};
+inline constexpr DesignColour kCheckColour = Rgb(0x0000C0);
+
+// The two framed panels: white captions on navy.
+inline constexpr FontDesign kFrameFont{kLargerPoints, true};
+inline constexpr DesignColour kFrameColour = Rgb(0x000080);
+inline constexpr DesignColour kFrameCaptionColour = Rgb(0xFFFFFF);
+
+// Frame2, the refer-a-friend form.
+inline constexpr TwipRect kReferFrame{120, 3240, 7065, 1455};
+inline constexpr char kReferFrameCaption[] = "Refer A Friend";
+struct Field {
+    const char* name;
+    TwipRect rect;
+};
+// In the order the form checks and sends them: name, e-mail, message,
+// friend's name, friend's e-mail.
+inline constexpr std::array kFields = {
+    Field{"txtName", {85, 360, 3375, 285}},
+    Field{"txtEmail", {3600, 360, 3375, 285}},
+    // Below the frame's lower edge: never seen.
+    Field{"txtMessage", {4800, 3600, 1815, 495}},
+    Field{"txtFriendName", {85, 720, 3375, 285}},
+    Field{"txtFriendEmail", {3600, 720, 3375, 285}},
+};
+inline constexpr FontDesign kFieldFont{kSmallPoints};
+inline constexpr TwipRect kSubmit{1920, 1080, 3375, 285};  // cmdSubmit
+inline constexpr char kSubmitCaption[] = "Refer A Friend &Now";
+inline constexpr FontDesign kSubmitFont{kSmallPoints, true};
+
+// Frame6, the catalogue.
+inline constexpr TwipRect kCatalogueFrame{7320, 120, 3735, 4575};
+inline constexpr char kCatalogueFrameCaption[] = "Download Starloom Softwares";
+// Label3: two paragraphs, the second pushed onto a line of its own by a run
+// of blanks.
+inline constexpr TwipRect kCatalogueText{120, 360, 3495, 3855};
+inline constexpr FontDesign kCatalogueTextFont{kLargePoints};
+inline constexpr DesignColour kCatalogueTextColour = Rgb(0xFFFFFF);
+inline constexpr char kCatalogueInvitation[] =
+    "If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of "
+    "astrology, psychic, tarot, numerology and occult programs is waiting for you.";
+inline constexpr int kParagraphBlanks = 61;
+inline constexpr char kSuiteInvitation[] =
+    "All the programs of the suite are simple, fun and informative. Try them, and share the "
+    "experience with your friends and family. ";
+// lblGoToHome.
+inline constexpr TwipRect kCatalogueLink{75, 4250, 3585, 210};
+inline constexpr char kCatalogueLinkText[] = "Click Here To Visit Starloom Softwares";
+inline constexpr FontDesign kCatalogueLinkFont{kLargePoints, true, true};
+inline constexpr DesignColour kCatalogueLinkColour = Rgb(0xFFFF00);
+
+}  // namespace zel::exit_screen_design

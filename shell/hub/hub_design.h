@@ -1,0 +1,192 @@
+// The design of the hub frmMDI: strips, controls, texts and colours, in
+// twips exactly as designed. The shell's hub window builds itself from
+// these tables; ArrangeHub replaces the design lefts of the centred controls
+// when the hub is created and whenever its size changes.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "windows/kit/design_types.h"
+#include "engine/vocabulary.h"
+
+namespace zel::hub_design {
+
+// The frame: the client area it returns to when restored from maximised.
+inline constexpr TwipSize kRestoredClientArea{11880, 8190};
+
+// Picture6, the top strip with the banner link (its text: kHubBannerText).
+inline constexpr int kBannerStripHeight = 560;
+inline constexpr DesignColour kBannerStripColour = Rgb(0xC0C0FF);
+inline constexpr TwipRect kBanner{960, 0, 9480, 465};
+inline constexpr FontDesign kBannerFont{kLargerPoints, true, true};
+
+// Picture1, the option strip, and picButtonContainer inside it. Both take the
+// desktop's window colour.
+inline constexpr int kOptionStripHeight = 1380;
+inline constexpr TwipRect kButtonContainer{533, 0, 10815, 1275};
+inline constexpr TwipSize kOptionButtonSize{2610, 495};
+inline constexpr int kOptionIconSize = 510;
+inline constexpr int kOptionIconPixels = 32;
+// The hub's buttons: the option buttons and cmdMdiExit.
+inline constexpr DesignColour kButtonFace = kGreyButtonFace;
+inline constexpr FontDesign kButtonFont{kSmallPoints, true};
+
+// cmdSelectOption(i) opens the body of its row; its icon picture sits 600
+// twips to its left.
+struct OptionButton {
+    BodyId body;
+    const char* caption;
+    TwipPoint at;
+    const char* iconName;
+    TwipPoint iconAt;
+};
+// Row i is button i, which opens the body whose BodyId is i.
+inline constexpr std::array kOptionButtons = {
+    OptionButton{.body = BodyId::Ceres, .caption = "Ceres Astrology", .at = {960, 188},
+                 .iconName = "Picture2", .iconAt = {360, 180}},
+    OptionButton{.body = BodyId::Eris, .caption = "Eris Astrology", .at = {7920, 720},
+                 .iconName = "Picture3", .iconAt = {7320, 712}},
+    OptionButton{.body = BodyId::Juno, .caption = "Juno Astrology", .at = {960, 720},
+                 .iconName = "Picture4", .iconAt = {360, 712}},
+    OptionButton{.body = BodyId::Quaoar, .caption = "Quaoar Astrology", .at = {7920, 188},
+                 .iconName = "Picture5", .iconAt = {7320, 180}},
+    OptionButton{.body = BodyId::Sedna, .caption = "Sedna Astrology", .at = {4440, 188},
+                 .iconName = "Picture7", .iconAt = {3840, 180}},
+    OptionButton{.body = BodyId::Vesta, .caption = "Vesta Astrology", .at = {4440, 720},
+                 .iconName = "Picture8", .iconAt = {3840, 712}},
+};
+
+// The grid of option buttons and their icon pictures in the container, from
+// the left of the leftmost to the right of the rightmost. Around it the
+// container shows only its background, the strip's colour.
+struct TwipSpan {
+    int left;
+    int width;
+};
+constexpr TwipSpan OptionGrid() {
+    int left = kButtonContainer.width;
+    int right = 0;
+    for (const OptionButton& option : kOptionButtons) {
+        left = std::min({left, option.iconAt.left, option.at.left});
+        right = std::max({right, option.iconAt.left + kOptionIconSize,
+                          option.at.left + kOptionButtonSize.width});
+    }
+    return {left, right - left};
+}
+inline constexpr TwipSpan kOptionGrid = OptionGrid();
+
+// picMain, the home panel, with the nine captions lblCaption(i). All are bold
+// on a transparent background; all but the wrapped one are sized to their
+// text, and their sizes here are those sizes in Verdana.
+inline constexpr int kHomePanelHeight = 8640;
+inline constexpr DesignColour kHomePanelColour = Rgb(0x000000);
+inline constexpr double kCaptionPoints = 12.0;
+
+struct Caption {
+    const char* text;
+    int top;
+    TwipSize size;
+    DesignColour colour;
+    double points;
+    bool wraps = false;  // fixed width, text centred and wrapped
+    // The body a click opens; the welcome captions open none.
+    std::optional<BodyId> opens = std::nullopt;
+};
+inline constexpr std::array kCaptions = {
+    Caption{.text = "Welcome to Zelorion", .top = 240, .size = {4515, 270},
+            .colour = Rgb(0x00FFFF), .points = kCaptionPoints},
+    Caption{.text = "Asteroids have always played an important role in astrology. Know more "
+                    "about how they can affect your personality. The different programs can help "
+                    "you analyze yourself better.",
+            .top = 840, .size = {8055, 825}, .colour = Rgb(0xFF0000), .points = kSmallPoints,
+            .wraps = true},
+    Caption{.text = "Zelorion includes the following programs", .top = 1800, .size = {7140, 270},
+            .colour = Rgb(0x00FFFF), .points = kCaptionPoints},
+    Caption{.text = "Ceres Astrology", .top = 2280, .size = {2085, 270}, .colour = Rgb(0xFFFF00),
+            .points = kCaptionPoints, .opens = BodyId::Ceres},
+    Caption{.text = "Eris Astrology", .top = 4680, .size = {1800, 270}, .colour = Rgb(0xFF00FF),
+            .points = kCaptionPoints, .opens = BodyId::Eris},
+    Caption{.text = "Juno Astrology", .top = 3720, .size = {1950, 270}, .colour = Rgb(0x00FF00),
+            .points = kCaptionPoints, .opens = BodyId::Juno},
+    Caption{.text = "Quaoar Astrology", .top = 3240, .size = {2310, 270}, .colour = Rgb(0xFF0000),
+            .points = kCaptionPoints, .opens = BodyId::Quaoar},
+    Caption{.text = "Sedna Astrology", .top = 2760, .size = {2145, 270}, .colour = Rgb(0x00FFFF),
+            .points = kCaptionPoints, .opens = BodyId::Sedna},
+    Caption{.text = "Vesta Astrology", .top = 4200, .size = {2070, 270}, .colour = Rgb(0xFF8000),
+            .points = kCaptionPoints, .opens = BodyId::Vesta},
+};
+
+// PicCoBrand, the bottom strip, with cmdMdiExit and the link Label7 (its
+// text: FullBrandText()).
+inline constexpr int kCoBrandStripHeight = 735;
+inline constexpr DesignColour kCoBrandStripColour = Rgb(0xC0C0FF);
+inline constexpr TwipRect kExitButton{10440, 120, 1335, 495};
+inline constexpr char kExitCaption[] = "&Exit";
+// cmdMdiExit ends this far from the screen's right edge (or, in a hub too
+// narrow for that, from the hub's).
+inline constexpr int kExitButtonRightGap = 120;
+inline constexpr TwipRect kFullBrandLink{120, 0, 6975, 615};
+inline constexpr FontDesign kLinkFont{kSmallPoints, true, true};
+// The design leaves the links' text to the desktop, black in its day.
+inline constexpr DesignColour kLinkTextColour = Rgb(0x000000);
+
+// Where option button i and its icon picture sit in picButtonContainer.
+constexpr TwipRect OptionButtonRect(const OptionButton& button) {
+    return {button.at.left, button.at.top, kOptionButtonSize.width, kOptionButtonSize.height};
+}
+constexpr TwipRect OptionIconRect(const OptionButton& button) {
+    return {button.iconAt.left, button.iconAt.top, kOptionIconSize, kOptionIconSize};
+}
+
+// Every option button and icon picture lies inside picButtonContainer, and
+// none covers another: a body's row needs a free place in the grid.
+constexpr bool OptionsFitTheirContainer() {
+    std::array<TwipRect, 2 * kOptionButtons.size()> placed{};
+    for (std::size_t i = 0; i < kOptionButtons.size(); ++i) {
+        placed[2 * i] = OptionButtonRect(kOptionButtons[i]);
+        placed[2 * i + 1] = OptionIconRect(kOptionButtons[i]);
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (!Inside(placed[i], kButtonContainer.width, kButtonContainer.height)) return false;
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            if (Overlap(placed[i], placed[j])) return false;
+    }
+    return true;
+}
+static_assert(OptionsFitTheirContainer(),
+              "an option button or its icon lies outside picButtonContainer or over another");
+
+// The rows of picMain a caption takes, as a strip one twip wide: the
+// captions are centred, so two on common rows cover each other.
+constexpr TwipRect CaptionRows(const Caption& caption) { return {0, caption.top, 1, caption.size.height}; }
+
+// Every caption lies within picMain's height, each on rows of its own.
+constexpr bool CaptionsFitTheHomePanel() {
+    for (std::size_t i = 0; i < kCaptions.size(); ++i) {
+        if (!Inside(CaptionRows(kCaptions[i]), 1, kHomePanelHeight)) return false;
+        for (std::size_t j = i + 1; j < kCaptions.size(); ++j)
+            if (Overlap(CaptionRows(kCaptions[i]), CaptionRows(kCaptions[j]))) return false;
+    }
+    return true;
+}
+static_assert(CaptionsFitTheHomePanel(), "a caption lies outside picMain or on the rows of another");
+
+// Every body has one option button, in BodyId order, and one caption.
+constexpr bool EveryBodyOnceInOrder() {
+    if (kOptionButtons.size() != kBodies.size()) return false;
+    for (std::size_t i = 0; i < kOptionButtons.size(); ++i)
+        if (static_cast<std::size_t>(kOptionButtons[i].body) != i) return false;
+    for (const BodyId body : kAllBodies) {
+        int captions = 0;
+        for (const Caption& caption : kCaptions) captions += caption.opens == body ? 1 : 0;
+        if (captions != 1) return false;
+    }
+    return true;
+}
+static_assert(EveryBodyOnceInOrder(),
+              "option button i opens the body whose BodyId is i, and one caption opens each body");
+
+}  // namespace zel::hub_design

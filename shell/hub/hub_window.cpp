@@ -1,0 +1,487 @@
+#include "shell/hub/hub_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <memory>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+#include "windows/kit/app_identity.h"
+#include "windows/design_texts.h"
+#include "windows/kit/design_widgets.h"
+#include "windows/help_menus.h"
+#include "windows/display_window.h"
+#include "windows/entry_window.h"
+#include "windows/kit/guard.h"
+#include "shell/hub/hub_design.h"
+#include "windows/icons.h"
+#include "windows/kit/link_label.h"
+#include "windows/kit/window_frame.h"
+#include "windows/window_host.h"
+
+namespace zel {
+
+namespace {
+
+namespace hd = hub_design;
+
+// A body window's frame: title bar with the window's icon and title and a
+// close box; no minimise or maximise button.
+constexpr Qt::WindowFlags kBodyFrameFlags =
+    Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+
+// A strip docked to the frame's top or bottom edge: as high as designed,
+// on its colour.
+QWidget* MakeStrip(const char* name, int heightTwips, const QColor& colour) {
+    auto* strip = new QWidget;
+    strip->setObjectName(QString::fromLatin1(name));
+    strip->setFixedHeight(Px(heightTwips));
+    SetBackground(strip, colour);
+    return strip;
+}
+
+// A hub button: the design's face and the text colour that goes with it.
+// The buttons on one strip draw with one shared palette. The style keeps
+// drawn button faces in a cache keyed by the palette they were drawn with,
+// and each widget's own copy of even the same colours is a new key; with
+// one palette the buttons share their faces.
+class HubButton final : public QPushButton {
+public:
+    // The first button on a strip is given no palette and makes the one
+    // the others on the strip share (Faces).
+    HubButton(const QString& caption, const QString& name, std::shared_ptr<const QPalette> faces,
+              QWidget* parent)
+        : QPushButton(caption, parent), faces_(std::move(faces)) {
+        setObjectName(name);
+        if (!faces_) {
+            QPalette palette = this->palette();
+            palette.setColor(QPalette::Button, hd::kButtonFace.Resolve(palette));
+            palette.setColor(QPalette::ButtonText, kButtonText.Resolve(palette));
+            setPalette(palette);
+            faces_ = std::make_shared<const QPalette>(this->palette());
+        } else {
+            setPalette(*faces_);
+        }
+        setFont(DesignFont(hd::kButtonFont));
+    }
+
+    const std::shared_ptr<const QPalette>& Faces() const { return faces_; }
+
+protected:
+    // The same colours, drawn with the shared palette (until a change of
+    // desktop palette sets the buttons apart).
+    void initStyleOption(QStyleOptionButton* option) const override {
+        QPushButton::initStyleOption(option);
+        if (option->palette == *faces_) option->palette = *faces_;
+    }
+
+private:
+    std::shared_ptr<const QPalette> faces_;
+};
+
+// A transparent link label: underlined, hand pointer.
+LinkLabel* MakeLink(const QString& text, const QString& name, const FontDesign& font,
+                    QWidget* parent) {
+    auto* link = new LinkLabel(text, parent);
+    link->setObjectName(name);
+    link->setFont(DesignFont(font));
+    SetTextColour(link, hd::kLinkTextColour.Resolve(link->palette()));
+    link->setWordWrap(true);
+    return link;
+}
+
+// picMain asks for its designed height and takes no more; on a screen too
+// low for the whole hub it gives up what is missing, so that the strip at
+// the bottom, with Exit, stays in the window. Its captions keep their places
+// and the lowest are cut off first.
+class HomePanel final : public QWidget {
+public:
+    HomePanel() { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum); }
+    QSize sizeHint() const override { return {0, Px(hd::kHomePanelHeight)}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+};
+
+}  // namespace
+
+HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
+    : QMainWindow(parent), host_(host), screenWidthTwips_(screenWidthTwips) {
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(QString::fromUtf8(kApplicationCaption));
+    setWindowIcon(ApplicationIcon());
+    BuildMenus();
+
+    auto* frame = new QWidget;
+    auto* strips = new QVBoxLayout(frame);
+    strips->setContentsMargins(0, 0, 0, 0);
+    strips->setSpacing(0);
+    strips->addWidget(BuildBannerStrip());
+    strips->addWidget(BuildOptionStrip());
+    strips->addWidget(BuildHomePanel());
+    childArea_ = new QMdiArea;
+    childArea_->setObjectName(QStringLiteral("mdiChildArea"));
+    childArea_->setBackground(QBrush(Qt::black));
+    // The child area gets whatever the strips leave, down to nothing. A body
+    // window that does not fit is brought into view with scroll bars.
+    childArea_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    childArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    childArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    strips->addWidget(childArea_, 1);
+    strips->addWidget(BuildCoBrandStrip());
+    setCentralWidget(frame);
+
+    const QSize restored = hd::kRestoredClientArea.ToPixels();
+    resize(restored.width(), restored.height() + menuBar()->sizeHint().height());
+    ArrangeHub();
+    OrderTabStops();
+    PressFocusedButtonOnEnter(*this);
+}
+
+QString HubWindow::OptionButtonName(int index) {
+    return QStringLiteral("cmdSelectOption_%1").arg(index);
+}
+
+QString HubWindow::CaptionName(int index) { return QStringLiteral("lblCaption_%1").arg(index); }
+
+void HubWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)
+        ->setObjectName(QStringLiteral("mnuExit"));
+    AddHelpAndDonateMenus(*menuBar(), *this, host_,
+                          {.updateCaption = "Check for Software &Update", .makeMoneyName = "mkmoney"});
+}
+
+QWidget* HubWindow::BuildBannerStrip() {
+    bannerStrip_ = MakeStrip("Picture6", hd::kBannerStripHeight,
+                             hd::kBannerStripColour.Resolve(palette()));
+    bannerStrip_->setAccessibleName(QStringLiteral("Visit Starloom"));
+    bannerStrip_->setCursor(Qt::PointingHandCursor);
+    OnClick(bannerStrip_, [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
+
+    LinkLabel* banner = MakeLink(QString::fromUtf8(kHubBannerText),
+                                 QStringLiteral("lblStarloomBanner"), hd::kBannerFont, bannerStrip_);
+    banner->setAlignment(Qt::AlignCenter);
+    connect(banner, &LinkLabel::clicked, this,
+            [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
+    banner_ = banner;
+    return bannerStrip_;
+}
+
+QWidget* HubWindow::BuildOptionStrip() {
+    // Both take the desktop's window colour, the background of text fields.
+    const QColor windowColour = palette().color(QPalette::Base);
+    QWidget* strip = MakeStrip("Picture1", hd::kOptionStripHeight, windowColour);
+
+    buttonContainer_ = new QWidget(strip);
+    buttonContainer_->setObjectName(QStringLiteral("picButtonContainer"));
+    buttonContainer_->setAccessibleName(QStringLiteral("Astrology programs"));
+    SetBackground(buttonContainer_, windowColour);
+
+    std::shared_ptr<const QPalette> faces;
+    for (int index = 0; index < kBodyCount; ++index) {
+        const hd::OptionButton& design = hd::kOptionButtons[static_cast<std::size_t>(index)];
+        auto* button = new HubButton(QString::fromUtf8(design.caption), OptionButtonName(index),
+                                     faces, buttonContainer_);
+        faces = button->Faces();
+        button->setProperty("index", index);
+        button->setGeometry(QRect(design.at.ToPixels(), hd::kOptionButtonSize.ToPixels()));
+        connect(button, &QPushButton::clicked, this, [this, index] { OnOptionClicked(index); });
+
+        auto* picture = new QLabel(buttonContainer_);
+        picture->setObjectName(QString::fromUtf8(design.iconName));
+        picture->setAccessibleName(FromUtf8(BodyText(design.body)));
+        picture->setGeometry(
+            QRect(design.iconAt.ToPixels(), PxSize(hd::kOptionIconSize, hd::kOptionIconSize)));
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setPixmap(BodyIcon(design.body).pixmap(hd::kOptionIconPixels));
+    }
+    return strip;
+}
+
+QWidget* HubWindow::BuildHomePanel() {
+    homePanel_ = new HomePanel;
+    homePanel_->setObjectName(QStringLiteral("picMain"));
+    homePanel_->setAccessibleName(QStringLiteral("Welcome"));
+    homePanel_->setMaximumHeight(Px(hd::kHomePanelHeight));
+    SetBackground(homePanel_, hd::kHomePanelColour.Resolve(palette()));
+    homePanel_->setMouseTracking(true);
+    homePanel_->installEventFilter(this);
+
+    for (int index = 0; index < static_cast<int>(hd::kCaptions.size()); ++index) {
+        const hd::Caption& design = hd::kCaptions[static_cast<std::size_t>(index)];
+        auto* caption = new QLabel(QString::fromUtf8(design.text), homePanel_);
+        caption->setObjectName(CaptionName(index));
+        caption->setProperty("index", index);
+        caption->setFont(DesignFont(design.points, true));
+        SetTextColour(caption, design.colour.Resolve(caption->palette()));
+        caption->setMouseTracking(true);
+        if (design.wraps) {
+            caption->setWordWrap(true);
+            caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            caption->resize(design.size.ToPixels());
+        } else {
+            // One line, as large as its text: the size adjustSize() would
+            // give, from one layout of the text where adjustSize() makes three.
+            caption->resize(caption->fontMetrics().size(0, caption->text()));
+        }
+        caption->move(caption->x(), Px(design.top));
+        if (design.opens) {
+            caption->setCursor(Qt::PointingHandCursor);
+        }
+        OnClick(caption, [this, index] { OnCaptionClicked(index); });
+        captions_.append(caption);
+    }
+    return homePanel_;
+}
+
+QWidget* HubWindow::BuildCoBrandStrip() {
+    QWidget* strip = MakeStrip("PicCoBrand", hd::kCoBrandStripHeight,
+                               hd::kCoBrandStripColour.Resolve(palette()));
+
+    exitButton_ = new HubButton(QString::fromUtf8(hd::kExitCaption), QStringLiteral("cmdMdiExit"),
+                                nullptr, strip);
+    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
+
+    LinkLabel* fullBrandLink = MakeLink(FullBrandText(), QStringLiteral("Label7"), hd::kLinkFont, strip);
+    fullBrandLink->setGeometry(hd::kFullBrandLink.ToPixels());
+    connect(fullBrandLink, &LinkLabel::clicked, this,
+            [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::FullyBranded); }); });
+    fullBrandLink_ = fullBrandLink;
+    // In a hub too narrow for both side by side (under some 570 pixels, as
+    // when tiled on half a screen at twice the scale), the link's box reaches
+    // under Exit, which stays on top and takes its clicks.
+    exitButton_->raise();
+    return strip;
+}
+
+// Centres the banner, the option container and the captions on the width
+// the hub is arranged on, and puts the Exit button near its right edge. Runs
+// when the hub is created and whenever its size changes. Nothing is clamped:
+// a control wider than that width gets a negative left.
+void HubWindow::ArrangeHub() {
+    const int width = ArrangedWidth();
+    banner_->setGeometry(PxRect(CentredLeft(width, hd::kBanner.width), hd::kBanner.top,
+                                hd::kBanner.width, hd::kBanner.height));
+    // On the screen the option container is centred, as designed. In a
+    // narrower hub the grid of buttons and icons it holds is centred
+    // instead: a little narrower than the container and a little off its
+    // centre, the grid so fits a hub tiled on half of a 1366-pixel screen,
+    // and in a hub too narrow for it, it loses as much on either side.
+    const int containerLeft =
+        ArrangedOnTheScreen() ? CentredLeft(width, hd::kButtonContainer.width)
+                              : CentredLeft(width, hd::kOptionGrid.width) - hd::kOptionGrid.left;
+    buttonContainer_->setGeometry(PxRect(containerLeft, hd::kButtonContainer.top,
+                                         hd::kButtonContainer.width, hd::kButtonContainer.height));
+    for (QLabel* caption : captions_) {
+        caption->move(Px(CentredLeft(width, Twips(caption->width()))), caption->y());
+    }
+    exitButton_->setGeometry(PxRect(width - (hd::kExitButton.width + hd::kExitButtonRightGap),
+                                    hd::kExitButton.top, hd::kExitButton.width,
+                                    hd::kExitButton.height));
+}
+
+// The design arranges the hub on the width of the screen, for a hub that
+// opens maximised, where its client area is as wide as the screen or short of
+// it by the frame's borders. The design's arrangement stays while the client
+// area reaches the design's Exit button, which ends 120 twips short of the
+// screen's right edge. A narrower client area (the hub restored, tiled beside
+// another window, or maximised beside a panel at the screen's side) would cut
+// Exit off and the centred controls with them: there the hub is arranged on
+// its client area's own width, and every control that fits is in the window.
+bool HubWindow::ArrangedOnTheScreen() const {
+    return Twips(width()) >= screenWidthTwips_ - hd::kExitButtonRightGap;
+}
+
+int HubWindow::ArrangedWidth() const {
+    return ArrangedOnTheScreen() ? screenWidthTwips_ : Twips(width());
+}
+
+// Tab goes through the option buttons as their grid reads, row by row, and
+// then to Exit. The buttons are made in BodyId order, which would zig-zag
+// across the grid.
+void HubWindow::OrderTabStops() {
+    QList<QWidget*> stops;
+    for (QPushButton* button :
+         buttonContainer_->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        stops.append(button);
+    }
+    std::sort(stops.begin(), stops.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    stops.append(exitButton_);
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+        setTabOrder(stops[i - 1], stops[i]);
+    }
+}
+
+int HubWindow::CentredLeft(int onTwips, int widthTwips) {
+    // Single precision, as the layout was designed; whole twips afterwards.
+    const float left = (static_cast<float>(onTwips) - static_cast<float>(widthTwips)) / 2.0F;
+    return static_cast<int>(std::lround(left));
+}
+
+void HubWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ArrangeHub();
+}
+
+void HubWindow::SetHomePanelVisible(bool visible) { homePanel_->setVisible(visible); }
+
+bool HubWindow::IsHomePanelVisible() const { return !homePanel_->isHidden(); }
+
+void HubWindow::OnOptionClicked(int index) {
+    CloseAllBodyWindows();
+    SetHomePanelVisible(false);
+    OpenBodyProgram(hd::kOptionButtons[static_cast<std::size_t>(index)].body);
+}
+
+void HubWindow::OnCaptionClicked(int index) {
+    CloseAllBodyWindows();
+    if (const std::optional<BodyId> body = hd::kCaptions[static_cast<std::size_t>(index)].opens) {
+        SetHomePanelVisible(false);
+        OpenBodyProgram(*body);
+    }
+}
+
+void HubWindow::CloseAllBodyWindows() {
+    for (BodyId body : kAllBodies) {
+        // Each runs its own closing step.
+        if (QWidget* display = FindDisplayWindow(body)) FrameOf(display)->close();
+        if (QWidget* entry = FindEntryWindow(body)) FrameOf(entry)->close();
+    }
+}
+
+void HubWindow::OpenBodyProgram(BodyId body) { ShowBodyWindow(new EntryWindow(body, host_)); }
+
+void HubWindow::ShowBodyWindow(QWidget* window) {
+    QMdiSubWindow* frame = childArea_->addSubWindow(window, kBodyFrameFlags);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowTitle(window->windowTitle());
+    frame->setWindowIcon(window->windowIcon());
+    frame->adjustSize();
+    // The frame must be fixed as well: a fixed window does not fix the frame
+    // around it, which would still offer a size grip.
+    frame->setFixedSize(frame->size());
+    // Nor can it be sized, minimised or maximised from its system menu. Qt
+    // offers no handle on its own items but their texts, which it makes with
+    // QMdiSubWindow::tr, so the same calls find them in any language.
+    QMenu* systemMenu = frame->systemMenu();
+    const QStringList unwanted = {QMdiSubWindow::tr("&Size"), QMdiSubWindow::tr("Mi&nimize"),
+                                  QMdiSubWindow::tr("Ma&ximize")};
+    for (QAction* item : systemMenu->actions()) {
+        if (unwanted.contains(item->text())) {
+            systemMenu->removeAction(item);
+        }
+    }
+    // At the top of the child area, centred on the width the hub is arranged
+    // on, and within the part of the child area in view, so that it opens
+    // whole where it fits. One wider than that starts at its left edge, so
+    // that its title bar and close box are in view and the scroll bars reach
+    // the rest.
+    const int centred = Px(CentredLeft(ArrangedWidth(), Twips(frame->width())));
+    const int rightmost = std::max(0, childArea_->viewport()->width() - frame->width());
+    frame->move(std::clamp(centred, 0, rightmost), 0);
+    frame->show();
+}
+
+template <typename Window>
+Window* HubWindow::FindBodyWindow(BodyId body) const {
+    for (QMdiSubWindow* frame : childArea_->subWindowList()) {
+        auto* window = qobject_cast<Window*>(frame->widget());
+        if (window != nullptr && window->Body() == body) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+EntryWindow* HubWindow::FindEntryWindow(BodyId body) const {
+    return FindBodyWindow<EntryWindow>(body);
+}
+
+DisplayWindow* HubWindow::FindDisplayWindow(BodyId body) const {
+    return FindBodyWindow<DisplayWindow>(body);
+}
+
+void HubWindow::closeEvent(QCloseEvent* event) {
+    CloseAllBodyWindows();
+    emit closing();
+    event->accept();
+}
+
+void HubWindow::OnClick(QWidget* control, std::function<void()> action) {
+    clickActions_.insert(control, std::move(action));
+    control->installEventFilter(this);
+}
+
+bool HubWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (FilterClick(watched, event)) {
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == homePanel_) {
+            OnPointerOverHomePanel();
+            return true;
+        }
+        const int index = captions_.indexOf(qobject_cast<QLabel*>(watched));
+        if (index >= 0) {
+            // Taken here, so that the panel beneath never sees it.
+            OnPointerOverCaption(index);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A click is a left press and release on the same control.
+bool HubWindow::FilterClick(QObject* watched, QEvent* event) {
+    const auto action = clickActions_.constFind(watched);
+    if (action == clickActions_.constEnd()) {
+        return false;
+    }
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) {
+        return false;
+    }
+    const auto* control = static_cast<const QWidget*>(watched);
+    if (event->type() == QEvent::MouseButtonRelease && control->rect().contains(mouse->position().toPoint())) {
+        const std::function<void()> run = action.value();  // the handler may change the table
+        run();
+    }
+    return true;
+}
+
+void HubWindow::OnPointerOverCaption(int index) {
+    if (!hd::kCaptions[static_cast<std::size_t>(index)].opens) {
+        return;
+    }
+    QLabel* caption = captions_.at(index);
+    QFont font = caption->font();
+    font.setUnderline(true);
+    caption->setFont(font);
+}
+
+void HubWindow::OnPointerOverHomePanel() {
+    for (QLabel* caption : captions_) {
+        QFont font = caption->font();
+        font.setUnderline(false);
+        caption->setFont(font);
+    }
+}
+
+}  // namespace zel

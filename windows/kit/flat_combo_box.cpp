@@ -1,0 +1,129 @@
+#include "windows/kit/flat_combo_box.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <qdrawutil.h>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "windows/kit/flat_painting.h"
+
+namespace zel {
+namespace {
+
+// Between the edge and the text.
+constexpr int kTextPaddingX = 4;
+constexpr int kTextPaddingY = 1;
+// The drop-down arrow's part of the field, at its right.
+constexpr int kDropDownWidth = 16;
+// The drop-down part's edges, in QColor::lighter's and darker's terms.
+constexpr int kLightEdge = 115;
+constexpr int kDarkEdge = 150;
+constexpr int kShadowEdge = 300;
+// Between the drop-down part's edge and its arrow.
+constexpr int kArrowInset = 3;
+// What a list's text needs at least, and around it, whatever its font.
+constexpr int kLeastTextHeight = 14;
+constexpr int kTextMargin = 2;
+// A style sheet without a rule, yet not empty.
+constexpr char kNoRules[] = "/* no rules */";
+
+// One palette of the same colours as `palette`, the same object every time.
+// The style keeps the arrows it draws in Qt's pixmap cache under keys made
+// from the palette object's identity, not its colours, and every new list
+// has a palette object of its own: each window's lists would add entries
+// that nothing ever asks for again, and since the cache's bound counts only
+// their pixels, their keys and bookkeeping would pile up for the whole run.
+// Lists of the same colours share one palette here instead, so the arrows
+// are drawn once per colour scheme and the cache holds one entry each. The
+// colours are all the style draws with, so not a pixel changes.
+const QPalette& SharedPalette(const QPalette& palette) {
+    // As many as there are colour schemes: a handful.
+    static std::vector<QPalette> shared;
+    const auto found = std::find(shared.begin(), shared.end(), palette);
+    if (found != shared.end()) return *found;
+    return shared.emplace_back(palette);
+}
+
+}  // namespace
+
+FlatComboBox::FlatComboBox(QWidget* parent) : QComboBox(parent) {}
+
+int FlatComboBox::FittingHeight() const {
+    const int text = std::max(static_cast<int>(std::ceil(QFontMetricsF(font()).height())),
+                              kLeastTextHeight);
+    return text + kTextMargin + 2 * (kTextPaddingY + kFlatEdgeWidth);
+}
+
+QString FlatComboBox::DropDownStyleSheet() const {
+    const QString field = palette().color(QPalette::Base).name();
+    const QString text = palette().color(QPalette::Text).name();
+    return QStringLiteral(
+               "QComboBox { background-color: %1; color: %2; border: 1px solid %2;"
+               " padding: %3px %4px; }\n"
+               "QAbstractItemView { background-color: %1; color: %2;"
+               " selection-background-color: %2; selection-color: %1; }")
+        .arg(field, text)
+        .arg(kTextPaddingY)
+        .arg(kTextPaddingX);
+}
+
+void FlatComboBox::showPopup() {
+    if (styleSheet().isEmpty()) {
+        // Qt's style-sheet style keeps what it works out for a control until
+        // the control goes, but for the drop-down's window and its view's
+        // viewport, which it counts as parts of the list and the view, it
+        // keeps it for the whole run: each list that dropped down would
+        // leave about a kilobyte behind. Style sheets of their own, with no
+        // rules, make them controls in their own right, forgotten when they
+        // go, and change nothing they show.
+        view()->window()->setStyleSheet(QLatin1String(kNoRules));
+        view()->viewport()->setStyleSheet(QLatin1String(kNoRules));
+        setStyleSheet(DropDownStyleSheet());
+    }
+    QComboBox::showPopup();
+}
+
+// Painted here even once the list has its style sheet for its drop-down:
+// the style sheet would paint the same pixels, but with a palette made for
+// this list alone, under which the style would cache its arrow once more for
+// every list that has dropped down.
+void FlatComboBox::paintEvent(QPaintEvent*) {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    PaintEdge(painter, rect(), palette().color(QPalette::Text));
+
+    // The drop-down part: a raised face of the field's colour around the
+    // desktop's arrow, its edges in shades of the face, the inner light
+    // edge the face itself.
+    const QRect dropDown(width() - kFlatEdgeWidth - kDropDownWidth, kFlatEdgeWidth, kDropDownWidth,
+                         height() - 2 * kFlatEdgeWidth);
+    const QColor faceColour = palette().color(QPalette::Button);
+    QPalette shades = option.palette;
+    shades.setColor(QPalette::Button, faceColour.lighter(kLightEdge));
+    shades.setColor(QPalette::Light, faceColour);
+    shades.setColor(QPalette::Dark, faceColour.darker(kDarkEdge));
+    shades.setColor(QPalette::Shadow, faceColour.darker(kShadowEdge));
+    const QBrush face(faceColour);
+    qDrawWinButton(&painter, dropDown, shades, false, &face);
+    QStyleOption arrow = option;
+    arrow.palette = SharedPalette(option.palette);
+    arrow.rect = dropDown.adjusted(kArrowInset, kArrowInset, -kArrowInset, -kArrowInset);
+    arrow.state = option.state & (QStyle::State_Enabled | QStyle::State_HasFocus);
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
+
+    const int insetX = kFlatEdgeWidth + kTextPaddingX;
+    const int insetY = kFlatEdgeWidth + kTextPaddingY;
+    QRect field = rect().adjusted(insetX, insetY, -insetX, -insetY);
+    field.setRight(field.right() - kDropDownWidth);
+    painter.setClipRect(field);
+    style()->drawItemText(&painter, field, option.textAlignment, palette(), isEnabled(),
+                          option.currentText, QPalette::Text);
+}
+
+}  // namespace zel
