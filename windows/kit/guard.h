@@ -5,19 +5,34 @@
 #pragma once
 
 #include <exception>
-#include <source_location>
 
 namespace zel {
 
+// A place in the source: where a step was run from. (std::source_location
+// would say the same, but the fuzz build's clang 14 lacks it with Debian's
+// C++ library; these builtins are in both GCC and clang.) As a default
+// argument, Here() is the caller's place.
+struct SourcePlace {
+    const char* file;
+    unsigned line;
+    const char* function;
+
+    static constexpr SourcePlace Here(const char* file = __builtin_FILE(),
+                                      unsigned line = __builtin_LINE(),
+                                      const char* function = __builtin_FUNCTION()) {
+        return {file, line, function};
+    }
+};
+
 // Logs a step that RunIgnoringFailures abandoned: `what` is the exception's
 // message, or null for an exception that is no std::exception.
-void LogIgnoredFailure(const char* what, const char* stepName, const std::source_location& where) noexcept;
+void LogIgnoredFailure(const char* what, const char* stepName, const SourcePlace& where) noexcept;
 
 // `where` is the caller's place in the source; `stepName`, where several
 // steps share one place (the items of a menu), names the step.
 template <typename Step>
 void RunIgnoringFailures(Step&& step, const char* stepName = nullptr,
-                         const std::source_location where = std::source_location::current()) noexcept {
+                         const SourcePlace where = SourcePlace::Here()) noexcept {
     try {
         step();
     } catch (const std::exception& failure) {
