@@ -1,7 +1,8 @@
 // What a screen reader learns of the windows, read through QAccessible the
 // way an assistive technology bridge reads it: the refer-a-friend fields
 // each by its own name, the reading of a display window as soon as it
-// opens, links as links that can be pressed, and the names controls had.
+// opens, links as links that can be pressed, and the names controls had;
+// and the lists' values as text.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
@@ -65,6 +66,8 @@ private slots:
     void linksAreLinksThatCanBePressed();
     void namesStay_data();
     void namesStay();
+    void listsOfferTheirValueAsText_data();
+    void listsOfferTheirValueAsText();
 
 private:
     // The entry window of `body`, opened from the hub.
@@ -247,6 +250,63 @@ void AccessibilityTest::namesStay() {
     }
     QVERIFY(widget != nullptr);
     QCOMPARE(SpokenName(widget), name);
+}
+
+void AccessibilityTest::listsOfferTheirValueAsText_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("from");       // the item picked first
+    QTest::addColumn<QString>("keys");   // a key's name, or "type <text>"
+    QTest::addColumn<QString>("value");  // the item picked afterwards
+    QTest::newRow("cboMonth/Down") << "cboMonth" << 0 << "Down" << "February";
+    QTest::newRow("cboMonth/Up") << "cboMonth" << 2 << "Up" << "February";
+    QTest::newRow("cboMonth/Page Down") << "cboMonth" << 0 << "PgDown" << "February";
+    QTest::newRow("cboMonth/Page Up") << "cboMonth" << 3 << "PgUp" << "March";
+    QTest::newRow("cboMonth/End") << "cboMonth" << 0 << "End" << "December";
+    QTest::newRow("cboMonth/Home") << "cboMonth" << 11 << "Home" << "January";
+    QTest::newRow("cboMonth/typing") << "cboMonth" << 1 << "type j" << "June";
+    QTest::newRow("cboDate/Down") << "cboDate" << 0 << "Down" << "2";
+    QTest::newRow("cboYear/End") << "cboYear" << 0 << "End" << "2012";
+}
+
+// A list is a combo box whose value is also its text, all of it selected:
+// Orca reads a list's value from its text, on focus and when new text is
+// reported in it.
+void AccessibilityTest::listsOfferTheirValueAsText() {
+    QFETCH(QString, list);
+    QFETCH(int, from);
+    QFETCH(QString, keys);
+    QFETCH(QString, value);
+    auto* box = OpenEntry(BodyId::Ceres)->findChild<QComboBox*>(list);
+    QVERIFY(box != nullptr);
+    box->setCurrentIndex(from);
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::ComboBox);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    const auto checkText = [&](const QString& expected) {
+        QCOMPARE(accessible->text(QAccessible::Value), expected);
+        QCOMPARE(text->characterCount(), int(expected.size()));
+        QCOMPARE(text->text(0, text->characterCount()), expected);
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(expected.size()));
+    };
+    checkText(box->currentText());
+    if (QTest::currentTestFailed()) return;
+
+    if (keys.startsWith(QLatin1String("type ")))
+        QTest::keyClicks(box, keys.mid(5));
+    else
+        QTest::keyClick(box, QKeySequence(keys)[0].key());
+    QCOMPARE(box->currentText(), value);
+    checkText(value);
 }
 
 }  // namespace zel
