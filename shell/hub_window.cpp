@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
+#include "access_keys.h"
 #include "app_identity.h"
 #include "design_texts.h"
 #include "design_widgets.h"
@@ -357,6 +358,12 @@ EntryWindow* HubWindow::FindEntryWindow(BodyId body) const {
 
 DisplayWindow* HubWindow::FindDisplayWindow(BodyId body) const {
     return FindBodyWindow<DisplayWindow>(body);
+}
+
+bool HubWindow::event(QEvent* event) {
+    // menuWidget(), unlike menuBar(), makes no menu bar where there is none.
+    if (HandleAccessKey(*this, qobject_cast<QMenuBar*>(menuWidget()), *event)) return true;
+    return QMainWindow::event(event);
 }
 
 void HubWindow::closeEvent(QCloseEvent* event) {

@@ -69,6 +69,8 @@ signals:
     void closing();
 
 protected:
+    // The hub's access keys (access_keys.h).
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,24 +7,38 @@
 // pressed again, close the hub.
 //
 // So a window that holds the focus claims its own keys before Qt looks for
-// shortcuts (by accepting the ShortcutOverride event), and:
+// shortcuts (by accepting the ShortcutOverride event), and the key press
+// that follows, which its controls let pass to it, does what the key is for:
 //   - drops down the menu of its menu bar that has the key, or chooses the
 //     item on the bar itself;
 //   - presses the one button of its own that has the key, as a click would,
 //     taking the focus to it;
 //   - where two or more of its own buttons have the key, moves the focus to
 //     the next of them at each press and presses none, as Qt does.
+//
+// Claiming does nothing else. Qt may ask about one key press twice: while a
+// screen reader listens, Qt hands each key to it before any control sees
+// it, delivers a copy once the screen reader lets it pass, and asks about
+// the copy again. The key press arrives once either way, but late, after
+// keys typed later that one of Qt's own shortcuts took at once: the hub's
+// menus, dropped down that way, were closed again by the late Alt key. So
+// the hub claims its keys in the same way.
 #pragma once
 
 class QEvent;
+class QKeyEvent;
 class QMenuBar;
 class QWidget;
 
 namespace zel {
 
-// For a ShortcutOverride event that reached `window`: deals with it as above
-// and returns true (the event is accepted), or returns false when the key is
-// none of the window's own.
-bool ClaimAccessKey(QWidget& window, QMenuBar* menuBar, QEvent& event);
+// For a ShortcutOverride or a key press that reached `window`: deals with it
+// as above and returns true (the event is accepted), or returns false when
+// the key is none of the window's own.
+bool HandleAccessKey(QWidget& window, QMenuBar* menuBar, QEvent& event);
+
+// Whether the key is a candidate access key: Alt with a character. A
+// control that would take the key as typing lets it pass to its window.
+bool IsAccessKeyPress(const QKeyEvent& event);
 
 }  // namespace zel

@@ -110,7 +110,7 @@ void BodyWindow::BuildBottomPanel() {
 void BodyWindow::Exit() { FrameOf(this)->close(); }
 
 bool BodyWindow::event(QEvent* event) {
-    if (ClaimAccessKey(*this, menuBar_, *event)) return true;
+    if (HandleAccessKey(*this, menuBar_, *event)) return true;
     return QWidget::event(event);
 }
 

@@ -206,10 +206,14 @@ bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool EntryWindow::FilterNameKeyPress(const QKeyEvent& event) {
+bool EntryWindow::FilterNameKeyPress(QKeyEvent& event) {
     if (!IsTypedCharacter(event)) return false;
-    // Alt with a key is a menu or button access key, never a character.
-    if (event.modifiers() & Qt::AltModifier) return true;
+    // Alt with a key is a menu or button access key, never a character: it
+    // goes past the box to the window (access_keys.h).
+    if (event.modifiers() & Qt::AltModifier) {
+        event.ignore();
+        return true;
+    }
 
     const QString text = event.text();
     if (text.size() == 1) {

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 #include <QStyle>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <utility>
 
+#include "access_keys.h"
 #include "flat_painting.h"
 
 namespace zel {
@@ -104,6 +106,14 @@ void FlatComboBox::ReportValue(const QString& value) {
         QAccessibleTextRemoveEvent removed(this, static_cast<int>(value.size()), previous);
         QAccessible::updateAccessibility(&removed);
     }
+}
+
+void FlatComboBox::keyPressEvent(QKeyEvent* event) {
+    if (IsAccessKeyPress(*event)) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 int FlatComboBox::FittingHeight() const {

@@ -32,6 +32,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Alt with a character goes on to the window as an access key, instead
+    // of picking the next item that starts with it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString DropDownStyleSheet() const;

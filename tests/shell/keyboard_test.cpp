@@ -1,8 +1,10 @@
 // The keyboard alone, through the real windows: every access key of every
 // window does what that window offers, never what the hub behind it offers,
-// and Enter presses the button that has the focus.
+// once a press, also while a screen reader listens; and Enter presses the
+// button that has the focus.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -78,6 +80,44 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
 }
 
+// Alt and a letter as an X server reports them while a tool types, one
+// after another with nothing run in between: Alt goes down (and is among
+// the modifiers of its own press, as on X), the letter goes down and up,
+// Alt goes up. QTest instead runs the event loop after every key event, and
+// gives Alt's press no modifier.
+void TypeAccessKey(Qt::Key key) {
+    QWindow* window = QGuiApplication::focusWindow();
+    const QString text(QChar(key).toLower());
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::AltModifier, text);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::AltModifier, text);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+}
+
+// Does to the keyboard what Qt's accessibility bridge does while a screen
+// reader listens: every key event from the window system is taken before
+// any widget sees it (Qt has asked its ShortcutOverride question by then)
+// and a copy is posted to the same receiver, which arrives after every key
+// pressed in the meantime, as the screen reader's answers come back late.
+// Keys that one of Qt's own shortcuts takes never reach it.
+class ScreenReaderKeyRelay final : public QObject {
+public:
+    ScreenReaderKeyRelay() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!event->spontaneous() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        QCoreApplication::postEvent(
+            receiver, new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                    key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                                    key->isAutoRepeat(), key->count()));
+        return true;
+    }
+};
+
 }  // namespace
 
 class KeyboardTest final : public QObject {
@@ -147,14 +187,18 @@ void KeyboardTest::accessKeys_data() {
     QTest::addColumn<Effect>("effect");
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("from");  // the control focused first; empty: as the window opens
+    QTest::addColumn<bool>("relayed");  // typed at once, through ScreenReaderKeyRelay
 
     const QString donate = PageUrl(WebPage::Donate);
     const auto row = [](const QString& name, Where where, std::optional<BodyId> body, Qt::Key key,
                         Effect effect, const QString& detail = {}, int presses = 1,
                         const QString& from = {}) {
-        QTest::newRow(qPrintable(name + QStringLiteral("/Alt+") + QChar(key)))
-            << where << (body ? static_cast<int>(*body) : -1) << int(key) << presses << effect
-            << detail << from;
+        for (const bool relayed : {false, true}) {
+            QTest::newRow(qPrintable(name + QStringLiteral("/Alt+") + QChar(key) +
+                                     (relayed ? QStringLiteral(" with a screen reader") : QString())))
+                << where << (body ? static_cast<int>(*body) : -1) << int(key) << presses << effect
+                << detail << from << relayed;
+        }
     };
     // The menus every window with a menu bar has, with "Make Money Online",
     // which is there but switched off for good.
@@ -227,6 +271,7 @@ void KeyboardTest::accessKeys() {
     QFETCH(Effect, effect);
     QFETCH(QString, detail);
     QFETCH(QString, from);
+    QFETCH(bool, relayed);
 
     QPointer<QWidget> window =
         Open(where, body >= 0 ? std::optional(static_cast<BodyId>(body)) : std::nullopt);
@@ -239,12 +284,20 @@ void KeyboardTest::accessKeys() {
     const int bodyWindows = hub ? run_->BodyWindowCount() : 0;
     run_->urls.opened.clear();
     run_->messages.shown.clear();
+    std::optional<ScreenReaderKeyRelay> relay;
+    if (relayed) relay.emplace();
+    const auto pressAccessKey = [&] {
+        if (relayed)
+            TypeAccessKey(Qt::Key(key));
+        else
+            Press(Qt::Key(key), Qt::AltModifier);
+    };
 
     if (where == Where::About) {
         // The about window is modal: its keys are pressed while it runs.
         bool stillOpen = false;
         QVERIFY(WithAbout(window, [&](QWidget* about) {
-            Press(Qt::Key(key), Qt::AltModifier);
+            pressAccessKey();
             QTest::qWait(300);  // longer than a button's animated click
             stillOpen = about->isVisible();
         }));
@@ -257,15 +310,18 @@ void KeyboardTest::accessKeys() {
         return;
     }
 
+    // Through the relay every press goes in before the first arrives: the
+    // focus has moved through the whole path once they have all arrived.
     const QStringList focusPath = detail.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int press = 0; press < presses; ++press) {
-        Press(Qt::Key(key), Qt::AltModifier);
-        if (effect == Effect::MovesFocus) {
+        pressAccessKey();
+        if (effect == Effect::MovesFocus && !relayed) {
             QWidget* focus = QApplication::focusWidget();
             QVERIFY(focus != nullptr && window->isAncestorOf(focus));
             QCOMPARE(focus->objectName(), focusPath.at(press));
         }
     }
+    if (relayed) QCoreApplication::sendPostedEvents();
 
     switch (effect) {
     case Effect::OpensMenu: {
@@ -283,6 +339,11 @@ void KeyboardTest::accessKeys() {
     case Effect::Nothing:
     case Effect::MovesFocus:
         QTest::qWait(300);  // longer than a button's animated click
+        if (effect == Effect::MovesFocus && relayed) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != nullptr && window->isAncestorOf(focus));
+            QCOMPARE(focus->objectName(), focusPath.last());
+        }
         QVERIFY(QApplication::activePopupWidget() == nullptr);
         QVERIFY(run_->urls.opened.isEmpty());
         QVERIFY(run_->messages.shown.isEmpty());
