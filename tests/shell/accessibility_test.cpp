@@ -2,7 +2,8 @@
 // way an assistive technology bridge reads it: the refer-a-friend fields
 // each by its own name, the reading of a display window as soon as it
 // opens, links as links that can be pressed, and the names controls had;
-// and the lists' values as text.
+// the lists' values as text and the focus going round a body window's own
+// controls.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
@@ -68,6 +69,8 @@ private slots:
     void namesStay();
     void listsOfferTheirValueAsText_data();
     void listsOfferTheirValueAsText();
+    void tabGoesRoundABodyWindowsOwnControls_data();
+    void tabGoesRoundABodyWindowsOwnControls();
 
 private:
     // The entry window of `body`, opened from the hub.
@@ -307,6 +310,44 @@ void AccessibilityTest::listsOfferTheirValueAsText() {
         QTest::keyClick(box, QKeySequence(keys)[0].key());
     QCOMPARE(box->currentText(), value);
     checkText(value);
+}
+
+void AccessibilityTest::tabGoesRoundABodyWindowsOwnControls_data() {
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QStringList>("forward");   // where each Tab puts the focus
+    QTest::addColumn<QStringList>("backward");  // then each Shift+Tab
+    QTest::newRow("entry") << false
+                           << QStringList{"cboDate", "cboMonth", "cboYear", "cmdNext", "cmdExit",
+                                          "txtName", "cboDate"}
+                           << QStringList{"txtName", "cmdExit"};
+    QTest::newRow("display") << true << QStringList{"cmdBack", "cmdExit", "cmdBack"}
+                             << QStringList{"cmdExit", "cmdBack"};
+}
+
+// Tab and Shift+Tab go round the window's own controls, straight from one to
+// the next: the focus never passes through the frame around the window,
+// which Qt reported to a screen reader after the control it passed the
+// focus on to, so that the frame was announced instead of the control.
+void AccessibilityTest::tabGoesRoundABodyWindowsOwnControls() {
+    QFETCH(bool, display);
+    QFETCH(QStringList, forward);
+    QFETCH(QStringList, backward);
+    QWidget* window = display ? OpenReading(BodyId::Vesta) : OpenEntry(BodyId::Vesta);
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
+
+    QStringList focused;
+    const QObject listening;
+    QObject::connect(qApp, &QApplication::focusChanged, &listening,
+                     [&focused](QWidget*, QWidget* now) {
+                         focused << (now != nullptr ? now->objectName() : QStringLiteral("<none>"));
+                     });
+    for (const QStringList* steps : {&forward, &backward}) {
+        for (qsizetype step = 0; step < steps->size(); ++step)
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab,
+                            steps == &forward ? Qt::NoModifier : Qt::ShiftModifier);
+    }
+    QCOMPARE(focused, forward + backward);
 }
 
 }  // namespace zel
