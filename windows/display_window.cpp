@@ -146,13 +146,15 @@ void DisplayWindow::BuildMiddle() {
     connect(cmdBack_, &QPushButton::clicked, this, &DisplayWindow::Back);
 }
 
-// Back: this window goes, the window it came from comes back as it was left, and
-// the home panel stays hidden behind it.
+// Back: the window it came from comes back as it was left, this window goes,
+// and the home panel stays hidden behind it. The entry window is shown
+// before this one closes, so that the focus goes straight to it: a body
+// window that closes with the focus gives it to the hub.
 void DisplayWindow::Back() {
     const QPointer<QWidget> back = back_;
     WindowHost& host = host_;
-    FrameOf(this)->close();
     if (back) ShowFrame(back);
+    FrameOf(this)->close();
     host.HideExitScreen();
     host.SetHomePanelVisible(false);
 }

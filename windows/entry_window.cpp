@@ -99,7 +99,6 @@ EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
     setTabOrder(cboMonth_, cboYear_);
     setTabOrder(cboYear_, cmdNext_);
     setTabOrder(cmdNext_, ExitButton());
-    txtName_->setFocus();
 }
 
 // Frame1, the middle panel: the body's description, the input panel with
@@ -196,6 +195,13 @@ void EntryWindow::Find() {
     host_.HideExitScreen();
     host_.ShowBodyWindow(display);
     host_.SetHomePanelVisible(false);
+}
+
+// The name box has the focus whenever the window shows: as it opens, and
+// when Back brings it back however Find was pressed.
+void EntryWindow::showEvent(QShowEvent* event) {
+    BodyWindow::showEvent(event);
+    txtName_->setFocus(Qt::OtherFocusReason);
 }
 
 bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {

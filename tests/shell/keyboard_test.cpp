@@ -1,11 +1,13 @@
 // The keyboard alone, through the real windows: every access key of every
 // window does what that window offers, never what the hub behind it offers,
-// once a press, also while a screen reader listens; and Enter presses the
-// button that has the focus.
+// once a press, also while a screen reader listens; Enter presses the button
+// that has the focus; and the focus is never lost when a body window closes
+// or goes back.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -131,6 +133,10 @@ private slots:
     void accessKeys();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
+    void closingABodyWindowFocusesItsHubButton_data();
+    void closingABodyWindowFocusesItsHubButton();
+    void backFocusesTheNameBox_data();
+    void backFocusesTheNameBox();
 
 private:
     // Opens the row's window and returns it, active and with its focus as it
@@ -443,6 +449,111 @@ void KeyboardTest::enterPressesTheFocusedButton() {
     QSignalSpy clicked(target, &QAbstractButton::clicked);
     Press(Qt::Key(key), modifiers);
     QCOMPARE(clicked.count(), 1);
+}
+
+void KeyboardTest::closingABodyWindowFocusesItsHubButton_data() {
+    QTest::addColumn<Where>("where");
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("way");  // "Exit", "Esc", "Alt+E", "close box" or "File > Exit"
+
+    const QStringList ways = {"Exit", "Esc", "Alt+E", "close box", "File > Exit"};
+    int next = 0;
+    for (const Where where : {Where::Entry, Where::Display}) {
+        for (const QString& way : ways) {
+            // Each row another body; in the Eris entry window Alt+E is the
+            // find button's too, and closes nothing.
+            BodyId body = kAllBodies[static_cast<std::size_t>(next++ % kBodyCount)];
+            if (body == BodyId::Eris && where == Where::Entry && way == QLatin1String("Alt+E"))
+                body = BodyId::Juno;
+            QTest::newRow(qPrintable(BodyName(body) +
+                                     (where == Where::Entry ? QStringLiteral(" entry/")
+                                                            : QStringLiteral(" display/")) +
+                                     way))
+                << where << body << way;
+        }
+    }
+}
+
+// However a body window closes, the focus goes to the hub's button of that
+// body: the keyboard carries on where the user started the body.
+void KeyboardTest::closingABodyWindowFocusesItsHubButton() {
+    QFETCH(Where, where);
+    QFETCH(BodyId, body);
+    QFETCH(QString, way);
+
+    QPointer<QWidget> window = Open(where, body);
+    QVERIFY(window);
+    if (way == QLatin1String("Exit")) {
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("cmdExit")), Qt::LeftButton);
+    } else if (way == QLatin1String("Esc")) {
+        Press(Qt::Key_Escape, Qt::NoModifier);
+    } else if (way == QLatin1String("Alt+E")) {
+        Press(Qt::Key_E, Qt::AltModifier);
+    } else if (way == QLatin1String("close box")) {
+        window->parentWidget()->close();
+    } else {
+        window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+    }
+    QTRY_VERIFY(window.isNull());
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 run_->Control(HubWindow::OptionButtonName(static_cast<int>(body))));
+}
+
+void KeyboardTest::backFocusesTheNameBox_data() {
+    QTest::addColumn<QString>("find");  // how the find button is pressed: "Enter", "Space" or "click"
+    QTest::addColumn<QString>("back");  // "Enter", "Space", "Alt+B", "File > Back" or "click"
+    QTest::newRow("Find by Enter, Back by Enter") << "Enter" << "Enter";
+    QTest::newRow("Find by Space, Back by Space") << "Space" << "Space";
+    QTest::newRow("Find by Enter, Back by Alt+B") << "Enter" << "Alt+B";
+    QTest::newRow("Find by click, Back by File > Back") << "click" << "File > Back";
+    QTest::newRow("Find by Enter, Back by click") << "Enter" << "click";
+}
+
+// After Back the focus is in the name box, however Find and Back were
+// pressed; on the buttons a stray Enter would close the window and throw
+// the entries away.
+void KeyboardTest::backFocusesTheNameBox() {
+    QFETCH(QString, find);
+    QFETCH(QString, back);
+    const auto press = [](QWidget* button, const QString& how) {
+        if (how == QLatin1String("click")) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+        if (how == QLatin1String("Alt+B"))
+            Press(Qt::Key_B, Qt::AltModifier);
+        else
+            Press(how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return, Qt::NoModifier);
+    };
+
+    QWidget* entry = Open(Where::Entry, BodyId::Sedna);
+    QVERIFY(entry);
+    QTest::keyClicks(entry->findChild<QLineEdit*>(QStringLiteral("txtName")), "ALEX");
+    press(entry->findChild<QWidget*>(QStringLiteral("cmdNext")), find);
+    QPointer<QWidget> display;
+    QTRY_VERIFY((display = run_->Display(BodyId::Sedna)) != nullptr && WaitForFocusIn(display));
+
+    QList<QPointer<QWidget>> focused;
+    const QObject listening;
+    QObject::connect(qApp, &QApplication::focusChanged, &listening,
+                     [&focused](QWidget*, QWidget* now) { focused << now; });
+    if (back == QLatin1String("File > Back"))
+        display->findChild<QAction*>(QStringLiteral("mnuFileBack"))->trigger();
+    else
+        press(display->findChild<QWidget*>(QStringLiteral("cmdBack")), back);
+    QTRY_VERIFY(display.isNull());
+    QTRY_COMPARE(QApplication::focusWidget(), entry->findChild<QWidget*>(QStringLiteral("txtName")));
+    QCOMPARE(entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(), QStringLiteral("ALEX"));
+    // Straight there: the focus did not stop in the hub on the way, where a
+    // screen reader would have named a control the user never chose.
+    const auto* childArea = run_->hub()->findChild<QMdiArea*>();
+    for (const QPointer<QWidget>& widget : focused) {
+        if (widget.isNull()) continue;
+        QVERIFY2(childArea->isAncestorOf(widget),
+                 qPrintable(widget->objectName() + QStringLiteral(" had the focus on the way")));
+    }
 }
 
 }  // namespace zel
