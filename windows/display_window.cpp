@@ -76,12 +76,18 @@ void DisplayWindow::SetSign(const QString& text) {
 }
 
 // The reading is in plain labels, which the focus never reaches: only the
-// two buttons take it. A screen reader learns it from the window instead,
-// the placement line and the sign on the first line, the paragraph below.
+// two buttons take it. It is the description of the window and of Exit, the
+// placement line and the sign on the first line, the paragraph below. A
+// screen reader speaks the description of the control that gets the focus,
+// not the window's: it reads the reading as the window opens with the focus
+// on Exit, and again whenever Exit gets the focus back or the user asks
+// where the focus is.
 void DisplayWindow::DescribeReading() {
     QString line = placementLine_->text();
     if (!sign_->text().isEmpty()) line += QLatin1Char(' ') + sign_->text();
-    setAccessibleDescription(line + QLatin1Char('\n') + description_->text());
+    const QString reading = line + QLatin1Char('\n') + description_->text();
+    setAccessibleDescription(reading);
+    ExitButton()->setAccessibleDescription(reading);
 }
 
 // Where the sign shares the placement line's line (the slow bodies), it

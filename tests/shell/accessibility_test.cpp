@@ -162,14 +162,22 @@ void AccessibilityTest::displayWindowDescribesItsReading() {
     const QString paragraph =
         QString::fromStdString(reading.descriptionText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QVERIFY(!sign.isEmpty());
-    QCOMPARE(Read(display, QAccessible::Description),
-             placement + QLatin1Char(' ') + sign + QLatin1Char('\n') + paragraph);
+    // Exit, which has the focus as the window opens, carries it too: a
+    // screen reader speaks the focused control's description, not the
+    // window's.
+    QWidget* exit = display->findChild<QWidget*>(QStringLiteral("cmdExit"));
+    QTRY_COMPARE(QApplication::focusWidget(), exit);
+    const QString expected = placement + QLatin1Char(' ') + sign + QLatin1Char('\n') + paragraph;
+    QCOMPARE(Read(display, QAccessible::Description), expected);
+    QCOMPARE(Read(exit, QAccessible::Description), expected);
 
     auto* window = qobject_cast<DisplayWindow*>(display);
     QVERIFY(window != nullptr);
     window->SetSign(QStringLiteral("Pisces"));
     window->SetDescription(QStringLiteral("Another paragraph."));
     QCOMPARE(Read(display, QAccessible::Description),
+             placement + QStringLiteral(" Pisces\nAnother paragraph."));
+    QCOMPARE(Read(exit, QAccessible::Description),
              placement + QStringLiteral(" Pisces\nAnother paragraph."));
 }
 
