@@ -2,12 +2,13 @@
 // way an assistive technology bridge reads it: the refer-a-friend fields
 // each by its own name, the reading of a display window as soon as it
 // opens, links as links that can be pressed, and the names controls had;
-// the lists' values as text and the focus going round a body window's own
-// controls.
+// the lists' values as text, the focus going round a body window's own
+// controls, and the caret of a field that is entered.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "about_window.h"
@@ -71,6 +72,8 @@ private slots:
     void listsOfferTheirValueAsText();
     void tabGoesRoundABodyWindowsOwnControls_data();
     void tabGoesRoundABodyWindowsOwnControls();
+    void enteringAReferralFieldLeavesItsCaretAlone_data();
+    void enteringAReferralFieldLeavesItsCaretAlone();
 
 private:
     // The entry window of `body`, opened from the hub.
@@ -356,6 +359,35 @@ void AccessibilityTest::tabGoesRoundABodyWindowsOwnControls() {
                             steps == &forward ? Qt::NoModifier : Qt::ShiftModifier);
     }
     QCOMPARE(focused, forward + backward);
+}
+
+void AccessibilityTest::enteringAReferralFieldLeavesItsCaretAlone_data() {
+    QTest::addColumn<QString>("field");
+    for (const char* field : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"})
+        QTest::newRow(field) << field;
+}
+
+// A field entered while it shows its placeholder empties without its caret
+// moving. Qt reports a caret that moves in a field before it reports the
+// focus there, and Orca takes such a caret for the focus moving silently:
+// the field was never named.
+void AccessibilityTest::enteringAReferralFieldLeavesItsCaretAlone() {
+    QFETCH(QString, field);
+    run_->hub()->close();
+    ExitScreen* screen = run_->application.ExitScreenWindow();
+    QVERIFY(screen != nullptr && QTest::qWaitForWindowActive(screen));
+    auto* line = screen->findChild<QLineEdit*>(field);
+    QVERIFY(line != nullptr);
+
+    for (int round = 0; round < 2; ++round) {  // and again, once the placeholder is back
+        QSignalSpy caret(line, &QLineEdit::cursorPositionChanged);
+        line->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), line);
+        QVERIFY(line->text().isEmpty());
+        QCOMPARE(caret.count(), 0);
+        screen->findChild<QWidget*>(QStringLiteral("cmdClose"))->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(line->text(), Read(line, QAccessible::Name));
+    }
 }
 
 }  // namespace zel
