@@ -138,6 +138,7 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     strips->addWidget(childArea_, 1);
     strips->addWidget(BuildCoBrandStrip());
     setCentralWidget(frame);
+    KeepRepeatedAltFromMenuBars(*this);
 
     ArrangeHub();
     PressFocusedButtonOnEnter(*this);

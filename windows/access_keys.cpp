@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -62,7 +63,43 @@ void PressButton(QWidget& window, const QList<QAbstractButton*>& buttons) {
     buttons.at((current + 1) % buttons.size())->setFocus(Qt::ShortcutFocusReason);
 }
 
+bool IsAlt(const QEvent& event) {
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key == Qt::Key_Alt || key == Qt::Key_Meta;
+}
+
+// Answers, for the menu bars, Qt's question about a copy of an Alt press.
+// The window system asks before its key press is delivered; Qt asks about a
+// copy, or a press a program sends, while it delivers that press.
+class RepeatedAltFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            deliveringCopyOfAlt_ = !event->spontaneous() && IsAlt(*event);
+            return false;
+        }
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        if (event->spontaneous()) {
+            deliveringCopyOfAlt_ = false;
+            return false;
+        }
+        if (!deliveringCopyOfAlt_ || !IsAlt(*event)) return false;
+        event->accept();
+        return true;
+    }
+
+private:
+    bool deliveringCopyOfAlt_ = false;
+};
+
 }  // namespace
+
+void KeepRepeatedAltFromMenuBars(QObject& owner) {
+    qApp->installEventFilter(new RepeatedAltFilter(&owner));
+}
 
 bool IsAccessKeyPress(const QKeyEvent& event) {
     return event.modifiers() == Qt::AltModifier && !event.text().isEmpty() &&

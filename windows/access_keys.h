@@ -28,6 +28,7 @@
 class QEvent;
 class QKeyEvent;
 class QMenuBar;
+class QObject;
 class QWidget;
 
 namespace zel {
@@ -40,5 +41,16 @@ bool HandleAccessKey(QWidget& window, QMenuBar* menuBar, QEvent& event);
 // Whether the key is a candidate access key: Alt with a character. A
 // control that would take the key as typing lets it pass to its window.
 bool IsAccessKeyPress(const QKeyEvent& event);
+
+// A menu bar takes Alt pressed and released with no key between for a wish
+// to highlight it, and it learns of the press from the ShortcutOverride
+// question. When a screen reader listens, the copy of an Alt press comes
+// in late, after the key that followed it, and can fall just before the
+// real release of Alt: a menu bar took the two for Alt alone and took the
+// focus, and the key's own copy then opened the hub's menu instead of a
+// body window's, went to the hub's Exit, or chose nothing. While `owner`
+// lives, the question about a copy of Alt, which Qt asks as it delivers the
+// copy, is answered before any menu bar hears it.
+void KeepRepeatedAltFromMenuBars(QObject& owner);
 
 }  // namespace zel

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "body_design.h"
@@ -82,29 +83,23 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
 }
 
-// Alt and a letter as an X server reports them while a tool types, one
-// after another with nothing run in between: Alt goes down (and is among
-// the modifiers of its own press, as on X), the letter goes down and up,
-// Alt goes up. QTest instead runs the event loop after every key event, and
-// gives Alt's press no modifier.
-void TypeAccessKey(Qt::Key key) {
-    QWindow* window = QGuiApplication::focusWindow();
-    const QString text(QChar(key).toLower());
-    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::AltModifier, text);
-    qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::AltModifier, text);
-    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
-}
-
 // Does to the keyboard what Qt's accessibility bridge does while a screen
 // reader listens: every key event from the window system is taken before
-// any widget sees it (Qt has asked its ShortcutOverride question by then)
-// and a copy is posted to the same receiver, which arrives after every key
-// pressed in the meantime, as the screen reader's answers come back late.
-// Keys that one of Qt's own shortcuts takes never reach it.
+// any widget sees it (Qt has asked its ShortcutOverride question by then),
+// and a copy goes to the same receiver once the screen reader has let it
+// pass, which is later, while further keys come in. Keys that one of Qt's
+// own shortcuts takes never reach it.
 class ScreenReaderKeyRelay final : public QObject {
 public:
     ScreenReaderKeyRelay() { qApp->installEventFilter(this); }
+
+    // Hands back the copies held longest, until at most `held` are left.
+    void CatchUp(qsizetype held) {
+        while (copies_.size() > held) {
+            auto [receiver, copy] = copies_.takeFirst();
+            if (receiver) QCoreApplication::sendEvent(receiver, copy.get());
+        }
+    }
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -112,13 +107,40 @@ protected:
             (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
-        QCoreApplication::postEvent(
-            receiver, new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                                    key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
-                                    key->isAutoRepeat(), key->count()));
+        copies_.append({receiver, std::make_shared<QKeyEvent>(
+                                      key->type(), key->key(), key->modifiers(),
+                                      key->nativeScanCode(), key->nativeVirtualKey(),
+                                      key->nativeModifiers(), key->text(), key->isAutoRepeat(),
+                                      key->count())});
         return true;
     }
+
+private:
+    QList<std::pair<QPointer<QObject>, std::shared_ptr<QKeyEvent>>> copies_;
 };
+
+// Alt and a letter as an X server reports them while a tool types, one
+// after another with nothing run in between: Alt goes down, the letter goes
+// down and up, Alt goes up, each with the modifiers held before it (Qt
+// counts Alt's own press among them, so that a menu bar takes it for Alt).
+// QTest instead runs the event loop after every key event, and reports Alt's
+// press without Alt. Through the relay, each copy comes back two key events
+// after its original, as they were seen to with Orca: the copy of Alt's
+// press between the letter and the release of Alt.
+void TypeAccessKey(Qt::Key key, ScreenReaderKeyRelay* relay) {
+    constexpr qsizetype kCopiesBehind = 2;
+    QWindow* window = QGuiApplication::focusWindow();
+    const QString text(QChar(key).toLower());
+    const auto type = [&](QEvent::Type type, int code, Qt::KeyboardModifiers held,
+                          const QString& characters) {
+        qt_handleKeyEvent(window, type, code, held, characters);
+        if (relay != nullptr) relay->CatchUp(kCopiesBehind);
+    };
+    type(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, {});
+    type(QEvent::KeyPress, key, Qt::AltModifier, text);
+    type(QEvent::KeyRelease, key, Qt::AltModifier, text);
+    type(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, {});
+}
 
 }  // namespace
 
@@ -193,7 +215,7 @@ void KeyboardTest::accessKeys_data() {
     QTest::addColumn<Effect>("effect");
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("from");  // the control focused first; empty: as the window opens
-    QTest::addColumn<bool>("relayed");  // typed at once, through ScreenReaderKeyRelay
+    QTest::addColumn<bool>("relayed");  // typed through ScreenReaderKeyRelay
 
     const QString donate = PageUrl(WebPage::Donate);
     const auto row = [](const QString& name, Where where, std::optional<BodyId> body, Qt::Key key,
@@ -294,7 +316,7 @@ void KeyboardTest::accessKeys() {
     if (relayed) relay.emplace();
     const auto pressAccessKey = [&] {
         if (relayed)
-            TypeAccessKey(Qt::Key(key));
+            TypeAccessKey(Qt::Key(key), &*relay);
         else
             Press(Qt::Key(key), Qt::AltModifier);
     };
@@ -304,6 +326,7 @@ void KeyboardTest::accessKeys() {
         bool stillOpen = false;
         QVERIFY(WithAbout(window, [&](QWidget* about) {
             pressAccessKey();
+            if (relayed) relay->CatchUp(0);
             QTest::qWait(300);  // longer than a button's animated click
             stillOpen = about->isVisible();
         }));
@@ -316,8 +339,8 @@ void KeyboardTest::accessKeys() {
         return;
     }
 
-    // Through the relay every press goes in before the first arrives: the
-    // focus has moved through the whole path once they have all arrived.
+    // Through the relay the presses go in before their copies have all come
+    // back: the focus has moved through the whole path once they have.
     const QStringList focusPath = detail.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int press = 0; press < presses; ++press) {
         pressAccessKey();
@@ -327,7 +350,7 @@ void KeyboardTest::accessKeys() {
             QCOMPARE(focus->objectName(), focusPath.at(press));
         }
     }
-    if (relayed) QCoreApplication::sendPostedEvents();
+    if (relayed) relay->CatchUp(0);
 
     switch (effect) {
     case Effect::OpensMenu: {
