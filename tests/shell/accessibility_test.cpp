@@ -3,7 +3,9 @@
 // each by its own name, the reading of a display window as soon as it
 // opens, links as links that can be pressed, and the names controls had;
 // the lists' values as text, the focus going round a body window's own
-// controls, and the caret of a field that is entered.
+// controls, and the caret of a field that is entered. (The events a screen
+// reader hears need the platform's accessibility bridge, which the offscreen
+// platform lacks: the screen reader test listens to them.)
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
