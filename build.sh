@@ -52,6 +52,16 @@ test_packages=(
   xdotool
   qt6-gtk-platformtheme
   gnome-themes-extra
+  # the screen reader test: Orca, headless, with the speech server and its
+  # voice, a sound server to play into nothing, the accessibility bus and a
+  # session bus of its own
+  orca
+  speech-dispatcher
+  speech-dispatcher-espeak-ng
+  espeak-ng
+  pulseaudio
+  at-spi2-core
+  dbus-daemon
 )
 
 install_missing() {

@@ -111,8 +111,28 @@ void BodyWindow::BuildBottomPanel() {
 void BodyWindow::Exit() { FrameOf(this)->close(); }
 
 bool BodyWindow::event(QEvent* event) {
-    if (ClaimAccessKey(*this, menuBar_, *event)) return true;
+    if (HandleAccessKey(*this, menuBar_, *event)) return true;
     return QWidget::event(event);
+}
+
+// Tab and Shift+Tab go round this window's own controls. Left to Qt, the
+// step past the last control went through the frame around the window,
+// which passed the focus on to the first control but was announced to a
+// screen reader after it, as if the frame had the focus.
+bool BodyWindow::focusNextPrevChild(bool next) {
+    QList<QWidget*> controls;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (isAncestorOf(widget) && widget->isVisibleTo(this) && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            controls.append(widget);
+    }
+    if (controls.isEmpty()) return false;
+    const qsizetype current = controls.indexOf(focusWidget());
+    const qsizetype count = controls.size();
+    const qsizetype target = current < 0 ? (next ? 0 : count - 1)
+                                         : (current + (next ? 1 : count - 1)) % count;
+    controls.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void BodyWindow::closeEvent(QCloseEvent* event) {

@@ -76,12 +76,18 @@ void DisplayWindow::SetSign(const QString& text) {
 }
 
 // The reading is in plain labels, which the focus never reaches: only the
-// two buttons take it. A screen reader learns it from the window instead,
-// the placement line and the sign on the first line, the paragraph below.
+// two buttons take it. It is the description of the window and of Exit, the
+// placement line and the sign on the first line, the paragraph below. A
+// screen reader speaks the description of the control that gets the focus,
+// not the window's: it reads the reading as the window opens with the focus
+// on Exit, and again whenever Exit gets the focus back or the user asks
+// where the focus is.
 void DisplayWindow::DescribeReading() {
     QString line = placementLine_->text();
     if (!sign_->text().isEmpty()) line += QLatin1Char(' ') + sign_->text();
-    setAccessibleDescription(line + QLatin1Char('\n') + description_->text());
+    const QString reading = line + QLatin1Char('\n') + description_->text();
+    setAccessibleDescription(reading);
+    ExitButton()->setAccessibleDescription(reading);
 }
 
 // Where the sign shares the placement line's line (the slow bodies), it
@@ -146,13 +152,15 @@ void DisplayWindow::BuildMiddle() {
     connect(cmdBack_, &QPushButton::clicked, this, &DisplayWindow::Back);
 }
 
-// Back: this window goes, the window it came from comes back as it was left, and
-// the home panel stays hidden behind it.
+// Back: the window it came from comes back as it was left, this window goes,
+// and the home panel stays hidden behind it. The entry window is shown
+// before this one closes, so that the focus goes straight to it: a body
+// window that closes with the focus gives it to the hub.
 void DisplayWindow::Back() {
     const QPointer<QWidget> back = back_;
     WindowHost& host = host_;
-    FrameOf(this)->close();
     if (back) ShowFrame(back);
+    FrameOf(this)->close();
     host.HideExitScreen();
     host.SetHomePanelVisible(false);
 }

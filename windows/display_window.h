@@ -28,8 +28,8 @@ public:
     void SetDescription(const QString& text);
     // The sign text, shown as it is; empty shows nothing.
     void SetSign(const QString& text);
-    // Both also keep the window's accessible description, the reading as a
-    // screen reader reads it when the window opens, up to date.
+    // Both also keep the accessible description of the window and of Exit,
+    // the reading as a screen reader reads it, up to date.
 
 private:
     void Back();

@@ -116,7 +116,6 @@ EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
     setTabOrder(cboMonth_, cboYear_);
     setTabOrder(cboYear_, cmdNext_);
     setTabOrder(cmdNext_, ExitButton());
-    txtName_->setFocus();
 }
 
 // Frame1, the middle panel: the body's description, the input panel with
@@ -208,6 +207,13 @@ void EntryWindow::Find() {
     host_.SetHomePanelVisible(false);
 }
 
+// The name box has the focus whenever the window shows: as it opens, and
+// when Back brings it back however Find was pressed.
+void EntryWindow::showEvent(QShowEvent* event) {
+    BodyWindow::showEvent(event);
+    txtName_->setFocus(Qt::OtherFocusReason);
+}
+
 bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtName_ && event->type() == QEvent::KeyPress)
         return FilterNameKeyPress(*static_cast<QKeyEvent*>(event));
@@ -216,10 +222,14 @@ bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool EntryWindow::FilterNameKeyPress(const QKeyEvent& event) {
+bool EntryWindow::FilterNameKeyPress(QKeyEvent& event) {
     if (!IsTypedCharacter(event)) return false;
-    // Alt with a key is a menu or button access key, never a character.
-    if (event.modifiers() & Qt::AltModifier) return true;
+    // Alt with a key is a menu or button access key, never a character: it
+    // goes past the box to the window (access_keys.h).
+    if (event.modifiers() & Qt::AltModifier) {
+        event.ignore();
+        return true;
+    }
 
     const QString text = event.text();
     if (text.size() == 1) {

@@ -30,6 +30,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Find();
@@ -37,8 +38,9 @@ private:
     void BuildMiddle();
     BirthData ReadBirthData() const;
     // True when the key press was a typed character that the name filter
-    // has dealt with (inserted, or refused with a message).
-    bool FilterNameKeyPress(const QKeyEvent& event);
+    // has dealt with (inserted, refused with a message, or, with Alt, sent
+    // on to the window).
+    bool FilterNameKeyPress(QKeyEvent& event);
     void FilterComposedText(QInputMethodEvent& event);
     QString FilterTypedText(const QString& text);
     void ShowNameRefused(const QString& message);

@@ -258,11 +258,16 @@ QString ExitScreen::FieldText(ReferralField field) const {
     return static_cast<const QLineEdit*>(Field(field))->text();
 }
 
+// The caret stays at the start of the text set here, where it is once the
+// placeholder is cleared: a caret that moves as the field is entered is
+// taken by Orca for the focus moving, and the field is then never named.
 void ExitScreen::SetFieldText(ReferralField field, const QString& text) {
     if (field == ReferralField::Message) {
         message_->setPlainText(text);
     } else {
-        static_cast<QLineEdit*>(Field(field))->setText(text);
+        auto* line = static_cast<QLineEdit*>(Field(field));
+        line->setText(text);
+        line->setCursorPosition(0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -18,6 +19,7 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
+#include "windows/kit/access_keys.h"
 #include "windows/kit/app_identity.h"
 #include "windows/design_texts.h"
 #include "windows/kit/design_widgets.h"
@@ -140,6 +142,7 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     strips->addWidget(childArea_, 1);
     strips->addWidget(BuildCoBrandStrip());
     setCentralWidget(frame);
+    KeepRepeatedAltFromMenuBars(*this);
 
     const QSize restored = hd::kRestoredClientArea.ToPixels();
     resize(restored.width(), restored.height() + menuBar()->sizeHint().height());
@@ -196,6 +199,7 @@ QWidget* HubWindow::BuildOptionStrip() {
                                      faces, buttonContainer_);
         faces = button->Faces();
         button->setProperty("index", index);
+        optionButtons_.append(button);
         button->setGeometry(QRect(design.at.ToPixels(), hd::kOptionButtonSize.ToPixels()));
         connect(button, &QPushButton::clicked, this, [this, index] { OnOptionClicked(index); });
 
@@ -368,6 +372,7 @@ void HubWindow::OpenBodyProgram(BodyId body) { ShowBodyWindow(new EntryWindow(bo
 void HubWindow::ShowBodyWindow(QWidget* window) {
     QMdiSubWindow* frame = childArea_->addSubWindow(window, kBodyFrameFlags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->installEventFilter(this);
     frame->setWindowTitle(window->windowTitle());
     frame->setWindowIcon(window->windowIcon());
     frame->adjustSize();
@@ -415,6 +420,24 @@ DisplayWindow* HubWindow::FindDisplayWindow(BodyId body) const {
     return FindBodyWindow<DisplayWindow>(body);
 }
 
+// A body window that closes with the focus, however it is closed, gives the
+// focus to the hub's button of its body, where the user started it. Left to
+// Qt, the focus went nowhere: a screen reader fell silent, and Tab started
+// again at the first button.
+void HubWindow::ReturnFocusFrom(const QMdiSubWindow& frame) {
+    const QWidget* focus = QApplication::focusWidget();
+    const auto* window = qobject_cast<const BodyWindow*>(frame.widget());
+    if (focus == nullptr || window == nullptr || (focus != &frame && !frame.isAncestorOf(focus)))
+        return;
+    optionButtons_.at(static_cast<int>(window->Body()))->setFocus(Qt::OtherFocusReason);
+}
+
+bool HubWindow::event(QEvent* event) {
+    // menuWidget(), unlike menuBar(), makes no menu bar where there is none.
+    if (HandleAccessKey(*this, qobject_cast<QMenuBar*>(menuWidget()), *event)) return true;
+    return QMainWindow::event(event);
+}
+
 void HubWindow::closeEvent(QCloseEvent* event) {
     CloseAllBodyWindows();
     emit closing();
@@ -427,6 +450,9 @@ void HubWindow::OnClick(QWidget* control, std::function<void()> action) {
 }
 
 bool HubWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        if (const auto* frame = qobject_cast<const QMdiSubWindow*>(watched)) ReturnFocusFrom(*frame);
+    }
     if (FilterClick(watched, event)) {
         return true;
     }

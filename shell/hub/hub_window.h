@@ -15,6 +15,8 @@
 //   - The visibility of picMain is the one piece of state the hub shares:
 //     the hub hides it when it opens a body, the body windows set it through
 //     WindowHost::SetHomePanelVisible.
+//   - A body window that closes with the keyboard focus leaves it on the
+//     option button of its body.
 //
 // Control arrays of the design are named with their index:
 // "cmdSelectOption_0" ... "cmdSelectOption_5" and "lblCaption_0" ...
@@ -34,6 +36,7 @@
 
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QPushButton;
 
 namespace zel {
@@ -72,6 +75,8 @@ signals:
     void closing();
 
 protected:
+    // The hub's access keys (access_keys.h).
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -96,6 +101,7 @@ private:
     void OnCaptionClicked(int index);
     void CloseAllBodyWindows();
     void OpenBodyProgram(BodyId body);
+    void ReturnFocusFrom(const QMdiSubWindow& frame);
     template <typename Window>
     Window* FindBodyWindow(BodyId body) const;
 
@@ -110,6 +116,7 @@ private:
     QWidget* bannerStrip_ = nullptr;      // Picture6
     QLabel* banner_ = nullptr;            // lblStarloomBanner
     QWidget* buttonContainer_ = nullptr;  // picButtonContainer
+    QList<QPushButton*> optionButtons_;   // cmdSelectOption(0..5)
     QWidget* homePanel_ = nullptr;        // picMain
     QList<QLabel*> captions_;             // lblCaption(0..8)
     QMdiArea* childArea_ = nullptr;

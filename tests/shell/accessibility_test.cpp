@@ -1,11 +1,16 @@
 // What a screen reader learns of the windows, read through QAccessible the
 // way an assistive technology bridge reads it: the refer-a-friend fields
 // each by its own name, the reading of a display window as soon as it
-// opens, links as links that can be pressed, and the names controls had.
+// opens, links as links that can be pressed, and the names controls had;
+// the lists' values as text, the focus going round a body window's own
+// controls, and the caret of a field that is entered. (The events a screen
+// reader hears need the platform's accessibility bridge, which the offscreen
+// platform lacks: the screen reader test listens to them.)
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "shell/about/about_window.h"
@@ -65,6 +70,12 @@ private slots:
     void linksAreLinksThatCanBePressed();
     void namesStay_data();
     void namesStay();
+    void listsOfferTheirValueAsText_data();
+    void listsOfferTheirValueAsText();
+    void tabGoesRoundABodyWindowsOwnControls_data();
+    void tabGoesRoundABodyWindowsOwnControls();
+    void enteringAReferralFieldLeavesItsCaretAlone_data();
+    void enteringAReferralFieldLeavesItsCaretAlone();
 
 private:
     // The entry window of `body`, opened from the hub.
@@ -156,14 +167,22 @@ void AccessibilityTest::displayWindowDescribesItsReading() {
     const QString paragraph =
         QString::fromStdString(reading.descriptionText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QVERIFY(!sign.isEmpty());
-    QCOMPARE(Read(display, QAccessible::Description),
-             placement + QLatin1Char(' ') + sign + QLatin1Char('\n') + paragraph);
+    // Exit, which has the focus as the window opens, carries it too: a
+    // screen reader speaks the focused control's description, not the
+    // window's.
+    QWidget* exit = display->findChild<QWidget*>(QStringLiteral("cmdExit"));
+    QTRY_COMPARE(QApplication::focusWidget(), exit);
+    const QString expected = placement + QLatin1Char(' ') + sign + QLatin1Char('\n') + paragraph;
+    QCOMPARE(Read(display, QAccessible::Description), expected);
+    QCOMPARE(Read(exit, QAccessible::Description), expected);
 
     auto* window = qobject_cast<DisplayWindow*>(display);
     QVERIFY(window != nullptr);
     window->SetSign(QStringLiteral("Pisces"));
     window->SetDescription(QStringLiteral("Another paragraph."));
     QCOMPARE(Read(display, QAccessible::Description),
+             placement + QStringLiteral(" Pisces\nAnother paragraph."));
+    QCOMPARE(Read(exit, QAccessible::Description),
              placement + QStringLiteral(" Pisces\nAnother paragraph."));
 }
 
@@ -247,6 +266,130 @@ void AccessibilityTest::namesStay() {
     }
     QVERIFY(widget != nullptr);
     QCOMPARE(SpokenName(widget), name);
+}
+
+void AccessibilityTest::listsOfferTheirValueAsText_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("from");       // the item picked first
+    QTest::addColumn<QString>("keys");   // a key's name, or "type <text>"
+    QTest::addColumn<QString>("value");  // the item picked afterwards
+    QTest::newRow("cboMonth/Down") << "cboMonth" << 0 << "Down" << "February";
+    QTest::newRow("cboMonth/Up") << "cboMonth" << 2 << "Up" << "February";
+    QTest::newRow("cboMonth/Page Down") << "cboMonth" << 0 << "PgDown" << "February";
+    QTest::newRow("cboMonth/Page Up") << "cboMonth" << 3 << "PgUp" << "March";
+    QTest::newRow("cboMonth/End") << "cboMonth" << 0 << "End" << "December";
+    QTest::newRow("cboMonth/Home") << "cboMonth" << 11 << "Home" << "January";
+    QTest::newRow("cboMonth/typing") << "cboMonth" << 1 << "type j" << "June";
+    QTest::newRow("cboDate/Down") << "cboDate" << 0 << "Down" << "2";
+    QTest::newRow("cboYear/End") << "cboYear" << 0 << "End" << "2012";
+}
+
+// A list is a combo box whose value is also its text, all of it selected:
+// Orca reads a list's value from its text, on focus and when new text is
+// reported in it.
+void AccessibilityTest::listsOfferTheirValueAsText() {
+    QFETCH(QString, list);
+    QFETCH(int, from);
+    QFETCH(QString, keys);
+    QFETCH(QString, value);
+    auto* box = OpenEntry(BodyId::Ceres)->findChild<QComboBox*>(list);
+    QVERIFY(box != nullptr);
+    box->setCurrentIndex(from);
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::ComboBox);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    const auto checkText = [&](const QString& expected) {
+        QCOMPARE(accessible->text(QAccessible::Value), expected);
+        QCOMPARE(text->characterCount(), int(expected.size()));
+        QCOMPARE(text->text(0, text->characterCount()), expected);
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(expected.size()));
+    };
+    checkText(box->currentText());
+    if (QTest::currentTestFailed()) return;
+
+    if (keys.startsWith(QLatin1String("type ")))
+        QTest::keyClicks(box, keys.mid(5));
+    else
+        QTest::keyClick(box, QKeySequence(keys)[0].key());
+    QCOMPARE(box->currentText(), value);
+    checkText(value);
+}
+
+void AccessibilityTest::tabGoesRoundABodyWindowsOwnControls_data() {
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QStringList>("forward");   // where each Tab puts the focus
+    QTest::addColumn<QStringList>("backward");  // then each Shift+Tab
+    QTest::newRow("entry") << false
+                           << QStringList{"cboDate", "cboMonth", "cboYear", "cmdNext", "cmdExit",
+                                          "txtName", "cboDate"}
+                           << QStringList{"txtName", "cmdExit"};
+    QTest::newRow("display") << true << QStringList{"cmdBack", "cmdExit", "cmdBack"}
+                             << QStringList{"cmdExit", "cmdBack"};
+}
+
+// Tab and Shift+Tab go round the window's own controls, straight from one to
+// the next: the focus never passes through the frame around the window,
+// which Qt reported to a screen reader after the control it passed the
+// focus on to, so that the frame was announced instead of the control.
+void AccessibilityTest::tabGoesRoundABodyWindowsOwnControls() {
+    QFETCH(bool, display);
+    QFETCH(QStringList, forward);
+    QFETCH(QStringList, backward);
+    QWidget* window = display ? OpenReading(BodyId::Vesta) : OpenEntry(BodyId::Vesta);
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
+
+    QStringList focused;
+    const QObject listening;
+    QObject::connect(qApp, &QApplication::focusChanged, &listening,
+                     [&focused](QWidget*, QWidget* now) {
+                         focused << (now != nullptr ? now->objectName() : QStringLiteral("<none>"));
+                     });
+    for (const QStringList* steps : {&forward, &backward}) {
+        for (qsizetype step = 0; step < steps->size(); ++step)
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab,
+                            steps == &forward ? Qt::NoModifier : Qt::ShiftModifier);
+    }
+    QCOMPARE(focused, forward + backward);
+}
+
+void AccessibilityTest::enteringAReferralFieldLeavesItsCaretAlone_data() {
+    QTest::addColumn<QString>("field");
+    for (const char* field : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"})
+        QTest::newRow(field) << field;
+}
+
+// A field entered while it shows its placeholder empties without its caret
+// moving. Qt reports a caret that moves in a field before it reports the
+// focus there, and Orca takes such a caret for the focus moving silently:
+// the field was never named.
+void AccessibilityTest::enteringAReferralFieldLeavesItsCaretAlone() {
+    QFETCH(QString, field);
+    run_->hub()->close();
+    ExitScreen* screen = run_->application.ExitScreenWindow();
+    QVERIFY(screen != nullptr && QTest::qWaitForWindowActive(screen));
+    auto* line = screen->findChild<QLineEdit*>(field);
+    QVERIFY(line != nullptr);
+
+    for (int round = 0; round < 2; ++round) {  // and again, once the placeholder is back
+        QSignalSpy caret(line, &QLineEdit::cursorPositionChanged);
+        line->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), line);
+        QVERIFY(line->text().isEmpty());
+        QCOMPARE(caret.count(), 0);
+        screen->findChild<QWidget*>(QStringLiteral("cmdClose"))->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(line->text(), Read(line, QAccessible::Name));
+    }
 }
 
 }  // namespace zel

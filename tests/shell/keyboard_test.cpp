@@ -1,9 +1,13 @@
 // The keyboard alone, through the real windows: every access key of every
 // window does what that window offers, never what the hub behind it offers,
-// and Enter presses the button that has the focus.
+// once a press, also while a screen reader listens; Enter presses the button
+// that has the focus; and the focus is never lost when a body window closes
+// or goes back.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -13,6 +17,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "windows/body_design.h"
@@ -78,6 +83,65 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
 }
 
+// Does to the keyboard what Qt's accessibility bridge does while a screen
+// reader listens: every key event from the window system is taken before
+// any widget sees it (Qt has asked its ShortcutOverride question by then),
+// and a copy goes to the same receiver once the screen reader has let it
+// pass, which is later, while further keys come in. Keys that one of Qt's
+// own shortcuts takes never reach it.
+class ScreenReaderKeyRelay final : public QObject {
+public:
+    ScreenReaderKeyRelay() { qApp->installEventFilter(this); }
+
+    // Hands back the copies held longest, until at most `held` are left.
+    void CatchUp(qsizetype held) {
+        while (copies_.size() > held) {
+            auto [receiver, copy] = copies_.takeFirst();
+            if (receiver) QCoreApplication::sendEvent(receiver, copy.get());
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!event->spontaneous() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        copies_.append({receiver, std::make_shared<QKeyEvent>(
+                                      key->type(), key->key(), key->modifiers(),
+                                      key->nativeScanCode(), key->nativeVirtualKey(),
+                                      key->nativeModifiers(), key->text(), key->isAutoRepeat(),
+                                      key->count())});
+        return true;
+    }
+
+private:
+    QList<std::pair<QPointer<QObject>, std::shared_ptr<QKeyEvent>>> copies_;
+};
+
+// Alt and a letter as an X server reports them while a tool types, one
+// after another with nothing run in between: Alt goes down, the letter goes
+// down and up, Alt goes up, each with the modifiers held before it (Qt
+// counts Alt's own press among them, so that a menu bar takes it for Alt).
+// QTest instead runs the event loop after every key event, and reports Alt's
+// press without Alt. Through the relay, each copy comes back two key events
+// after its original, as they were seen to with Orca: the copy of Alt's
+// press between the letter and the release of Alt.
+void TypeAccessKey(Qt::Key key, ScreenReaderKeyRelay* relay) {
+    constexpr qsizetype kCopiesBehind = 2;
+    QWindow* window = QGuiApplication::focusWindow();
+    const QString text(QChar(key).toLower());
+    const auto type = [&](QEvent::Type type, int code, Qt::KeyboardModifiers held,
+                          const QString& characters) {
+        qt_handleKeyEvent(window, type, code, held, characters);
+        if (relay != nullptr) relay->CatchUp(kCopiesBehind);
+    };
+    type(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, {});
+    type(QEvent::KeyPress, key, Qt::AltModifier, text);
+    type(QEvent::KeyRelease, key, Qt::AltModifier, text);
+    type(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, {});
+}
+
 }  // namespace
 
 class KeyboardTest final : public QObject {
@@ -91,6 +155,10 @@ private slots:
     void accessKeys();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
+    void closingABodyWindowFocusesItsHubButton_data();
+    void closingABodyWindowFocusesItsHubButton();
+    void backFocusesTheNameBox_data();
+    void backFocusesTheNameBox();
 
 private:
     // Opens the row's window and returns it, active and with its focus as it
@@ -147,14 +215,18 @@ void KeyboardTest::accessKeys_data() {
     QTest::addColumn<Effect>("effect");
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("from");  // the control focused first; empty: as the window opens
+    QTest::addColumn<bool>("relayed");  // typed through ScreenReaderKeyRelay
 
     const QString donate = PageUrl(WebPage::Donate);
     const auto row = [](const QString& name, Where where, std::optional<BodyId> body, Qt::Key key,
                         Effect effect, const QString& detail = {}, int presses = 1,
                         const QString& from = {}) {
-        QTest::newRow(qPrintable(name + QStringLiteral("/Alt+") + QChar(key)))
-            << where << (body ? static_cast<int>(*body) : -1) << int(key) << presses << effect
-            << detail << from;
+        for (const bool relayed : {false, true}) {
+            QTest::newRow(qPrintable(name + QStringLiteral("/Alt+") + QChar(key) +
+                                     (relayed ? QStringLiteral(" with a screen reader") : QString())))
+                << where << (body ? static_cast<int>(*body) : -1) << int(key) << presses << effect
+                << detail << from << relayed;
+        }
     };
     // The menus every window with a menu bar has, with "Make Money Online",
     // which is there but switched off for good.
@@ -227,6 +299,7 @@ void KeyboardTest::accessKeys() {
     QFETCH(Effect, effect);
     QFETCH(QString, detail);
     QFETCH(QString, from);
+    QFETCH(bool, relayed);
 
     QPointer<QWidget> window =
         Open(where, body >= 0 ? std::optional(static_cast<BodyId>(body)) : std::nullopt);
@@ -239,12 +312,21 @@ void KeyboardTest::accessKeys() {
     const int bodyWindows = hub ? run_->BodyWindowCount() : 0;
     run_->urls.opened.clear();
     run_->messages.shown.clear();
+    std::optional<ScreenReaderKeyRelay> relay;
+    if (relayed) relay.emplace();
+    const auto pressAccessKey = [&] {
+        if (relayed)
+            TypeAccessKey(Qt::Key(key), &*relay);
+        else
+            Press(Qt::Key(key), Qt::AltModifier);
+    };
 
     if (where == Where::About) {
         // The about window is modal: its keys are pressed while it runs.
         bool stillOpen = false;
         QVERIFY(WithAbout(window, [&](QWidget* about) {
-            Press(Qt::Key(key), Qt::AltModifier);
+            pressAccessKey();
+            if (relayed) relay->CatchUp(0);
             QTest::qWait(300);  // longer than a button's animated click
             stillOpen = about->isVisible();
         }));
@@ -257,15 +339,18 @@ void KeyboardTest::accessKeys() {
         return;
     }
 
+    // Through the relay the presses go in before their copies have all come
+    // back: the focus has moved through the whole path once they have.
     const QStringList focusPath = detail.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int press = 0; press < presses; ++press) {
-        Press(Qt::Key(key), Qt::AltModifier);
-        if (effect == Effect::MovesFocus) {
+        pressAccessKey();
+        if (effect == Effect::MovesFocus && !relayed) {
             QWidget* focus = QApplication::focusWidget();
             QVERIFY(focus != nullptr && window->isAncestorOf(focus));
             QCOMPARE(focus->objectName(), focusPath.at(press));
         }
     }
+    if (relayed) relay->CatchUp(0);
 
     switch (effect) {
     case Effect::OpensMenu: {
@@ -283,6 +368,11 @@ void KeyboardTest::accessKeys() {
     case Effect::Nothing:
     case Effect::MovesFocus:
         QTest::qWait(300);  // longer than a button's animated click
+        if (effect == Effect::MovesFocus && relayed) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != nullptr && window->isAncestorOf(focus));
+            QCOMPARE(focus->objectName(), focusPath.last());
+        }
         QVERIFY(QApplication::activePopupWidget() == nullptr);
         QVERIFY(run_->urls.opened.isEmpty());
         QVERIFY(run_->messages.shown.isEmpty());
@@ -382,6 +472,111 @@ void KeyboardTest::enterPressesTheFocusedButton() {
     QSignalSpy clicked(target, &QAbstractButton::clicked);
     Press(Qt::Key(key), modifiers);
     QCOMPARE(clicked.count(), 1);
+}
+
+void KeyboardTest::closingABodyWindowFocusesItsHubButton_data() {
+    QTest::addColumn<Where>("where");
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<QString>("way");  // "Exit", "Esc", "Alt+E", "close box" or "File > Exit"
+
+    const QStringList ways = {"Exit", "Esc", "Alt+E", "close box", "File > Exit"};
+    int next = 0;
+    for (const Where where : {Where::Entry, Where::Display}) {
+        for (const QString& way : ways) {
+            // Each row another body; in the Eris entry window Alt+E is the
+            // find button's too, and closes nothing.
+            BodyId body = kAllBodies[static_cast<std::size_t>(next++ % kBodyCount)];
+            if (body == BodyId::Eris && where == Where::Entry && way == QLatin1String("Alt+E"))
+                body = BodyId::Juno;
+            QTest::newRow(qPrintable(BodyName(body) +
+                                     (where == Where::Entry ? QStringLiteral(" entry/")
+                                                            : QStringLiteral(" display/")) +
+                                     way))
+                << where << body << way;
+        }
+    }
+}
+
+// However a body window closes, the focus goes to the hub's button of that
+// body: the keyboard carries on where the user started the body.
+void KeyboardTest::closingABodyWindowFocusesItsHubButton() {
+    QFETCH(Where, where);
+    QFETCH(BodyId, body);
+    QFETCH(QString, way);
+
+    QPointer<QWidget> window = Open(where, body);
+    QVERIFY(window);
+    if (way == QLatin1String("Exit")) {
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("cmdExit")), Qt::LeftButton);
+    } else if (way == QLatin1String("Esc")) {
+        Press(Qt::Key_Escape, Qt::NoModifier);
+    } else if (way == QLatin1String("Alt+E")) {
+        Press(Qt::Key_E, Qt::AltModifier);
+    } else if (way == QLatin1String("close box")) {
+        window->parentWidget()->close();
+    } else {
+        window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+    }
+    QTRY_VERIFY(window.isNull());
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 run_->Control(HubWindow::OptionButtonName(static_cast<int>(body))));
+}
+
+void KeyboardTest::backFocusesTheNameBox_data() {
+    QTest::addColumn<QString>("find");  // how the find button is pressed: "Enter", "Space" or "click"
+    QTest::addColumn<QString>("back");  // "Enter", "Space", "Alt+B", "File > Back" or "click"
+    QTest::newRow("Find by Enter, Back by Enter") << "Enter" << "Enter";
+    QTest::newRow("Find by Space, Back by Space") << "Space" << "Space";
+    QTest::newRow("Find by Enter, Back by Alt+B") << "Enter" << "Alt+B";
+    QTest::newRow("Find by click, Back by File > Back") << "click" << "File > Back";
+    QTest::newRow("Find by Enter, Back by click") << "Enter" << "click";
+}
+
+// After Back the focus is in the name box, however Find and Back were
+// pressed; on the buttons a stray Enter would close the window and throw
+// the entries away.
+void KeyboardTest::backFocusesTheNameBox() {
+    QFETCH(QString, find);
+    QFETCH(QString, back);
+    const auto press = [](QWidget* button, const QString& how) {
+        if (how == QLatin1String("click")) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+        if (how == QLatin1String("Alt+B"))
+            Press(Qt::Key_B, Qt::AltModifier);
+        else
+            Press(how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return, Qt::NoModifier);
+    };
+
+    QWidget* entry = Open(Where::Entry, BodyId::Sedna);
+    QVERIFY(entry);
+    QTest::keyClicks(entry->findChild<QLineEdit*>(QStringLiteral("txtName")), "ALEX");
+    press(entry->findChild<QWidget*>(QStringLiteral("cmdNext")), find);
+    QPointer<QWidget> display;
+    QTRY_VERIFY((display = run_->Display(BodyId::Sedna)) != nullptr && WaitForFocusIn(display));
+
+    QList<QPointer<QWidget>> focused;
+    const QObject listening;
+    QObject::connect(qApp, &QApplication::focusChanged, &listening,
+                     [&focused](QWidget*, QWidget* now) { focused << now; });
+    if (back == QLatin1String("File > Back"))
+        display->findChild<QAction*>(QStringLiteral("mnuFileBack"))->trigger();
+    else
+        press(display->findChild<QWidget*>(QStringLiteral("cmdBack")), back);
+    QTRY_VERIFY(display.isNull());
+    QTRY_COMPARE(QApplication::focusWidget(), entry->findChild<QWidget*>(QStringLiteral("txtName")));
+    QCOMPARE(entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(), QStringLiteral("ALEX"));
+    // Straight there: the focus did not stop in the hub on the way, where a
+    // screen reader would have named a control the user never chose.
+    const auto* childArea = run_->hub()->findChild<QMdiArea*>();
+    for (const QPointer<QWidget>& widget : focused) {
+        if (widget.isNull()) continue;
+        QVERIFY2(childArea->isAncestorOf(widget),
+                 qPrintable(widget->objectName() + QStringLiteral(" had the focus on the way")));
+    }
 }
 
 }  // namespace zel

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -10,17 +11,32 @@
 namespace zel {
 namespace {
 
-bool OpenMenu(QMenuBar& menuBar, const QKeySequence& pressed) {
-    for (QAction* action : menuBar.actions()) {
-        if (!action->isEnabled() || !action->isVisible()) continue;
-        if (QKeySequence::mnemonic(action->text()) != pressed) continue;
-        if (action->menu())
-            menuBar.setActiveAction(action);
-        else
-            action->trigger();
-        return true;
+// The menu bar's item with this access key that a user can choose.
+QAction* MenuItemWithKey(QMenuBar* menuBar, const QKeySequence& pressed) {
+    if (menuBar == nullptr) return nullptr;
+    for (QAction* action : menuBar->actions()) {
+        if (action->isEnabled() && action->isVisible() &&
+            QKeySequence::mnemonic(action->text()) == pressed)
+            return action;
     }
-    return false;
+    return nullptr;
+}
+
+// Drops the menu down with its first item highlighted, as Qt's own access
+// keys do, so that Enter chooses it and a screen reader names it.
+void OpenMenu(QMenuBar& menuBar, QAction& item) {
+    QMenu* menu = item.menu();
+    if (menu == nullptr) {
+        item.trigger();
+        return;
+    }
+    menuBar.setActiveAction(&item);
+    for (QAction* first : menu->actions()) {
+        if (first->isEnabled() && first->isVisible() && !first->isSeparator()) {
+            menu->setActiveAction(first);
+            break;
+        }
+    }
 }
 
 // The window's buttons with this access key that a user can reach, in the
@@ -37,34 +53,78 @@ QList<QAbstractButton*> ButtonsWithKey(QWidget& window, const QKeySequence& pres
     return buttons;
 }
 
-bool PressButton(QWidget& window, const QKeySequence& pressed) {
-    const QList<QAbstractButton*> buttons = ButtonsWithKey(window, pressed);
-    if (buttons.isEmpty()) return false;
-    // The focus goes to the button, so that the key press that follows this
-    // event reaches the button, which ignores it, and not, say, a list that
-    // would pick its next item beginning with that letter.
+void PressButton(QWidget& window, const QList<QAbstractButton*>& buttons) {
     if (buttons.size() == 1) {
         buttons.front()->setFocus(Qt::ShortcutFocusReason);
         buttons.front()->animateClick();
-        return true;
+        return;
     }
     const qsizetype current = buttons.indexOf(qobject_cast<QAbstractButton*>(window.focusWidget()));
     buttons.at((current + 1) % buttons.size())->setFocus(Qt::ShortcutFocusReason);
-    return true;
 }
+
+bool IsAlt(const QEvent& event) {
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key == Qt::Key_Alt || key == Qt::Key_Meta;
+}
+
+// Answers, for the menu bars, Qt's question about a copy of an Alt press.
+// The window system asks before its key press is delivered; Qt asks about a
+// copy, or a press a program sends, while it delivers that press.
+class RepeatedAltFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            deliveringCopyOfAlt_ = !event->spontaneous() && IsAlt(*event);
+            return false;
+        }
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        if (event->spontaneous()) {
+            deliveringCopyOfAlt_ = false;
+            return false;
+        }
+        if (!deliveringCopyOfAlt_ || !IsAlt(*event)) return false;
+        event->accept();
+        return true;
+    }
+
+private:
+    bool deliveringCopyOfAlt_ = false;
+};
 
 }  // namespace
 
-bool ClaimAccessKey(QWidget& window, QMenuBar* menuBar, QEvent& event) {
-    if (event.type() != QEvent::ShortcutOverride) return false;
+void KeepRepeatedAltFromMenuBars(QObject& owner) {
+    qApp->installEventFilter(new RepeatedAltFilter(&owner));
+}
+
+bool IsAccessKeyPress(const QKeyEvent& event) {
+    return event.modifiers() == Qt::AltModifier && !event.text().isEmpty() &&
+           event.text().front().isPrint();
+}
+
+bool HandleAccessKey(QWidget& window, QMenuBar* menuBar, QEvent& event) {
+    if (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(event);
     if (key.modifiers() != Qt::AltModifier) return false;
     const QKeySequence pressed(QKeyCombination(key.modifiers(), Qt::Key(key.key())));
-    if ((menuBar != nullptr && OpenMenu(*menuBar, pressed)) || PressButton(window, pressed)) {
-        event.accept();
-        return true;
+
+    QAction* menuItem = MenuItemWithKey(menuBar, pressed);
+    const QList<QAbstractButton*> buttons =
+        menuItem != nullptr ? QList<QAbstractButton*>() : ButtonsWithKey(window, pressed);
+    if (menuItem == nullptr && buttons.isEmpty()) return false;
+
+    if (event.type() == QEvent::KeyPress) {
+        if (menuItem != nullptr)
+            OpenMenu(*menuBar, *menuItem);
+        else
+            PressButton(window, buttons);
     }
-    return false;
+    event.accept();
+    return true;
 }
 
 }  // namespace zel

@@ -1,14 +1,19 @@
 #include "windows/kit/flat_combo_box.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "windows/kit/access_keys.h"
 #include "windows/kit/flat_painting.h"
 
 namespace zel {
@@ -48,9 +53,89 @@ const QPalette& SharedPalette(const QPalette& palette) {
     return shared.emplace_back(palette);
 }
 
+// What a screen reader learns of the list: a combo box named by its caption
+// (its accessible name or the label whose buddy it is) whose value is the
+// current item, also offered as read-only text, all of it selected.
+class FlatComboBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit FlatComboBoxAccessible(FlatComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return Value();
+        return QAccessibleWidget::text(kind);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = index == 0 ? characterCount() : 0;
+    }
+    int selectionCount() const override { return Value().isEmpty() ? 0 : 1; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return Value().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Value().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QString Value() const { return static_cast<const FlatComboBox*>(widget())->currentText(); }
+};
+
+QAccessibleInterface* MakeFlatComboBoxAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(FlatComboBox::staticMetaObject.className()))
+        return new FlatComboBoxAccessible(static_cast<FlatComboBox*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
-FlatComboBox::FlatComboBox(QWidget* parent) : QComboBox(parent) {}
+FlatComboBox::FlatComboBox(QWidget* parent) : QComboBox(parent) {
+    static const bool accessibleAsText = [] {
+        QAccessible::installFactory(MakeFlatComboBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsText);
+    connect(this, &QComboBox::currentTextChanged, this, &FlatComboBox::ReportValue);
+}
+
+// The new value goes in front of the old one, which then goes: Orca speaks
+// inserted text that is selected, and says nothing of text removed that is
+// not what it last knew as selected.
+void FlatComboBox::ReportValue(const QString& value) {
+    const QString previous = std::exchange(reportedValue_, value);
+    if (!value.isEmpty()) {
+        QAccessibleTextInsertEvent inserted(this, 0, value);
+        QAccessible::updateAccessibility(&inserted);
+    }
+    if (!previous.isEmpty()) {
+        QAccessibleTextRemoveEvent removed(this, static_cast<int>(value.size()), previous);
+        QAccessible::updateAccessibility(&removed);
+    }
+}
+
+void FlatComboBox::keyPressEvent(QKeyEvent* event) {
+    if (IsAccessKeyPress(*event)) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
 
 int FlatComboBox::FittingHeight() const {
     const int text = std::max(static_cast<int>(std::ceil(QFontMetricsF(font()).height())),

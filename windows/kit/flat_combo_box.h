@@ -4,6 +4,14 @@
 // costs no style-sheet work. Its drop-down view takes the same colours, the
 // selection inverted, through a small style sheet the list is given when it
 // first drops down.
+//
+// A screen reader hears its value when the list gets the focus and each time
+// the value changes, by key or pick. Orca speaks neither for a plain
+// pick-only QComboBox: it reads a list's value from its text, which Qt's
+// list has none of, and takes no notice of the events Qt sends when the
+// value changes. This list offers its value as text, the whole of it
+// selected as the item is in the list, and reports each new value as text
+// put in its place.
 #pragma once
 
 #include <QComboBox>
@@ -24,9 +32,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Alt with a character goes on to the window as an access key, instead
+    // of picking the next item that starts with it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString DropDownStyleSheet() const;
+    void ReportValue(const QString& value);
+
+    // The value a screen reader last heard of.
+    QString reportedValue_;
 };
 
 }  // namespace zel
