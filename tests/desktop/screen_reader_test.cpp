@@ -9,6 +9,8 @@
 //     speaks them again when it gets the focus back or on where-am-I;
 //   - Back is named, and brings the focus back to the name box;
 //   - a body window that closes leaves the focus on its hub button;
+//   - the about window names its button, and gives the focus back as it
+//     closes;
 //   - Alt+F and Alt+H drop their menus down on the first press, in the hub
 //     and in a body window;
 //   - Alt+E in the Eris window moves between its find button and Exit, and
@@ -77,6 +79,7 @@ private slots:
     void findSpeaksTheReading();
     void backIsNamedAndReturnsToTheNameBox();
     void closingLeavesTheFocusOnTheHubButton();
+    void aboutWindowNamesItsButton();
     void menusDropDownOnTheFirstPress();
     void altEInErisMovesAndNeverClosesTheHub();
     void exitScreenFieldsAreNamed();
@@ -227,6 +230,12 @@ void ScreenReaderTest::backIsNamedAndReturnsToTheNameBox() {
 }
 
 void ScreenReaderTest::closingLeavesTheFocusOnTheHubButton() {
+    QVERIFY2(Step({"Escape"}, {Is("Ceres Astrology push button")}), qPrintable(problem_));
+}
+
+void ScreenReaderTest::aboutWindowNamesItsButton() {
+    QVERIFY2(Step({"alt+h"}, {Is("Online Help")}), qPrintable(problem_));
+    QVERIFY2(Step({"a"}, {Is("OK push button")}), qPrintable(problem_));
     QVERIFY2(Step({"Escape"}, {Is("Ceres Astrology push button")}), qPrintable(problem_));
 }
 
