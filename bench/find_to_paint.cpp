@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/hub/hub_window.h"
 #include "quiet_run.h"
+#include "shell/hub/hub_window.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QWidget>
 
 #include "shell/application.h"
-#include "windows/kit/message_boxes.h"
 #include "shell/services/page_launcher.h"
 #include "shell/services/process_end.h"
+#include "windows/kit/message_boxes.h"
 
 namespace zel::bench {
 

@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <valgrind/callgrind.h>
 
-#include "shell/hub/hub_window.h"
 #include "quiet_run.h"
+#include "shell/hub/hub_window.h"
 
 namespace {
 

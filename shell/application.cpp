@@ -5,17 +5,17 @@
 #include <QScreen>
 
 #include "shell/about/about_window.h"
-#include "windows/kit/app_identity.h"
-#include "windows/kit/application_style.h"
 #include "shell/exit_screen/exit_screen.h"
-#include "windows/kit/design_types.h"
-#include "windows/kit/guard.h"
 #include "shell/hub/hub_window.h"
-#include "windows/icons.h"
-#include "windows/kit/message_boxes.h"
 #include "shell/services/process_end.h"
 #include "shell/services/site.h"
 #include "shell/services/update_reminder.h"
+#include "windows/icons.h"
+#include "windows/kit/app_identity.h"
+#include "windows/kit/application_style.h"
+#include "windows/kit/design_types.h"
+#include "windows/kit/guard.h"
+#include "windows/kit/message_boxes.h"
 
 namespace zel {
 

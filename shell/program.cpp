@@ -3,11 +3,11 @@
 #include <QApplication>
 
 #include "shell/application.h"
-#include "windows/kit/message_boxes.h"
 #include "shell/services/page_launcher.h"
 #include "shell/services/process_end.h"
 #include "shell/services/settings_store.h"
 #include "shell/services/update_reminder.h"
+#include "windows/kit/message_boxes.h"
 
 namespace zel {
 

@@ -14,8 +14,8 @@
 #include <QString>
 #include <optional>
 
-#include "windows/kit/design_types.h"
 #include "engine/vocabulary.h"
+#include "windows/kit/design_types.h"
 #include "windows/kit/web_page.h"
 
 namespace zel {

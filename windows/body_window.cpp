@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "windows/kit/access_keys.h"
 #include "engine/catalogue.h"
 #include "windows/design_texts.h"
-#include "windows/kit/design_widgets.h"
 #include "windows/help_menus.h"
-#include "windows/kit/flat_button.h"
 #include "windows/icons.h"
+#include "windows/kit/access_keys.h"
+#include "windows/kit/design_widgets.h"
+#include "windows/kit/flat_button.h"
 #include "windows/kit/link_label.h"
 #include "windows/kit/window_frame.h"
 #include "windows/window_host.h"

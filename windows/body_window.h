@@ -13,8 +13,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "windows/body_design.h"
 #include "engine/vocabulary.h"
+#include "windows/body_design.h"
 
 class QAction;
 class QMenu;

@@ -1,8 +1,8 @@
 #include "windows/cached_svg_icon_engine.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 
 namespace zel {
 

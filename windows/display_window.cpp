@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "engine/catalogue.h"
 #include "windows/kit/bordered_panel.h"
 #include "windows/kit/captioned_panel.h"
-#include "engine/catalogue.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/flat_button.h"
 #include "windows/kit/window_frame.h"

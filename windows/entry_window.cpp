@@ -10,16 +10,16 @@
 #include <QPushButton>
 
 #include "engine/catalogue.h"
+#include "engine/sign_table.h"
+#include "engine/validation.h"
+#include "windows/display_window.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/flat_button.h"
 #include "windows/kit/flat_combo_box.h"
 #include "windows/kit/flat_line_edit.h"
-#include "windows/display_window.h"
 #include "windows/kit/message_boxes.h"
-#include "windows/name_filter.h"
-#include "engine/sign_table.h"
-#include "engine/validation.h"
 #include "windows/kit/window_frame.h"
+#include "windows/name_filter.h"
 #include "windows/window_host.h"
 
 namespace zel {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "windows/cached_svg_icon_engine.h"
-#include "windows/kit/design_types.h"
 #include "windows/icon_files.h"
+#include "windows/kit/design_types.h"
 #include "windows/prerendered_icons.h"
 
 namespace zel {

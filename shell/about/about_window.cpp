@@ -7,12 +7,12 @@
 #include <QScreen>
 
 #include "shell/about/about_design.h"
-#include "windows/kit/app_identity.h"
-#include "windows/design_texts.h"
-#include "windows/kit/design_widgets.h"
-#include "windows/icons.h"
-#include "windows/kit/link_label.h"
 #include "shell/services/page_launcher.h"
+#include "windows/design_texts.h"
+#include "windows/icons.h"
+#include "windows/kit/app_identity.h"
+#include "windows/kit/design_widgets.h"
+#include "windows/kit/link_label.h"
 
 namespace zel {
 

@@ -14,14 +14,14 @@
 #include <QRandomGenerator>
 #include <QScreen>
 
+#include "shell/exit_screen/exit_screen_design.h"
+#include "shell/services/page_launcher.h"
+#include "windows/icons.h"
 #include "windows/kit/app_identity.h"
 #include "windows/kit/bounded_text_edit.h"
 #include "windows/kit/design_widgets.h"
-#include "shell/exit_screen/exit_screen_design.h"
-#include "windows/icons.h"
 #include "windows/kit/link_label.h"
 #include "windows/kit/message_boxes.h"
-#include "shell/services/page_launcher.h"
 
 namespace zel {
 

@@ -2,9 +2,9 @@
 
 #include <QUrl>
 
-#include "windows/kit/message_boxes.h"
-#include "shell/services/page_launcher.h"
 #include "engine/validation.h"
+#include "shell/services/page_launcher.h"
+#include "windows/kit/message_boxes.h"
 
 namespace zel {
 

@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "windows/kit/design_types.h"
 #include "engine/vocabulary.h"
+#include "windows/kit/design_types.h"
 
 namespace zel::hub_design {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <memory>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -19,16 +19,16 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
-#include "windows/kit/access_keys.h"
-#include "windows/kit/app_identity.h"
+#include "shell/hub/hub_design.h"
 #include "windows/design_texts.h"
-#include "windows/kit/design_widgets.h"
-#include "windows/help_menus.h"
 #include "windows/display_window.h"
 #include "windows/entry_window.h"
-#include "windows/kit/guard.h"
-#include "shell/hub/hub_design.h"
+#include "windows/help_menus.h"
 #include "windows/icons.h"
+#include "windows/kit/access_keys.h"
+#include "windows/kit/app_identity.h"
+#include "windows/kit/design_widgets.h"
+#include "windows/kit/guard.h"
 #include "windows/kit/link_label.h"
 #include "windows/kit/window_frame.h"
 #include "windows/window_host.h"

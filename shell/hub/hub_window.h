@@ -30,9 +30,9 @@
 #include <QList>
 #include <QMainWindow>
 
+#include "engine/vocabulary.h"
 #include "windows/display_window.h"
 #include "windows/entry_window.h"
-#include "engine/vocabulary.h"
 
 class QLabel;
 class QMdiArea;

@@ -27,13 +27,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "engine/vocabulary.h"
 #include "shell/application.h"
-#include "windows/kit/design_types.h"
 #include "shell/hub/hub_window.h"
-#include "windows/kit/message_boxes.h"
 #include "shell/services/page_launcher.h"
 #include "shell/services/process_end.h"
-#include "engine/vocabulary.h"
+#include "windows/kit/design_types.h"
+#include "windows/kit/message_boxes.h"
 
 namespace {
 

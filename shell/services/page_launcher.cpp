@@ -3,8 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "windows/kit/design_types.h"
 #include "shell/services/site.h"
+#include "windows/kit/design_types.h"
 
 namespace zel {
 

@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "windows/kit/app_identity.h"
 #include "shell/services/user_folders.h"
+#include "windows/kit/app_identity.h"
 
 namespace zel {
 

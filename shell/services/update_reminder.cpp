@@ -2,9 +2,9 @@
 
 #include <QLocale>
 
-#include "windows/kit/message_boxes.h"
 #include "shell/services/page_launcher.h"
 #include "shell/services/settings_store.h"
+#include "windows/kit/message_boxes.h"
 
 namespace zel {
 

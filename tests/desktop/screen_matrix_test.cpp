@@ -34,11 +34,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "windows/body_design.h"
 #include "design_oracle.h"
-#include "windows/kit/link_label.h"
 #include "running_application.h"
 #include "test_desktop.h"
+#include "windows/body_design.h"
+#include "windows/kit/link_label.h"
 #include "windows/kit/twips.h"
 
 namespace zel {

@@ -20,11 +20,11 @@
 
 #include <vector>
 
-#include "windows/body_design.h"
 #include "child_program.h"
-#include "shell/exit_screen/exit_screen.h"
 #include "running_application.h"
+#include "shell/exit_screen/exit_screen.h"
 #include "test_desktop.h"
+#include "windows/body_design.h"
 
 namespace zel {
 

@@ -29,11 +29,11 @@
 #include <cstring>
 #include <memory>
 
-#include "windows/entry_window.h"
-#include "shell/exit_screen/exit_screen.h"
-#include "windows/kit/message_boxes.h"
-#include "shell/services/page_launcher.h"
 #include "engine/validation.h"
+#include "shell/exit_screen/exit_screen.h"
+#include "shell/services/page_launcher.h"
+#include "windows/entry_window.h"
+#include "windows/kit/message_boxes.h"
 #include "windows/window_host.h"
 
 namespace zel {

@@ -29,9 +29,9 @@
 #include <optional>
 #include <string>
 
-#include "windows/kit/message_boxes.h"
-#include "shell/services/page_launcher.h"
 #include "shell/exit_screen/refer_a_friend.h"
+#include "shell/services/page_launcher.h"
+#include "windows/kit/message_boxes.h"
 
 namespace zel {
 namespace {

@@ -6,9 +6,9 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
-#include "windows/body_design.h"
 #include "running_application.h"
 #include "session_round.h"
+#include "windows/body_design.h"
 
 namespace zel {
 

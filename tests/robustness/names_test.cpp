@@ -17,9 +17,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "windows/body_design.h"
 #include "design_oracle.h"
 #include "running_application.h"
+#include "windows/body_design.h"
 
 namespace oracle = zel::test::oracle;
 

@@ -17,8 +17,8 @@
 
 #include <cstdio>
 
-#include "shell/services/page_launcher.h"
 #include "running_application.h"
+#include "shell/services/page_launcher.h"
 
 namespace zel {
 

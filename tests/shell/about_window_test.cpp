@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "shell/about/about_window.h"
-#include "windows/kit/app_identity.h"
 #include "design_oracle.h"
 #include "recording_seams.h"
+#include "shell/about/about_window.h"
+#include "windows/kit/app_identity.h"
 
 namespace oracle = zel::test::oracle;
 

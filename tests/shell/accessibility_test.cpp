@@ -13,16 +13,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "shell/about/about_window.h"
-#include "windows/body_design.h"
 #include "engine/catalogue.h"
-#include "windows/display_window.h"
-#include "shell/exit_screen/exit_screen.h"
-#include "windows/kit/link_label.h"
-#include "shell/services/page_launcher.h"
-#include "shell/exit_screen/refer_a_friend.h"
-#include "running_application.h"
 #include "engine/sign_table.h"
+#include "running_application.h"
+#include "shell/about/about_window.h"
+#include "shell/exit_screen/exit_screen.h"
+#include "shell/exit_screen/refer_a_friend.h"
+#include "shell/services/page_launcher.h"
+#include "windows/body_design.h"
+#include "windows/display_window.h"
+#include "windows/kit/link_label.h"
 
 namespace zel {
 

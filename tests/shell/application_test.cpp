@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "windows/kit/app_identity.h"
 #include "design_oracle.h"
-#include "shell/exit_screen/exit_screen.h"
-#include "shell/services/instance_lock.h"
 #include "message_box_answerer.h"
 #include "running_application.h"
+#include "shell/exit_screen/exit_screen.h"
+#include "shell/services/instance_lock.h"
+#include "windows/kit/app_identity.h"
 
 namespace oracle = zel::test::oracle;
 

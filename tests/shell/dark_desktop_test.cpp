@@ -23,11 +23,11 @@
 #include <cmath>
 #include <vector>
 
+#include "running_application.h"
 #include "shell/about/about_window.h"
-#include "windows/body_design.h"
 #include "shell/exit_screen/exit_screen.h"
 #include "shell/services/page_launcher.h"
-#include "running_application.h"
+#include "windows/body_design.h"
 
 namespace zel {
 

@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QInputMethodEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,9 +15,9 @@
 
 #include <memory>
 
-#include "shell/exit_screen/exit_screen.h"
 #include "design_oracle.h"
 #include "recording_seams.h"
+#include "shell/exit_screen/exit_screen.h"
 #include "test_desktop.h"
 #include "ways_in.h"
 

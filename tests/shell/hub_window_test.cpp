@@ -6,16 +6,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QStyleOption>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTest>
 
-#include "windows/kit/app_identity.h"
-#include "windows/body_design.h"
 #include "design_oracle.h"
-#include "windows/icons.h"
 #include "running_application.h"
+#include "windows/body_design.h"
+#include "windows/icons.h"
+#include "windows/kit/app_identity.h"
 #include "windows/kit/twips.h"
 
 namespace zel {

@@ -17,8 +17,8 @@
 #include <algorithm>
 
 #include "file_snapshot.h"
-#include "shell/services/instance_lock.h"
 #include "scoped_variable.h"
+#include "shell/services/instance_lock.h"
 
 namespace zel {
 

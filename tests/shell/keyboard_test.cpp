@@ -20,11 +20,11 @@
 #include <memory>
 #include <optional>
 
-#include "windows/body_design.h"
-#include "engine/catalogue.h"
-#include "shell/exit_screen/exit_screen.h"
 #include "design_oracle.h"
+#include "engine/catalogue.h"
 #include "running_application.h"
+#include "shell/exit_screen/exit_screen.h"
+#include "windows/body_design.h"
 
 namespace oracle = zel::test::oracle;
 

@@ -15,13 +15,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "windows/kit/app_identity.h"
-#include "windows/body_design.h"
 #include "design_oracle.h"
+#include "running_application.h"
 #include "shell/exit_screen/exit_screen.h"
 #include "shell/services/instance_lock.h"
-#include "running_application.h"
 #include "shell/services/update_reminder.h"
+#include "windows/body_design.h"
+#include "windows/kit/app_identity.h"
 
 namespace oracle = zel::test::oracle;
 

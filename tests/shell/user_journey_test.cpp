@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QWindow>
 
-#include "windows/body_design.h"
-#include "engine/catalogue.h"
 #include "design_oracle.h"
-#include "shell/exit_screen/exit_screen.h"
+#include "engine/catalogue.h"
 #include "running_application.h"
+#include "shell/exit_screen/exit_screen.h"
+#include "windows/body_design.h"
 
 namespace zel {
 

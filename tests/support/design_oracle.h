@@ -4,8 +4,8 @@
 // Facts that only one test file checks stay in that file's own table.
 #pragma once
 
-#include "per_body.h"
 #include "engine/vocabulary.h"
+#include "per_body.h"
 
 namespace zel::test::oracle {
 

@@ -9,9 +9,9 @@
 
 #include <optional>
 
+#include "recording_message_boxes.h"
 #include "shell/services/page_launcher.h"
 #include "shell/services/process_end.h"
-#include "recording_message_boxes.h"
 #include "shell/services/settings_store.h"
 #include "shell/services/update_reminder.h"
 

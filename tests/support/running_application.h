@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "shell/application.h"
-#include "windows/body_design.h"
-#include "shell/hub/hub_window.h"
 #include "recording_seams.h"
+#include "shell/application.h"
+#include "shell/hub/hub_window.h"
+#include "windows/body_design.h"
 
 namespace zel::test {
 

@@ -19,13 +19,13 @@
 #include <QFile>
 #include <QTextStream>
 
+#include "engine/vocabulary.h"
+#include "recording_message_boxes.h"
+#include "session_round.h"
 #include "shell/application.h"
 #include "shell/exit_screen/exit_screen.h"
 #include "shell/hub/hub_window.h"
 #include "shell/program.h"
-#include "recording_message_boxes.h"
-#include "session_round.h"
-#include "engine/vocabulary.h"
 
 namespace zel::test {
 namespace {

@@ -16,10 +16,10 @@
 #include <string_view>
 
 #include "checks.h"
-#include "windows/kit/design_types.h"
-#include "windows/entry_window.h"
-#include "fake_host.h"
 #include "engine/vocabulary.h"
+#include "fake_host.h"
+#include "windows/entry_window.h"
+#include "windows/kit/design_types.h"
 
 Q_DECLARE_METATYPE(zel::BodyId)
 Q_DECLARE_METATYPE(zel::FakeHost::Frames)

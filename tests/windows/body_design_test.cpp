@@ -5,10 +5,10 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
-#include "windows/body_design.h"
-#include "windows/icons.h"
 #include "per_body.h"
 #include "window_test_support.h"
+#include "windows/body_design.h"
+#include "windows/icons.h"
 
 using namespace zel;
 using namespace zel::test;

@@ -5,17 +5,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSignalSpy>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
-#include "engine/catalogue.h"
 #include "design_oracle.h"
-#include "windows/display_window.h"
+#include "engine/catalogue.h"
 #include "message_box_answerer.h"
-#include "windows/kit/message_boxes.h"
 #include "window_test_support.h"
+#include "windows/display_window.h"
+#include "windows/kit/message_boxes.h"
 
 using namespace zel;
 using namespace zel::test;

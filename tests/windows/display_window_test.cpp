@@ -9,11 +9,11 @@
 #include <QtTest>
 #include <array>
 
-#include "engine/catalogue.h"
-#include "windows/display_window.h"
 #include "design_oracle.h"
+#include "engine/catalogue.h"
 #include "per_body.h"
 #include "window_test_support.h"
+#include "windows/display_window.h"
 
 using namespace zel;
 using namespace zel::test;

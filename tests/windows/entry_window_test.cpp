@@ -11,13 +11,13 @@
 #include <QtTest>
 #include <array>
 
+#include "design_oracle.h"
 #include "engine/catalogue.h"
 #include "engine/sign_table.h"
-#include "design_oracle.h"
 #include "per_body.h"
 #include "test_desktop.h"
-#include "window_test_support.h"
 #include "ways_in.h"
+#include "window_test_support.h"
 
 using namespace zel;
 using namespace zel::test;

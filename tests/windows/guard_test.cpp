@@ -8,8 +8,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "windows/help_menus.h"
 #include "fake_host.h"
+#include "windows/help_menus.h"
 #include "windows/kit/guard.h"
 
 using namespace zel;

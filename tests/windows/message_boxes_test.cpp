@@ -4,8 +4,8 @@
 
 #include "design_oracle.h"
 #include "message_box_answerer.h"
-#include "windows/kit/message_boxes.h"
 #include "window_test_support.h"
+#include "windows/kit/message_boxes.h"
 
 Q_DECLARE_METATYPE(zel::MessageBoxes::Icon)
 

@@ -5,11 +5,11 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
+#include <qdrawutil.h>
 #include <utility>
 #include <vector>
 
