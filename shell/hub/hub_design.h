@@ -78,9 +78,10 @@ constexpr TwipSpan OptionGrid() {
 }
 inline constexpr TwipSpan kOptionGrid = OptionGrid();
 
-// picMain, the home panel, with the nine captions lblCaption(i). All are bold
-// on a transparent background; all but the wrapped one are sized to their
-// text, and their sizes here are those sizes in Verdana.
+// picMain, the home panel, with the captions lblCaption(i): three welcome
+// lines, then one per body. All are bold on a transparent background; all
+// but the wrapped one are sized to their text, and their sizes here are
+// those sizes in Verdana.
 inline constexpr int kHomePanelHeight = 8640;
 inline constexpr DesignColour kHomePanelColour = Rgb(0x000000);
 inline constexpr double kCaptionPoints = 12.0;
@@ -157,7 +158,15 @@ constexpr bool OptionsFitTheirContainer() {
     return true;
 }
 static_assert(OptionsFitTheirContainer(),
-              "an option button or its icon lies outside picButtonContainer or over another");
+              "an option button or its icon lies outside picButtonContainer or over another: a "
+              "new row of the grid needs a taller kButtonContainer");
+
+// picButtonContainer lies within the height of its strip Picture1 (its left
+// is ArrangeHub's): the strip clips what reaches below it, so a container
+// grown for another row of buttons needs a strip grown as much.
+static_assert(kButtonContainer.top >= 0 &&
+                  kButtonContainer.top + kButtonContainer.height <= kOptionStripHeight,
+              "picButtonContainer reaches below its strip Picture1: grow kOptionStripHeight with it");
 
 // The rows of picMain a caption takes, as a strip one twip wide: the
 // captions are centred, so two on common rows cover each other.
