@@ -424,20 +424,29 @@ constexpr bool DisplayFits(const DisplayDesign& d) {
            Inside(d.linkRect, d.panelWidth, DisplayBottomPanelHeight(d));
 }
 
-// The fast bodies have an epithet and a captioned panel, the slow ones
-// neither.
-constexpr bool EpithetsMatchPanels(const DisplayDesign& d) {
-    return d.epithet.has_value() == d.colours.epithet.has_value() &&
-           d.epithet.has_value() == d.colours.panelCaption.has_value();
-}
-
 constexpr bool AllFit() {
     for (const BodyDesign& d : kBodyDesigns)
-        if (!EntryFits(d.entry) || !DisplayFits(d.display) || !EpithetsMatchPanels(d.display))
-            return false;
+        if (!EntryFits(d.entry) || !DisplayFits(d.display)) return false;
     return true;
 }
 static_assert(AllFit(), "a designed control lies outside its container");
+
+// The fast bodies have an epithet and a captioned panel, the slow ones
+// neither, as their profiles in the catalogue do: the display window shows a
+// profile's epithet only where the design places it.
+constexpr bool EpithetsFollowTheKind() {
+    for (const BodyDesign& d : kBodyDesigns) {
+        const bool fast = Body(d.body).kind == TableKind::Fast;
+        const DisplayDesign& display = d.display;
+        if (display.epithet.has_value() != fast || display.colours.epithet.has_value() != fast ||
+            display.colours.panelCaption.has_value() != fast)
+            return false;
+    }
+    return true;
+}
+static_assert(EpithetsFollowTheKind(),
+              "a fast body's display design places and colours an epithet and colours the panel's "
+              "caption; a slow body's does none of these");
 
 const BodyDesign& Design(BodyId body) { return kBodyDesigns.at(static_cast<std::size_t>(body)); }
 
