@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTest>
+#include <array>
 
 #include "design_oracle.h"
 #include "running_application.h"
@@ -92,6 +93,16 @@ void HubWindowTest::initTestCase() {
 void HubWindowTest::init() {
     run_ = std::make_unique<RunningApplication>();
     QVERIFY(run_->Start());
+    // The tests hold the hub to its designed heights, which it keeps only on
+    // a screen with room for its strips and its whole home panel. Offscreen's
+    // screen is 800 pixels high: a hub grown taller, as by another row of
+    // option buttons, needs a taller screen here.
+    const int panelHeight = run_->Control("picMain")->height();
+    QVERIFY2(panelHeight == Px(8640),
+             qPrintable(QStringLiteral("the home panel is %1 pixels high, not its designed %2: the "
+                                       "screen is too short for the hub")
+                            .arg(panelHeight)
+                            .arg(Px(8640))));
 }
 
 void HubWindowTest::cleanup() {
@@ -206,11 +217,12 @@ void HubWindowTest::StripsShowTheirColours() {
 void HubWindowTest::CaptionsShowTheirColours_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QColor>("colour");
-    const QList<QRgb> colours = {0x00FFFF, 0xFF0000, 0x00FFFF, 0xFFFF00, 0xFF00FF,
-                                 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF8000};
-    for (int index = 0; index < colours.size(); ++index) {
+    constexpr auto colours = std::to_array<QRgb>({0x00FFFF, 0xFF0000, 0x00FFFF, 0xFFFF00, 0xFF00FF,
+                                                  0x00FF00, 0xFF0000, 0x00FFFF, 0xFF8000});
+    static_assert(colours.size() == test::oracle::kHubCaptionCount, "one colour for each caption of the hub");
+    for (int index = 0; index < static_cast<int>(colours.size()); ++index) {
         QTest::newRow(qPrintable(HubWindow::CaptionName(index)))
-            << index << QColor::fromRgb(colours[index]);
+            << index << QColor::fromRgb(colours[static_cast<std::size_t>(index)]);
     }
 }
 
@@ -245,8 +257,8 @@ void HubWindowTest::CaptionsShowTheirWholeText() {
     }
 }
 
-// The style caches the faces it draws by palette: the six option buttons
-// hand it one palette, so it draws their face once.
+// The style caches the faces it draws by palette: the option buttons hand it
+// one palette, so it draws their face once.
 void HubWindowTest::OptionButtonsDrawWithOnePalette() {
     struct PaletteRecorder final : QProxyStyle {
         mutable QSet<qint64> palettes;
@@ -434,9 +446,10 @@ void HubWindowTest::ArrangeHubCentresOnTheScreen() {
     QCOMPARE(control("lblStarloomBanner")->geometry().size(), PxSize(9480, 465));
     QCOMPARE(control("picButtonContainer")->size(), PxSize(10815, 1275));
     QCOMPARE(control("lblCaption_1")->size(), PxSize(8055, 825));
-    const QList<int> tops = {240, 840, 1800, 2280, 4680, 3720, 3240, 2760, 4200};
-    for (int index = 0; index < tops.size(); ++index) {
-        QCOMPARE(control(HubWindow::CaptionName(index))->y(), Px(tops[index]));
+    constexpr auto tops = std::to_array({240, 840, 1800, 2280, 4680, 3720, 3240, 2760, 4200});
+    static_assert(tops.size() == test::oracle::kHubCaptionCount, "one top for each caption of the hub");
+    for (int index = 0; index < static_cast<int>(tops.size()); ++index) {
+        QCOMPARE(control(HubWindow::CaptionName(index))->y(), Px(tops[static_cast<std::size_t>(index)]));
     }
     // The Exit button ends 120 twips from the right edge.
     const QWidget* exit = control("cmdMdiExit");
@@ -576,9 +589,13 @@ void HubWindowTest::UnderliningFollowsThePointer_data() {
     QTest::addColumn<QList<int>>("underlined");
     const auto caption = [](int index) { return HubWindow::CaptionName(index); };
     QTest::newRow("over a program caption") << QStringList{caption(3)} << QList<int>{3};
-    QTest::newRow("over every program caption")
-        << QStringList{caption(3), caption(4), caption(5), caption(6), caption(7), caption(8)}
-        << QList<int>{3, 4, 5, 6, 7, 8};
+    QStringList programCaptions;
+    QList<int> programIndexes;
+    for (const int index : test::oracle::kBodyCaption) {
+        programCaptions << caption(index);
+        programIndexes << index;
+    }
+    QTest::newRow("over every program caption") << programCaptions << programIndexes;
     QTest::newRow("over the welcome texts")
         << QStringList{caption(0), caption(1), caption(2)} << QList<int>{};
     QTest::newRow("on to the panel's background")
@@ -666,7 +683,7 @@ void HubWindowTest::HidingTheHomePanelGrowsTheChildArea() {
     QTRY_COMPARE(childArea->height(), before);
 }
 
-// Tab reads the 3 x 2 grid of option buttons as it is read on screen, row by
+// Tab reads the grid of option buttons as it is read on screen, row by
 // row, then reaches Exit and starts again; Shift+Tab goes the other way.
 void HubWindowTest::TabFollowsTheButtonGridRowByRow() {
     HubWindow* hub = run_->hub();

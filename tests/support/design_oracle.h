@@ -57,12 +57,12 @@ inline constexpr auto kSignLabel = PerBody<const char*>({
     "lblMotheringSign", "lblXenaSign", "lblSoulmateSign",
     "lblQuaoarSign",    "lblSednaSign", "lblSexualitySign"});
 
-// The hub's nine captions lblCaption(0..8): three welcome lines, then one
-// caption per body.
-inline constexpr int kHubCaptionCount = 9;
+// The hub's captions lblCaption(i): three welcome lines, then one caption
+// per body.
 inline constexpr int kWelcomeCaptionCount = 3;
 // The caption that opens each body, in BodyId order.
 inline constexpr auto kBodyCaption = PerBody<int>({3, 4, 5, 6, 7, 8});
+inline constexpr int kHubCaptionCount = kWelcomeCaptionCount + static_cast<int>(kBodyCaption.size());
 
 // The hub's client area when restored from maximised, in twips.
 inline constexpr int kHubRestoredWidth = 11880;
