@@ -200,14 +200,13 @@ QWidget* HubWindow::BuildOptionStrip() {
         faces = button->Faces();
         button->setProperty("index", index);
         optionButtons_.append(button);
-        button->setGeometry(QRect(design.at.ToPixels(), hd::kOptionButtonSize.ToPixels()));
+        button->setGeometry(hd::OptionButtonRect(design).ToPixels());
         connect(button, &QPushButton::clicked, this, [this, index] { OnOptionClicked(index); });
 
         auto* picture = new QLabel(buttonContainer_);
         picture->setObjectName(QString::fromUtf8(design.iconName));
         picture->setAccessibleName(FromUtf8(BodyText(design.body)));
-        picture->setGeometry(
-            QRect(design.iconAt.ToPixels(), PxSize(hd::kOptionIconSize, hd::kOptionIconSize)));
+        picture->setGeometry(hd::OptionIconRect(design).ToPixels());
         picture->setAlignment(Qt::AlignCenter);
         picture->setPixmap(BodyIcon(design.body).pixmap(hd::kOptionIconPixels));
     }
