@@ -1,6 +1,6 @@
 // How long a sign lookup takes: FindSign over every date an entry window can
-// hand over (every date validation accepts, in every offered year) for all
-// six bodies. The dates are built before timing starts.
+// hand over (every date validation accepts, in every offered year) for every
+// body. The dates are built before timing starts.
 #include <benchmark/benchmark.h>
 
 #include <string>

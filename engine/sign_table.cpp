@@ -3,8 +3,8 @@
 namespace zel {
 namespace {
 
-// The six current signs, the engine's only state: empty at start, replaced
-// by each lookup of the body that finds a sign, never cleared.
+// The current sign of every body, the engine's only state: empty at start,
+// replaced by each lookup of the body that finds a sign, never cleared.
 std::array<std::optional<ZodiacSign>, kBodyCount> currentSigns;
 
 std::size_t IndexOf(BodyId body) { return static_cast<std::size_t>(body); }

@@ -1,4 +1,4 @@
-// The hub frmMDI: the application's frame window, from which the six body
+// The hub frmMDI: the application's frame window, from which the body
 // programs are started and inside whose child area their windows open.
 //
 // How the parts meet:

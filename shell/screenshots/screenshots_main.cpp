@@ -1,5 +1,5 @@
 // zel-screenshots <folder> [--compare <reference folder>]: renders the hub and
-// the twelve body windows to PNG files in <folder>, on Qt's offscreen
+// both windows of every body to PNG files in <folder>, on Qt's offscreen
 // platform with a screen of a fixed size, so that the pictures do not depend
 // on the machine that makes them. With --compare, each picture must also
 // equal, pixel for pixel, the one of the same name in the reference folder
