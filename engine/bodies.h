@@ -1,12 +1,21 @@
 // The registry of bodies: one row per body with all the engine holds of it,
 // its name, the years its entry window offers, the kind of its table, the
 // table itself and its catalogue profile. Everything else that depends on a
-// body reads its row, so a new body is an enumerator, two declarations and a
-// row here, its table file under tables/ and its profile in the catalogue.
+// body reads its row, or holds a row or a line of its own that the build or
+// a test checks against the registry.
 //
 // The tables and profiles are only declared here: each table file defines
 // its table and proves against its row that it answers every offered year,
 // and the catalogue defines the profiles.
+//
+// A new body starts here: an enumerator at the end of BodyId, its table's
+// and its profile's declarations, its row. Then come its profile in the
+// catalogue, its window designs, its icon, its button and caption in the
+// hub's design, its table under tables/ (listed in the engine's
+// CMakeLists.txt; for a fast body, its Swiss Ephemeris number in the
+// generator, which then writes the table), and its row in every test table
+// per body. docs/DEVELOPING.md, "Adding a body", gives the files in order
+// and the check that points at each.
 #pragma once
 
 #include <array>
@@ -16,7 +25,7 @@
 
 namespace zel {
 
-// Also the order of the hub's body buttons.
+// Also the order of the hub's body buttons: a new body goes at the end.
 enum class BodyId : std::uint8_t { Ceres, Eris, Juno, Quaoar, Sedna, Vesta };
 
 // Fast bodies change sign several times a year and have day-exact tables;
