@@ -315,11 +315,7 @@ int HubWindow::ArrangedWidth() const {
 // then to Exit. The buttons are made in BodyId order, which would zig-zag
 // across the grid.
 void HubWindow::OrderTabStops() {
-    QList<QWidget*> stops;
-    for (QPushButton* button :
-         buttonContainer_->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
-        stops.append(button);
-    }
+    QList<QWidget*> stops(optionButtons_.cbegin(), optionButtons_.cend());
     std::sort(stops.begin(), stops.end(), [](const QWidget* a, const QWidget* b) {
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });

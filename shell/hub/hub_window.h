@@ -19,9 +19,9 @@
 //     option button of its body.
 //
 // Control arrays of the design are named with their index:
-// "cmdSelectOption_0" ... "cmdSelectOption_5" and "lblCaption_0" ...
-// "lblCaption_8" (OptionButtonName, CaptionName); each also carries the
-// dynamic property "index". The child area is the QMdiArea "mdiChildArea".
+// "cmdSelectOption_<i>", one per body with i its BodyId, and "lblCaption_<i>",
+// one per caption of the design (OptionButtonName, CaptionName); each also
+// carries the dynamic property "index". The child area is the QMdiArea "mdiChildArea".
 #pragma once
 
 #include <functional>
@@ -116,9 +116,9 @@ private:
     QWidget* bannerStrip_ = nullptr;      // Picture6
     QLabel* banner_ = nullptr;            // lblStarloomBanner
     QWidget* buttonContainer_ = nullptr;  // picButtonContainer
-    QList<QPushButton*> optionButtons_;   // cmdSelectOption(0..5)
+    QList<QPushButton*> optionButtons_;   // cmdSelectOption_<BodyId>
     QWidget* homePanel_ = nullptr;        // picMain
-    QList<QLabel*> captions_;             // lblCaption(0..8)
+    QList<QLabel*> captions_;             // lblCaption_<i>
     QMdiArea* childArea_ = nullptr;
     QPushButton* exitButton_ = nullptr;   // cmdMdiExit
     QLabel* fullBrandLink_ = nullptr;     // Label7
