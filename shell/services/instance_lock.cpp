@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include <QByteArray>
 #include <QFile>
@@ -102,7 +105,7 @@ int OpenCacheFolder(const QString& programName, QString& path) {
     return fd.Release();
 }
 
-// The safe folders for the lock, in the order they are tried.
+// The safe folders for the lock, in the order FilePaths names them.
 using FolderOpener = int (*)(const QString& programName, QString& path);
 constexpr FolderOpener kLockFolders[] = {OpenRuntimeFolder, OpenCacheFolder};
 
@@ -147,10 +150,31 @@ InstanceLock::InstanceLock(QString programName) : programName_(std::move(program
 
 InstanceLock::~InstanceLock() { Release(); }
 
+// Every folder that can hold a sound lock file is used, and its lock taken:
+// two copies meet in any folder they share, whichever the other may lack.
+// The locks are taken in the order of their files' identities, the same in
+// every copy, without waiting: the first that another copy holds sends this
+// one away, letting go of the ones it took. Of copies that start at the same
+// moment, one always runs: a copy is sent away only by one that had taken
+// every lock before the one they met, so following who sent whom away leads
+// on through the order and ends at a copy that took all of its own.
 InstanceLock::Claim InstanceLock::TryClaim() {
     if (IsHeld()) {
         return Claim::Held;
     }
+    struct Candidate {
+        int fd;
+        QString path;
+        dev_t device;
+        ino_t inode;
+    };
+    std::vector<Candidate> candidates;
+    const auto closeAll = [&candidates] {
+        for (const Candidate& candidate : candidates) {
+            ::close(candidate.fd);
+        }
+        candidates.clear();
+    };
     const QByteArray name = LockFileName(programName_);
     for (const FolderOpener openFolder : kLockFolders) {
         QString folderPath;
@@ -159,32 +183,60 @@ InstanceLock::Claim InstanceLock::TryClaim() {
             continue;
         }
         Descriptor file(OpenLockFile(folder.get(), name));
-        if (!file.IsOpen()) {
+        struct stat status {};
+        if (!file.IsOpen() || ::fstat(file.get(), &status) != 0) {
             continue;
         }
-        int locked = -1;
-        do {
-            locked = ::flock(file.get(), LOCK_EX | LOCK_NB);
-        } while (locked != 0 && errno == EINTR);
-        if (locked == 0) {
-            NameHolder(file.get());
-            fd_ = file.Release();
-            filePath_ = folderPath + QLatin1Char('/') + QFile::decodeName(name);
-            return Claim::Held;
-        }
-        if (errno == EWOULDBLOCK) {
-            return Claim::HeldByAnother;
+        const bool seen = std::any_of(candidates.cbegin(), candidates.cend(), [&](const auto& c) {
+            return c.device == status.st_dev && c.inode == status.st_ino;
+        });
+        if (!seen) {
+            candidates.push_back({file.Release(),
+                                  folderPath + QLatin1Char('/') + QFile::decodeName(name),
+                                  status.st_dev, status.st_ino});
         }
     }
-    return Claim::Unavailable;
+    std::vector<const Candidate*> order;
+    for (const Candidate& candidate : candidates) {
+        order.push_back(&candidate);
+    }
+    std::sort(order.begin(), order.end(), [](const Candidate* a, const Candidate* b) {
+        return std::pair(a->device, a->inode) < std::pair(b->device, b->inode);
+    });
+    std::vector<bool> locked(candidates.size(), false);
+    for (const Candidate* candidate : order) {
+        int result = -1;
+        do {
+            result = ::flock(candidate->fd, LOCK_EX | LOCK_NB);
+        } while (result != 0 && errno == EINTR);
+        if (result == 0) {
+            locked[static_cast<std::size_t>(candidate - candidates.data())] = true;
+        } else if (errno == EWOULDBLOCK) {
+            closeAll();
+            return Claim::HeldByAnother;
+        }
+        // Any other failure (a file system that keeps no locks) leaves that
+        // folder out.
+    }
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (locked[i]) {
+            NameHolder(candidates[i].fd);
+            fds_.push_back(candidates[i].fd);
+            filePaths_.append(candidates[i].path);
+        } else {
+            ::close(candidates[i].fd);
+        }
+    }
+    candidates.clear();
+    return IsHeld() ? Claim::Held : Claim::Unavailable;
 }
 
 void InstanceLock::Release() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-        filePath_.clear();
+    for (const int fd : fds_) {
+        ::close(fd);
     }
+    fds_.clear();
+    filePaths_.clear();
 }
 
 }  // namespace zel
