@@ -151,13 +151,19 @@ QByteArray SettingsFolder() {
 // <config home>/ZelOrbit/ZelOrbit.ini, where QSettings keeps the file of the
 // user scope, but with the config home taken by the XDG rules (a relative
 // $XDG_CONFIG_HOME, which QSettings would take as it is, does not count).
-// Empty when the user has no configuration folder.
+// Empty when the user has no configuration folder, and when the folder's
+// name is not valid UTF-8, the encoding Qt gives file names: QSettings takes
+// its file by a name in text, and such a name would come back from the text
+// as another one, a folder beside the user's with U+FFFD in place of the
+// bytes that are no UTF-8.
 QString UserFileName() {
     const QByteArray folder = SettingsFolder();
-    if (folder.isEmpty()) {
+    const QByteArray file = folder + '/' + kApplicationName + ".ini";
+    const QString fileName = QFile::decodeName(file);
+    if (folder.isEmpty() || QFile::encodeName(fileName) != file) {
         return {};
     }
-    return QFile::decodeName(folder + '/' + kApplicationName + ".ini");
+    return fileName;
 }
 
 // Whether a user other than this one may create, rename or remove files in
@@ -278,6 +284,11 @@ std::unique_ptr<QSettings> OpenSettings() {
     const QByteArray folder = SettingsFolder();
     const QString fileName = UserFileName();
     if (fileName.isEmpty()) {
+        if (!folder.isEmpty()) {
+            qWarning("Settings skipped for this run: the name of the folder %s is not valid "
+                     "UTF-8.",
+                     folder.toPercentEncoding("/").constData());
+        }
         return nullptr;
     }
     if (OthersMayWriteIn(folder)) {

@@ -61,7 +61,8 @@ public:
 // read nor written, and says so on the terminal. Read checks this too, so
 // that the reminder, which reads first, skips the settings for the run and
 // asks no question whose answer could not be stored. So it does where other
-// users may write in the settings folder.
+// users may write in the settings folder, and where the folder's name is not
+// valid UTF-8.
 class IniSettingsStore final : public SettingsStore {
 public:
     std::optional<QString> Read(const QString& key) override;

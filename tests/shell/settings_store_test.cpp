@@ -1,5 +1,6 @@
 // The scrambled settings store: the scrambling itself, and the real store's
 // file as another program (or a fresh QSettings) sees it.
+#include <dirent.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 
 #include "scoped_variable.h"
 #include "shell/services/settings_store.h"
@@ -104,6 +106,7 @@ private slots:
     void configHomeByTheBaseDirectoryRules();
     void folderOthersMayWriteIn_data();
     void folderOthersMayWriteIn();
+    void homeNotValidUtf8();
 
 private:
     QByteArray FileBytes() const;
@@ -621,6 +624,45 @@ void SettingsStoreTest::folderOthersMayWriteIn() {
     }
     QCOMPARE(store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")), usable);
     QCOMPARE(QFileInfo::exists(IniSettingsStore::FileName()), usable);
+}
+
+// A home folder whose name is not valid UTF-8 (a Latin-1 "ö" here) cannot be
+// named to QSettings, which would take a folder beside it instead, with a
+// U+FFFD in its name. The store is skipped, and nothing is made beside the
+// home.
+void SettingsStoreTest::homeNotValidUtf8() {
+    const QTemporaryDir parent;
+    QVERIFY(parent.isValid());
+    const QByteArray home = QFile::encodeName(parent.path()) + "/h\xf6me";
+    QCOMPARE(::mkdir(home.constData(), 0700), 0);
+    // Beyond QTemporaryDir's reach, which cannot name it; empty.
+    const auto removeHome = qScopeGuard([&home] { ::rmdir(home.constData()); });
+    const QByteArray oldHome = qgetenv("HOME");
+    const ScopedVariable configHome("XDG_CONFIG_HOME", QString());
+    qputenv("HOME", home);
+    const auto restore = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+
+    QCOMPARE(IniSettingsStore::FileName(), QString());
+    IniSettingsStore store;
+    const QRegularExpression warning(QStringLiteral(
+        "^Settings skipped for this run: the name of the folder .*h%F6me/.config/ZelOrbit is "
+        "not valid UTF-8"));
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QVERIFY(!store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")));
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QCOMPARE(store.Read(QStringLiteral("Duration")), std::nullopt);
+    // The names as the kernel has them: Qt's listing leaves out a name that
+    // is not valid UTF-8.
+    QList<QByteArray> names;
+    if (DIR* entries = ::opendir(QFile::encodeName(parent.path()).constData())) {
+        while (const dirent* entry = ::readdir(entries)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+                names.append(entry->d_name);
+            }
+        }
+        ::closedir(entries);
+    }
+    QCOMPARE(names, QList<QByteArray>{"h\xf6me"});
 }
 
 }  // namespace zel
