@@ -165,16 +165,11 @@ InstanceLock::Claim InstanceLock::TryClaim() {
     struct Candidate {
         int fd;
         QString path;
-        dev_t device;
-        ino_t inode;
+        std::pair<dev_t, ino_t> identity;
+        bool locked;
     };
+    // Each sound lock file once (two folders may be one), in folder order.
     std::vector<Candidate> candidates;
-    const auto closeAll = [&candidates] {
-        for (const Candidate& candidate : candidates) {
-            ::close(candidate.fd);
-        }
-        candidates.clear();
-    };
     const QByteArray name = LockFileName(programName_);
     for (const FolderOpener openFolder : kLockFolders) {
         QString folderPath;
@@ -187,47 +182,45 @@ InstanceLock::Claim InstanceLock::TryClaim() {
         if (!file.IsOpen() || ::fstat(file.get(), &status) != 0) {
             continue;
         }
-        const bool seen = std::any_of(candidates.cbegin(), candidates.cend(), [&](const auto& c) {
-            return c.device == status.st_dev && c.inode == status.st_ino;
-        });
-        if (!seen) {
+        const std::pair identity(status.st_dev, status.st_ino);
+        if (std::none_of(candidates.cbegin(), candidates.cend(),
+                         [&identity](const Candidate& c) { return c.identity == identity; })) {
             candidates.push_back({file.Release(),
                                   folderPath + QLatin1Char('/') + QFile::decodeName(name),
-                                  status.st_dev, status.st_ino});
+                                  identity, false});
         }
     }
-    std::vector<const Candidate*> order;
-    for (const Candidate& candidate : candidates) {
+
+    std::vector<Candidate*> order;
+    for (Candidate& candidate : candidates) {
         order.push_back(&candidate);
     }
-    std::sort(order.begin(), order.end(), [](const Candidate* a, const Candidate* b) {
-        return std::pair(a->device, a->inode) < std::pair(b->device, b->inode);
-    });
-    std::vector<bool> locked(candidates.size(), false);
-    for (const Candidate* candidate : order) {
+    std::sort(order.begin(), order.end(),
+              [](const Candidate* a, const Candidate* b) { return a->identity < b->identity; });
+    for (Candidate* candidate : order) {
         int result = -1;
         do {
             result = ::flock(candidate->fd, LOCK_EX | LOCK_NB);
         } while (result != 0 && errno == EINTR);
-        if (result == 0) {
-            locked[static_cast<std::size_t>(candidate - candidates.data())] = true;
-        } else if (errno == EWOULDBLOCK) {
-            closeAll();
+        candidate->locked = result == 0;
+        if (result != 0 && errno == EWOULDBLOCK) {
+            for (const Candidate& each : candidates) {
+                ::close(each.fd);
+            }
             return Claim::HeldByAnother;
         }
         // Any other failure (a file system that keeps no locks) leaves that
         // folder out.
     }
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (locked[i]) {
-            NameHolder(candidates[i].fd);
-            fds_.push_back(candidates[i].fd);
-            filePaths_.append(candidates[i].path);
+    for (const Candidate& candidate : candidates) {
+        if (candidate.locked) {
+            NameHolder(candidate.fd);
+            fds_.push_back(candidate.fd);
+            filePaths_.append(candidate.path);
         } else {
-            ::close(candidates[i].fd);
+            ::close(candidate.fd);
         }
     }
-    candidates.clear();
     return IsHeld() ? Claim::Held : Claim::Unavailable;
 }
 

@@ -279,7 +279,8 @@ bool SettingsLockBlocked(const QString& fileName) {
 // after; that holds only while no one else can change what stands there in
 // between (put a FIFO where the file or a lock file was). So where others
 // may write in the folder, the settings are skipped for the run, and the
-// terminal says so.
+// terminal says so. (The folders above it, the home and the configuration
+// home, are trusted, as by every program that keeps its files there.)
 std::unique_ptr<QSettings> OpenSettings() {
     const QByteArray folder = SettingsFolder();
     const QString fileName = UserFileName();
