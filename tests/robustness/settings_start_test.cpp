@@ -82,17 +82,20 @@ constexpr qint64 kSparseSize = 300 * 1000 * 1000;
 constexpr qint64 kLargestHashed = 64 * 1024 * 1024;
 
 #if defined(__SANITIZE_ADDRESS__)
-// A start takes several times as long, and the sanitizer's shadow memory
-// several times the memory.
+// A start may take several times as long, and the sanitizer's shadow memory
+// about twice the memory.
 constexpr int kSlowdown = 4;
+constexpr int kMemoryGrowth = 2;
 #else
 constexpr int kSlowdown = 1;
+constexpr int kMemoryGrowth = 1;
 #endif
 // How long a start that meets an odd settings lock may take to show its hub,
-// and how much memory it may take on the way: a start that reads from
-// /dev/zero or a large file goes far beyond both within seconds.
+// and how much memory it may take on the way (some 30 MiB here): a start
+// that reads from /dev/zero or a large file goes far beyond both within
+// seconds.
 constexpr qint64 kHubWithinMs = 2000 * kSlowdown;
-constexpr qint64 kMostPeakResidentKiB = 96 * 1024 * kSlowdown;
+constexpr qint64 kMostPeakResidentKiB = 96 * 1024 * kMemoryGrowth;
 
 // The peak resident size of process `pid` (VmHWM), in KiB; -1 if unknown.
 qint64 PeakResidentKiB(qint64 pid) {
