@@ -26,7 +26,7 @@ NameFilter::NameFilter(QLineEdit& box) : QValidator(&box), box_(box), before_(bo
 
 // Every change of the box's text comes here before it is shown. What the
 // change inserted lies between what it kept of the text at either end.
-QValidator::State NameFilter::validate(QString& text, int& cursor) const {
+QValidator::State NameFilter::validate(QString& text, int& /*cursor*/) const {
     // setText() clears the modified flag before the text is validated; the
     // user's changes set it.
     if (!box_.isModified()) return Acceptable;
@@ -43,14 +43,22 @@ QValidator::State NameFilter::validate(QString& text, int& cursor) const {
 
     const FilteredName filtered = FilterName(inserted);
     if (filtered.accepted == inserted) return Acceptable;
-    text.replace(kept, insertedSize, filtered.accepted);
-    const qsizetype dropped = insertedSize - filtered.accepted.size();
-    if (cursor >= kept + insertedSize)
-        cursor -= static_cast<int>(dropped);
-    else
-        cursor = static_cast<int>(std::min<qsizetype>(cursor, kept + filtered.accepted.size()));
-    if (!filtered.message.isEmpty()) refusal_ = filtered.message;
-    return Acceptable;
+    // The box takes the change back, cursor and selection included, and
+    // keeps its undo history; the filtered text follows.
+    if (refused_.isEmpty())
+        QMetaObject::invokeMethod(const_cast<NameFilter*>(this), &NameFilter::InsertFiltered,
+                                  Qt::QueuedConnection);
+    refused_.append(filtered);
+    return Invalid;
+}
+
+void NameFilter::InsertFiltered() {
+    for (const FilteredName& filtered : std::exchange(refused_, {})) {
+        refusal_ = filtered.message;
+        box_.insert(filtered.accepted);
+        // Where that changed nothing, the message is due all the same.
+        if (!refusal_.isEmpty()) emit Refused(std::exchange(refusal_, QString()));
+    }
 }
 
 void NameFilter::OnTextChanged(const QString& text) {

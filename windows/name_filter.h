@@ -10,8 +10,15 @@
 // leaves the rest of the text alone; typed text reaches it filtered already.
 // Text the program itself sets (setText) is not the user's and passes as it
 // is.
+//
+// A change that the filter alters is refused whole, and what the filter
+// let through of it goes in right after, from the event loop, as a change
+// of its own at the same place. The box's undo history stays as it was:
+// Undo takes back the paste. (A validator that altered the text in place
+// would have the box empty its undo history.)
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QValidator>
 
@@ -42,12 +49,16 @@ signals:
 
 private:
     void OnTextChanged(const QString& text);
+    // Puts in what the filter let through of the changes it refused.
+    void InsertFiltered();
 
     QLineEdit& box_;
     // The box's text before the change being validated.
     QString before_;
     // The message of a refusal, until the box holds its outcome.
     mutable QString refusal_;
+    // The filter's outcome of each change refused since InsertFiltered ran.
+    mutable QList<FilteredName> refused_;
 };
 
 }  // namespace zel

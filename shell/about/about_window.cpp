@@ -13,6 +13,7 @@
 #include "windows/kit/app_identity.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/link_label.h"
+#include "windows/kit/screen_fit.h"
 
 namespace zel {
 
@@ -51,19 +52,23 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setAttribute(Qt::WA_StyledBackground);
-    setFixedSize(ad::kClientArea.ToPixels());
     setStyleSheet(StyleSheet());
+    // Centred on the screen, not over the window that opened it.
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    // The window itself, or where the screen is smaller, a page that
+    // scrolls; centred on the screen as far as it fits.
+    QWidget* page = FitOnScreen(*this, ad::kClientArea.ToPixels(), screen);
 
-    auto* picture = new QLabel(this);
+    auto* picture = new QLabel(page);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(ad::kIcon.ToPixels());
     picture->setPixmap(ApplicationIcon().pixmap(picture->size()));
 
-    AddText(this, ad::kVersionLabel, QString::fromUtf8(kApplicationCaption))->setWordWrap(false);
-    AddText(this, ad::kDescriptionLabel, QString::fromUtf8(ad::kDescription));
-    AddText(this, ad::kOfferLabel, QString::fromUtf8(kFullBrandOffer));
+    AddText(page, ad::kVersionLabel, QString::fromUtf8(kApplicationCaption))->setWordWrap(false);
+    AddText(page, ad::kDescriptionLabel, QString::fromUtf8(ad::kDescription));
+    AddText(page, ad::kOfferLabel, QString::fromUtf8(kFullBrandOffer));
     for (const ad::Link& design : ad::kLinks) {
-        LinkLabel* link = AddLink(this, QLatin1String(design.name), QLatin1String(design.text),
+        LinkLabel* link = AddLink(page, QLatin1String(design.name), QLatin1String(design.text),
                                   DesignFont(ad::kLinkFont), design.rect,
                                   Qt::AlignLeft | Qt::AlignTop);
         link->setWordWrap(false);
@@ -71,12 +76,12 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
         connect(link, &LinkLabel::clicked, this, [&launcher, page] { launcher.OpenWebPage(page); });
     }
 
-    auto* line = new QFrame(this);
+    auto* line = new QFrame(page);
     line->setObjectName(QStringLiteral("Line1"));
     line->setGeometry(0, Px(ad::kLineTop) - ad::kLinePixels / 2, Px(ad::kLineRight),
                       ad::kLinePixels);
 
-    auto* ok = new QPushButton(QString::fromUtf8(ad::kOkCaption), this);
+    auto* ok = new QPushButton(QString::fromUtf8(ad::kOkCaption), page);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(ad::kOkButton.ToPixels());
     ok->setFont(DesignFont(ad::kOkFont));
@@ -85,12 +90,6 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    // Centred on the screen, not over the window that opened it, where the
-    // window system lets a program place its windows (Wayland does not).
-    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
 }
 
 }  // namespace zel

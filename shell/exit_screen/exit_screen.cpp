@@ -22,6 +22,7 @@
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/link_label.h"
 #include "windows/kit/message_boxes.h"
+#include "windows/kit/screen_fit.h"
 
 namespace zel {
 
@@ -107,34 +108,37 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     setWindowTitle(QLatin1String(kApplicationCaption));
     setWindowIcon(ApplicationIcon());
     setAttribute(Qt::WA_StyledBackground);
-    setFixedSize(ed::kClientArea.ToPixels());
     setStyleSheet(StyleSheet());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // The window itself, or where the screen is smaller, a page that
+    // scrolls; centred on the screen as far as it fits.
+    QWidget* page = FitOnScreen(*this, ed::kClientArea.ToPixels(), screen);
 
-    auto* close = Place(new QPushButton(QString::fromUtf8(ed::kCloseCaption), this), "cmdClose",
+    auto* close = Place(new QPushButton(QString::fromUtf8(ed::kCloseCaption), page), "cmdClose",
                         ed::kClose, ed::kCloseFont);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    visitCheck_ = Place(new QCheckBox(QString::fromUtf8(ed::kCheckCaption), this), "Check1",
+    visitCheck_ = Place(new QCheckBox(QString::fromUtf8(ed::kCheckCaption), page), "Check1",
                         ed::kCheck, ed::kCheckFont);
     visitCheck_->setCursor(Qt::PointingHandCursor);
     connect(visitCheck_, &QCheckBox::clicked, this, &ExitScreen::OnCheckClicked);
 
-    auto* icon = new QLabel(this);
+    auto* icon = new QLabel(page);
     icon->setObjectName(QStringLiteral("picExitScreenIcon"));
     icon->setGeometry(ed::kIcon.ToPixels());
     icon->setPixmap(ApplicationIcon().pixmap(icon->size()));
 
     QFont captionFont = DesignFont(ed::kCaptionFont);
     captionFont.setFamilies({QString::fromUtf8(ed::kCaptionFamily), QStringLiteral("DejaVu Sans")});
-    AddSizedLabel(this, QStringLiteral("lblExitScreenCaption"), QLatin1String(kApplicationCaption),
+    AddSizedLabel(page, QStringLiteral("lblExitScreenCaption"), QLatin1String(kApplicationCaption),
                   captionFont, ed::kCaption);
 
     const int prompt = promptIndex >= 0 && promptIndex < kPromptCount ? promptIndex : 0;
-    AddTextBlock(this, QStringLiteral("Label2"),
+    AddTextBlock(page, QStringLiteral("Label2"),
                  QString::fromUtf8(ed::kPrompts[static_cast<std::size_t>(prompt)]),
                  DesignFont(ed::kPromptFont), ed::kPrompt, Qt::AlignLeft | Qt::AlignTop);
 
-    auto* referFrame = Place(new QGroupBox(QString::fromUtf8(ed::kReferFrameCaption), this),
+    auto* referFrame = Place(new QGroupBox(QString::fromUtf8(ed::kReferFrameCaption), page),
                              "Frame2", ed::kReferFrame, ed::kFrameFont);
     for (const ReferralField field : kReferralFields) {
         const ed::Field& design = ed::kFields[static_cast<std::size_t>(field)];
@@ -167,7 +171,7 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     connect(submit, &QPushButton::clicked, this, &ExitScreen::Submit);
 
     auto* catalogueFrame =
-        Place(new QGroupBox(QString::fromUtf8(ed::kCatalogueFrameCaption), this), "Frame6",
+        Place(new QGroupBox(QString::fromUtf8(ed::kCatalogueFrameCaption), page), "Frame6",
               ed::kCatalogueFrame, ed::kFrameFont);
     AddTextBlock(catalogueFrame, QStringLiteral("Label3"),
                  QLatin1String(ed::kCatalogueInvitation) + QString(ed::kParagraphBlanks, u' ') +
@@ -199,11 +203,6 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     close->setFocus();
     PressFocusedButtonOnEnter(*this);
 
-    // Where the window system lets a program place its windows (not under
-    // Wayland, which ignores this).
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
 }
 
 void ExitScreen::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
@@ -139,6 +140,7 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     childArea_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     childArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     childArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    childArea_->viewport()->installEventFilter(this);
     strips->addWidget(childArea_, 1);
     strips->addWidget(BuildCoBrandStrip());
     setCentralWidget(frame);
@@ -385,15 +387,42 @@ void HubWindow::ShowBodyWindow(QWidget* window) {
             systemMenu->removeAction(item);
         }
     }
-    // At the top of the child area, centred on the width the hub is arranged
-    // on, and within the part of the child area in view, so that it opens
-    // whole where it fits. One wider than that starts at its left edge, so
-    // that its title bar and close box are in view and the scroll bars reach
-    // the rest.
-    const int centred = Px(CentredLeft(ArrangedWidth(), Twips(frame->width())));
-    const int rightmost = std::max(0, childArea_->viewport()->width() - frame->width());
-    frame->move(std::clamp(centred, 0, rightmost), 0);
+    PlaceBodyWindow(*frame);
     frame->show();
+}
+
+// At the top of the child area, centred on the width the hub is arranged on,
+// and within the part of the child area in view, so that it lies whole in
+// view where it fits. One wider than that starts at its left edge, so that
+// its title bar and close box are in view and the scroll bars reach the
+// rest.
+void HubWindow::PlaceBodyWindow(QMdiSubWindow& frame) {
+    const int centred = Px(CentredLeft(ArrangedWidth(), Twips(frame.width())));
+    const int rightmost = std::max(0, childArea_->viewport()->width() - frame.width());
+    frame.move(std::clamp(centred, 0, rightmost), 0);
+}
+
+// When the child area shrinks (the hub made smaller, or maximised on a
+// screen that shrank, as when a laptop leaves its dock), each body window no
+// longer wholly in view, shown or hidden, is placed again as it would open
+// now. The view scrolls back to the area's top left first, where windows are
+// placed. A window still in view stays where it is.
+void HubWindow::BringBodyWindowsIntoView() {
+    const QRect view = childArea_->viewport()->rect();
+    const QList<QMdiSubWindow*> frames = childArea_->subWindowList();
+    const auto outOfView = [&view](const QMdiSubWindow* frame) {
+        return !view.contains(frame->geometry());
+    };
+    if (std::none_of(frames.cbegin(), frames.cend(), outOfView)) {
+        return;
+    }
+    childArea_->horizontalScrollBar()->setValue(0);
+    childArea_->verticalScrollBar()->setValue(0);
+    for (QMdiSubWindow* frame : frames) {
+        if (outOfView(frame)) {
+            PlaceBodyWindow(*frame);
+        }
+    }
 }
 
 template <typename Window>
@@ -445,6 +474,15 @@ void HubWindow::OnClick(QWidget* control, std::function<void()> action) {
 }
 
 bool HubWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && childArea_ != nullptr &&
+        watched == childArea_->viewport()) {
+        const auto* resize = static_cast<const QResizeEvent*>(event);
+        if (resize->size().width() < resize->oldSize().width() ||
+            resize->size().height() < resize->oldSize().height()) {
+            BringBodyWindowsIntoView();
+        }
+        return false;
+    }
     if (event->type() == QEvent::Close) {
         if (const auto* frame = qobject_cast<const QMdiSubWindow*>(watched)) ReturnFocusFrom(*frame);
     }

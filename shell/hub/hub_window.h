@@ -63,7 +63,8 @@ public:
     // Puts a new body window into the child area as a fixed-size frame with
     // a close box only, deleted when closed, centred on the width the hub is
     // arranged on, within the child area's view where it fits, at top 0, and
-    // shows it. The hub takes ownership.
+    // shows it. The hub takes ownership. When the child area shrinks, a body
+    // window it no longer shows whole is placed again by the same rule.
     void ShowBodyWindow(QWidget* window);
     // The body's entry or display window if it is open (visible or hidden)
     // in the child area, else null.
@@ -96,6 +97,9 @@ private:
     // The left, in twips, that centres `widthTwips` on `onTwips`.
     static int CentredLeft(int onTwips, int widthTwips);
     void OrderTabStops();
+
+    void PlaceBodyWindow(QMdiSubWindow& frame);
+    void BringBodyWindowsIntoView();
 
     void OnOptionClicked(int index);
     void OnCaptionClicked(int index);

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include <QByteArray>
 #include <QFile>
@@ -102,7 +105,7 @@ int OpenCacheFolder(const QString& programName, QString& path) {
     return fd.Release();
 }
 
-// The safe folders for the lock, in the order they are tried.
+// The safe folders for the lock, in the order FilePaths names them.
 using FolderOpener = int (*)(const QString& programName, QString& path);
 constexpr FolderOpener kLockFolders[] = {OpenRuntimeFolder, OpenCacheFolder};
 
@@ -147,10 +150,26 @@ InstanceLock::InstanceLock(QString programName) : programName_(std::move(program
 
 InstanceLock::~InstanceLock() { Release(); }
 
+// Every folder that can hold a sound lock file is used, and its lock taken:
+// two copies meet in any folder they share, whichever the other may lack.
+// The locks are taken in the order of their files' identities, the same in
+// every copy, without waiting: the first that another copy holds sends this
+// one away, letting go of the ones it took. Of copies that start at the same
+// moment, one always runs: a copy is sent away only by one that had taken
+// every lock before the one they met, so following who sent whom away leads
+// on through the order and ends at a copy that took all of its own.
 InstanceLock::Claim InstanceLock::TryClaim() {
     if (IsHeld()) {
         return Claim::Held;
     }
+    struct Candidate {
+        int fd;
+        QString path;
+        std::pair<dev_t, ino_t> identity;
+        bool locked;
+    };
+    // Each sound lock file once (two folders may be one), in folder order.
+    std::vector<Candidate> candidates;
     const QByteArray name = LockFileName(programName_);
     for (const FolderOpener openFolder : kLockFolders) {
         QString folderPath;
@@ -159,32 +178,58 @@ InstanceLock::Claim InstanceLock::TryClaim() {
             continue;
         }
         Descriptor file(OpenLockFile(folder.get(), name));
-        if (!file.IsOpen()) {
+        struct stat status {};
+        if (!file.IsOpen() || ::fstat(file.get(), &status) != 0) {
             continue;
         }
-        int locked = -1;
-        do {
-            locked = ::flock(file.get(), LOCK_EX | LOCK_NB);
-        } while (locked != 0 && errno == EINTR);
-        if (locked == 0) {
-            NameHolder(file.get());
-            fd_ = file.Release();
-            filePath_ = folderPath + QLatin1Char('/') + QFile::decodeName(name);
-            return Claim::Held;
-        }
-        if (errno == EWOULDBLOCK) {
-            return Claim::HeldByAnother;
+        const std::pair identity(status.st_dev, status.st_ino);
+        if (std::none_of(candidates.cbegin(), candidates.cend(),
+                         [&identity](const Candidate& c) { return c.identity == identity; })) {
+            candidates.push_back({file.Release(),
+                                  folderPath + QLatin1Char('/') + QFile::decodeName(name),
+                                  identity, false});
         }
     }
-    return Claim::Unavailable;
+
+    std::vector<Candidate*> order;
+    for (Candidate& candidate : candidates) {
+        order.push_back(&candidate);
+    }
+    std::sort(order.begin(), order.end(),
+              [](const Candidate* a, const Candidate* b) { return a->identity < b->identity; });
+    for (Candidate* candidate : order) {
+        int result = -1;
+        do {
+            result = ::flock(candidate->fd, LOCK_EX | LOCK_NB);
+        } while (result != 0 && errno == EINTR);
+        candidate->locked = result == 0;
+        if (result != 0 && errno == EWOULDBLOCK) {
+            for (const Candidate& each : candidates) {
+                ::close(each.fd);
+            }
+            return Claim::HeldByAnother;
+        }
+        // Any other failure (a file system that keeps no locks) leaves that
+        // folder out.
+    }
+    for (const Candidate& candidate : candidates) {
+        if (candidate.locked) {
+            NameHolder(candidate.fd);
+            fds_.push_back(candidate.fd);
+            filePaths_.append(candidate.path);
+        } else {
+            ::close(candidate.fd);
+        }
+    }
+    return IsHeld() ? Claim::Held : Claim::Unavailable;
 }
 
 void InstanceLock::Release() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-        filePath_.clear();
+    for (const int fd : fds_) {
+        ::close(fd);
     }
+    fds_.clear();
+    filePaths_.clear();
 }
 
 }  // namespace zel

@@ -1,6 +1,9 @@
 #include "shell/services/settings_store.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QByteArrayView>
 #include <QFile>
@@ -138,18 +141,60 @@ bool ReadsCleanly(const QString& fileName) {
     return bytes.size() <= kLargestSettingsFile && IsWellFormedIni(bytes);
 }
 
+// <config home>/ZelOrbit, in the file system's encoding; empty when the user
+// has no configuration folder.
+QByteArray SettingsFolder() {
+    const QByteArray configHome = ConfigHome();
+    return configHome.isEmpty() ? QByteArray() : configHome + '/' + kOrganisation;
+}
+
 // <config home>/ZelOrbit/ZelOrbit.ini, where QSettings keeps the file of the
 // user scope, but with the config home taken by the XDG rules (a relative
 // $XDG_CONFIG_HOME, which QSettings would take as it is, does not count).
-// Empty when the user has no configuration folder.
+// Empty when the user has no configuration folder, and when the folder's
+// name is not valid UTF-8, the encoding Qt gives file names: QSettings takes
+// its file by a name in text, and such a name would come back from the text
+// as another one, a folder beside the user's with U+FFFD in place of the
+// bytes that are no UTF-8.
 QString UserFileName() {
-    const QByteArray configHome = ConfigHome();
-    if (configHome.isEmpty()) {
+    const QByteArray folder = SettingsFolder();
+    const QByteArray file = folder + '/' + kApplicationName + ".ini";
+    const QString fileName = QFile::decodeName(file);
+    if (folder.isEmpty() || QFile::encodeName(fileName) != file) {
         return {};
     }
-    return QFile::decodeName(configHome) +
-           QStringLiteral("/%1/%2.ini").arg(QLatin1String(kOrganisation),
-                                            QLatin1String(kApplicationName));
+    return fileName;
+}
+
+// Whether a user other than this one may create, rename or remove files in
+// `folder`: it is another user's, or its mode lets others write to it, or
+// its group, unless that group is this user's private group. (Where each
+// user has a group of their own, of their name and with no other members, a
+// umask of 002 makes folders writable by that group, and so by the user
+// alone.) A link to a folder is judged by the folder.
+bool OthersMayWriteIn(const QByteArray& folder) {
+    struct stat status {};
+    if (::stat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return false;  // nothing can be in it
+    }
+    if (status.st_uid != ::geteuid() || (status.st_mode & S_IWOTH) != 0) {
+        return true;
+    }
+    if ((status.st_mode & S_IWGRP) == 0) {
+        return false;
+    }
+    const passwd* user = ::getpwuid(::geteuid());
+    const QByteArray userName = user != nullptr ? QByteArray(user->pw_name) : QByteArray();
+    const group* owners = ::getgrgid(status.st_gid);
+    if (userName.isEmpty() || owners == nullptr || userName != owners->gr_name) {
+        return true;
+    }
+    for (char** member = owners->gr_mem; *member != nullptr; ++member) {
+        if (userName != *member) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // QSettings reads the whole file as soon as it is created. Something else
@@ -159,6 +204,23 @@ QString UserFileName() {
 bool IsFileOrNothing(const QString& fileName) {
     const QFileInfo file(fileName);
     return file.isFile() || !file.exists();
+}
+
+// Whether `status` is that of a lock file QLockFile may be handed: a regular
+// file of this user's, no larger than kLargestSettingsLock. QLockFile opens
+// the lock it finds with a plain open, which waits for ever on a FIFO, and
+// reads it line by line without a bound, which goes on for ever on a device
+// and takes the whole of a large file. Anything else under the lock's name
+// is never opened.
+bool IsLockFileToHandOn(const struct stat& status) {
+    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+           status.st_size <= kLargestSettingsLock;
+}
+
+void WarnSettingsLockHeld(const QString& lockName) {
+    qWarning("Settings skipped for this run: %ls stays locked. If no program is writing the "
+             "settings, remove it.",
+             qUtf16Printable(lockName));
 }
 
 // Whether the lock QSettings takes before it writes `fileName` stays taken
@@ -174,24 +236,34 @@ bool IsFileOrNothing(const QString& fileName) {
 // folder not made yet or one that may not be written to, makes QSettings
 // fail at once, not wait.
 //
+// What stands there is judged by lstat, which opens nothing and follows no
+// link: anything but a small regular file of this user's (IsLockFileToHandOn)
+// counts as a lock that is held, at once, without being opened. A link
+// counts as held whatever it leads to.
+//
 // QSettings takes the lock anew right after; only a program that took it in
 // the moment between could still keep it waiting: one writing these same
 // settings, which lets it go again, or one blocking it on purpose with this
 // user's own rights. Taking the lock here while QSettings writes would not
-// close that gap: QSettings would wait for this process's own lock.
+// close that gap: QSettings would wait for this process's own lock. The same
+// holds for a file swapped in under the lock's name between the lstat here
+// and QLockFile's open: only one who may create files in the settings folder
+// can do that, and OpenSettings makes sure that no one but this user may.
 bool SettingsLockBlocked(const QString& fileName) {
     const QString lockName = fileName + QStringLiteral(".lock");
     struct stat status {};
     if (::lstat(QFile::encodeName(lockName).constData(), &status) != 0) {
         return false;
     }
+    if (!IsLockFileToHandOn(status)) {
+        WarnSettingsLockHeld(lockName);
+        return true;
+    }
     QLockFile lock(lockName);
     if (lock.tryLock(kSettingsLockWait) || lock.error() != QLockFile::LockFailedError) {
         return false;
     }
-    qWarning("Settings skipped for this run: %ls stays locked. If no program is writing the "
-             "settings, remove it.",
-             qUtf16Printable(lockName));
+    WarnSettingsLockHeld(lockName);
     return true;
 }
 
@@ -202,10 +274,32 @@ bool SettingsLockBlocked(const QString& fileName) {
 // writes a file back, so a file it could not read is left exactly as it is.
 // Only the user's own file is read: no system-wide file stands in for a
 // setting it lacks, as one would behind QSettings's user scope.
+//
+// Everything in the settings folder is judged first and used by its name
+// after; that holds only while no one else can change what stands there in
+// between (put a FIFO where the file or a lock file was). So where others
+// may write in the folder, the settings are skipped for the run, and the
+// terminal says so. (The folders above it, the home and the configuration
+// home, are trusted, as by every program that keeps its files there.)
 std::unique_ptr<QSettings> OpenSettings() {
+    const QByteArray folder = SettingsFolder();
     const QString fileName = UserFileName();
-    if (fileName.isEmpty() || !IsFileOrNothing(fileName) || !ReadsCleanly(fileName) ||
-        SettingsLockBlocked(fileName)) {
+    if (fileName.isEmpty()) {
+        if (!folder.isEmpty()) {
+            qWarning("Settings skipped for this run: the name of the folder %s is not valid "
+                     "UTF-8.",
+                     folder.toPercentEncoding("/").constData());
+        }
+        return nullptr;
+    }
+    if (OthersMayWriteIn(folder)) {
+        qWarning("Settings skipped for this run: other users may write in %ls. Make it yours "
+                 "alone: chmod go-w %ls",
+                 qUtf16Printable(QFile::decodeName(folder)),
+                 qUtf16Printable(QFile::decodeName(folder)));
+        return nullptr;
+    }
+    if (!IsFileOrNothing(fileName) || !ReadsCleanly(fileName) || SettingsLockBlocked(fileName)) {
         return nullptr;
     }
     auto settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);

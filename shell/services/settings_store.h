@@ -30,6 +30,10 @@ inline constexpr qint64 kLargestSettingsFile = 64 * 1024;
 // How long the store waits for the lock QSettings takes beside the file
 // before it writes (see IniSettingsStore).
 inline constexpr std::chrono::milliseconds kSettingsLockWait{2000};
+// The largest lock file the store waits for. Qt's own hold a process number,
+// a program name, a host name and two machine ids: less than 200 bytes. A
+// larger file is no lock Qt wrote, and counts as held without being read.
+inline constexpr qint64 kLargestSettingsLock = 4 * 1024;
 
 class SettingsStore {
 public:
@@ -50,11 +54,15 @@ public:
 //
 // QSettings writes only under its lock file, ZelOrbit.ini.lock, and waits
 // for that lock without a time limit. Where the lock cannot be taken within
-// kSettingsLockWait (something that is no lock stands under its name, or a
-// lock file that cannot be removed), the store can be neither read nor
-// written, and says so on the terminal. Read checks this too, so that the
-// reminder, which reads first, skips the settings for the run and asks no
-// question whose answer could not be stored.
+// kSettingsLockWait (a lock file that cannot be removed), or where anything
+// but a regular file of the user's of at most kLargestSettingsLock bytes
+// stands under its name (a folder, a link, a FIFO, a device, a larger file,
+// another user's file: none of them is opened), the store can be neither
+// read nor written, and says so on the terminal. Read checks this too, so
+// that the reminder, which reads first, skips the settings for the run and
+// asks no question whose answer could not be stored. So it does where other
+// users may write in the settings folder, and where the folder's name is not
+// valid UTF-8.
 class IniSettingsStore final : public SettingsStore {
 public:
     std::optional<QString> Read(const QString& key) override;

@@ -188,6 +188,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Way::Count:
             break;
         }
+        // What the name filter let through of a paste goes in from the event
+        // loop.
+        QCoreApplication::sendPostedEvents();
         Require(f.messages.shown - shownBefore <= 1);
 
         const QString now = Text(field);

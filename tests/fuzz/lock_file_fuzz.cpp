@@ -1,11 +1,11 @@
 // Feeds arbitrary contents, and odd kinds of file, to the single-instance
 // lock file in the runtime folder and checks what must hold whatever stands
 // under its name: a plain file of the user's, whatever it holds, is taken
-// over at once when no one holds it, then names its holder and keeps a
-// second claimant out until the holder lets go; anything else (a folder, a
-// link, a pipe, a hard link to another file) is left exactly as it was, and
-// the lock goes to the cache folder instead, where it keeps a second
-// claimant out just the same.
+// over at once when no one holds it, beside the one in the cache folder,
+// then names its holder and keeps a second claimant out until the holder
+// lets go; anything else (a folder, a link, a pipe, a hard link to another
+// file) is left exactly as it was, and the lock is held in the cache folder
+// alone, where it keeps a second claimant out just the same.
 //
 // Input layout: the first byte picks the kind of file (plain file, folder,
 // link to a file, link to nothing, pipe, hard link to a file); the rest is
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (kind != Kind::File) {
         const QByteArray before = Status(LockFile());
         Require(first.TryClaim() == InstanceLock::Claim::Held);
-        Require(first.FilePath() == CacheLockFile());
+        Require(first.FilePaths() == QStringList{CacheLockFile()});
         Require(second.TryClaim() == InstanceLock::Claim::HeldByAnother);
         Require(Status(LockFile()) == before);
         if (kind == Kind::Link || kind == Kind::HardLink) Require(TargetContents() == contents);
@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Require(first.TryClaim() == InstanceLock::Claim::Held);
-    Require(first.FilePath() == LockFile());
+    Require(first.FilePaths() == QStringList({LockFile(), CacheLockFile()}));
     {
         QFile file(LockFile());
         Require(file.open(QIODevice::ReadOnly));

@@ -189,7 +189,10 @@ void NoBrowserTest::everyPageOnX11() {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(display));
     environment.insert(QStringLiteral("PATH"), home.filePath(QStringLiteral("path")));
+    // Folders of its own: the lock of this test's own application, in the
+    // runtime and cache folders ctest gave it, would keep the child out.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     environment.remove(QStringLiteral("BROWSER"));
     environment.remove(QStringLiteral("DEFAULT_BROWSER"));
     child.setProcessEnvironment(environment);

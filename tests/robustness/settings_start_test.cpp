@@ -11,10 +11,13 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
+#include <chrono>
 #include <random>
 
 #include "child_program.h"
@@ -43,14 +46,26 @@ enum class Place {
 };
 
 // What stands under the name of the lock QSettings takes before it writes,
-// <config home>/ZelOrbit/ZelOrbit.ini.lock. None of them can be taken or
-// removed, and QSettings would wait for any of them without a time limit.
+// <config home>/ZelOrbit/ZelOrbit.ini.lock. Left to Qt, the first five could
+// never be taken or removed, and QSettings would wait for them without a
+// time limit; the next five would keep QLockFile's own check of the lock
+// waiting for ever, or reading for ever, or reading gigabytes; the two after
+// them it would take as stale locks, and remove. Only the last is a lock the
+// program takes over.
 enum class Lock {
     Folder,             // an (empty) folder
     DanglingLink,       // a symbolic link to nothing
     Unparsable,         // a lock file just written that QLockFile cannot parse
     ReadOnlyStale,      // an hour-old lock file the child may not write to
     OthersStale,        // an hour-old lock file of root's, the child being another user
+    Fifo,               // a named pipe
+    LinkToFifo,         // a symbolic link to a named pipe beside it
+    LinkToDevice,       // a symbolic link to /dev/zero
+    LargeSparse,        // a sparse file of 10 GB
+    SparseFile,         // a sparse file of 300 MB, which Qt would read whole in a second
+    OverTheBound,       // an hour-old file of the user's a byte larger than any lock
+    LinkToStale,        // a symbolic link to an hour-old lock file of the user's
+    StaleQtLock,        // the lock Qt wrote for a writer that has ended
 };
 
 // What the program may do about it.
@@ -61,6 +76,60 @@ enum class Outcome {
 
 constexpr int kNoMode = -1;
 constexpr qint64 kHugeFileSize = 100 * 1000 * 1000;
+constexpr qint64 kLargeSparseSize = qint64(10) * 1000 * 1000 * 1000;
+constexpr qint64 kSparseSize = 300 * 1000 * 1000;
+// Files larger than this are compared by size and time, not read.
+constexpr qint64 kLargestHashed = 64 * 1024 * 1024;
+
+#if defined(__SANITIZE_ADDRESS__)
+// A start may take several times as long, and the sanitizer's shadow memory
+// about twice the memory.
+constexpr int kSlowdown = 4;
+constexpr int kMemoryGrowth = 2;
+#else
+constexpr int kSlowdown = 1;
+constexpr int kMemoryGrowth = 1;
+#endif
+// How long a start that meets an odd settings lock may take to show its hub,
+// and how much memory it may take on the way (some 30 MiB here): a start
+// that reads from /dev/zero or a large file goes far beyond both within
+// seconds.
+constexpr qint64 kHubWithinMs = 2000 * kSlowdown;
+constexpr qint64 kMostPeakResidentKiB = 96 * 1024 * kMemoryGrowth;
+
+// The peak resident size of process `pid` (VmHWM), in KiB; -1 if unknown.
+qint64 PeakResidentKiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return -1;
+    }
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return -1;
+}
+
+// A lock file as QLockFile writes it, but naming a process that has ended:
+// the lock of a writer that was killed.
+QByteArray StaleQtLock() {
+    const QTemporaryDir folder;
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    const qint64 pid = ended.processId();
+    if (!folder.isValid() || !ended.waitForFinished() || pid <= 0) {
+        return {};
+    }
+    QLockFile lock(folder.filePath(QStringLiteral("qt.lock")));
+    QFile file(folder.filePath(QStringLiteral("qt.lock")));
+    if (!lock.tryLock() || !file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QByteArray bytes = file.readAll();
+    const qsizetype lineEnd = bytes.indexOf('\n');
+    return lineEnd < 0 ? QByteArray() : bytes.replace(0, lineEnd, QByteArray::number(pid));
+}
 
 QString ScrambledKey() {
     return QStringLiteral("Settings/") + ScrambleSetting(QLatin1String(kReminderDateKey));
@@ -312,18 +381,33 @@ void SettingsStartTest::startsWhateverHoldsTheSettingsLock_data() {
         {"a fresh lock file Qt cannot parse", Lock::Unparsable},
         {"a read-only stale lock file", Lock::ReadOnlyStale},
         {"a stale lock file of another user's", Lock::OthersStale},
+        {"a named pipe", Lock::Fifo},
+        {"a link to a named pipe", Lock::LinkToFifo},
+        {"a link to /dev/zero", Lock::LinkToDevice},
+        {"a sparse file of 10 GB", Lock::LargeSparse},
+        {"a sparse file of 300 MB", Lock::SparseFile},
+        {"a stale file a byte larger than the largest lock", Lock::OverTheBound},
+        {"a link to a stale lock file", Lock::LinkToStale},
     };
     for (const auto& [name, lock] : locks) {
         QTest::addRow("%s, first start", name) << lock << false;
         QTest::addRow("%s, reminder due", name) << lock << true;
     }
+    // With the reminder due, this start would ask its question.
+    QTest::newRow("the lock of a writer that has ended, first start")
+        << Lock::StaleQtLock << false;
 }
 
-// Whatever keeps QSettings's lock from being taken, the settings are skipped
-// for the run: the hub appears within a few seconds, without the question
+// Whatever keeps QSettings's lock from being taken, and whatever stands
+// under its name that is no small lock file of the user's, the settings are
+// skipped for the run: the hub appears within seconds, without the question
 // even when the reminder is due, and nothing under the configuration folder
-// changes. (Qt alone waits for ever, or for 30 s on a lock file it cannot
-// parse.)
+// changes. What stands there is never opened, nor read: a start that meets a
+// pipe, a device or a huge file shows its hub within kHubWithinMs and within
+// kMostPeakResidentKiB of memory; only a lock file that QLockFile can judge
+// is waited for, up to kSettingsLockWait. (Qt alone waits for ever, or reads
+// for ever, or for 30 s on a lock file it cannot parse.) A stale lock of
+// Qt's own is taken over, and the settings are written.
 void SettingsStartTest::startsWhateverHoldsTheSettingsLock() {
     QFETCH(Lock, lock);
     QFETCH(bool, reminderDue);
@@ -339,6 +423,9 @@ void SettingsStartTest::startsWhateverHoldsTheSettingsLock() {
     if (lock == Lock::OthersStale && (::geteuid() != 0 || child == nullptr)) {
         QSKIP("needs root to make a lock file of a user other than the child's");
     }
+    // Only these are lock files QLockFile is given, and may wait for.
+    const bool waits = lock == Lock::Unparsable || lock == Lock::ReadOnlyStale;
+    const bool takenOver = lock == Lock::StaleQtLock;
 
     ChildHome home;
     QVERIFY(home.IsValid());
@@ -350,9 +437,10 @@ void SettingsStartTest::startsWhateverHoldsTheSettingsLock() {
     home.configHome = configHome.path();
     const QString folder = home.configHome + QStringLiteral("/ZelOrbit");
     const QString lockName = folder + QStringLiteral("/ZelOrbit.ini.lock");
+    const QString iniName = folder + QStringLiteral("/ZelOrbit.ini");
     QVERIFY(QDir().mkpath(folder));
     if (reminderDue) {
-        QFile file(folder + QStringLiteral("/ZelOrbit.ini"));
+        QFile file(iniName);
         const QByteArray due = IniHolding(QStringLiteral("2020-01-01"));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(due) == due.size());
     }
@@ -362,16 +450,21 @@ void SettingsStartTest::startsWhateverHoldsTheSettingsLock() {
                      0);
         }
         if (reminderDue) {
-            const QByteArray file = QFile::encodeName(folder + QStringLiteral("/ZelOrbit.ini"));
-            QCOMPARE(::lchown(file.constData(), child->pw_uid, child->pw_gid), 0);
+            QCOMPARE(::lchown(QFile::encodeName(iniName).constData(), child->pw_uid,
+                              child->pw_gid),
+                     0);
         }
     }
-    const auto writeLock = [&lockName](QDateTime modified) {
-        QFile file(lockName);
-        return file.open(QIODevice::WriteOnly) && file.write("not a lock\n") == 11 &&
+    const auto writeFile = [](const QString& path, const QByteArray& bytes, QDateTime modified) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
                file.flush() && file.setFileTime(modified, QFileDevice::FileModificationTime);
     };
+    const auto writeLock = [&](QDateTime modified) {
+        return writeFile(lockName, "not a lock\n", modified);
+    };
     const QDateTime anHourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const QString beside = folder + QStringLiteral("/beside");
     switch (lock) {
     case Lock::Folder:
         QVERIFY(QDir().mkpath(lockName));
@@ -395,8 +488,40 @@ void SettingsStartTest::startsWhateverHoldsTheSettingsLock() {
     case Lock::OthersStale:
         QVERIFY(writeLock(anHourAgo));  // root's, mode 0644
         break;
+    case Lock::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(lockName).constData(), 0600), 0);
+        break;
+    case Lock::LinkToFifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(beside).constData(), 0600), 0);
+        QVERIFY(QFile::link(beside, lockName));
+        break;
+    case Lock::LinkToDevice:
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lockName));
+        break;
+    case Lock::LargeSparse:
+    case Lock::SparseFile: {
+        QFile file(lockName);
+        QVERIFY(file.open(QIODevice::WriteOnly) &&
+                file.resize(lock == Lock::LargeSparse ? kLargeSparseSize : kSparseSize));
+        QVERIFY(file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+        break;
     }
-    const QStringList before = Snapshot(home.configHome);
+    case Lock::OverTheBound:
+        QVERIFY(writeFile(lockName, QByteArray(kLargestSettingsLock + 1, 'x'), anHourAgo));
+        break;
+    case Lock::LinkToStale:
+        QVERIFY(writeFile(beside, "not a lock\n", anHourAgo));
+        QVERIFY(QFile::link(beside, lockName));
+        break;
+    case Lock::StaleQtLock: {
+        const QByteArray stale = StaleQtLock();
+        QVERIFY(!stale.isEmpty() && stale.size() <= kLargestSettingsLock);
+        QVERIFY(writeFile(lockName, stale, QDateTime::currentDateTimeUtc()));
+        break;
+    }
+    }
+    const QStringList before = Snapshot(home.configHome, kLargestHashed);
+    const QString dayBefore = ReminderDateText(QDate::currentDate());
 
     QElapsedTimer clock;
     clock.start();
@@ -405,9 +530,25 @@ void SettingsStartTest::startsWhateverHoldsTheSettingsLock() {
     QTRY_VERIFY_WITH_TIMEOUT(program.HubShown() || !program.IsRunning(),
                              test::kChildStartTimeout);
     QVERIFY2(program.HubShown(), "the program ended or hung before the hub was on screen");
-    qInfo("hub after %lld ms", clock.elapsed());
+    const qint64 ms = clock.elapsed();
+    const qint64 peakKiB = PeakResidentKiB(program.process().processId());
+    qInfo("hub after %lld ms, peak resident size %lld KiB", ms, peakKiB);
+    const qint64 mostMs =
+        kHubWithinMs + (waits ? std::chrono::milliseconds(kSettingsLockWait).count() : 0);
+    QVERIFY2(ms < mostMs, qPrintable(QStringLiteral("hub after %1 ms").arg(ms)));
+    QVERIFY(peakKiB > 0);
+    QVERIFY2(peakKiB < kMostPeakResidentKiB, qPrintable(QStringLiteral("%1 KiB").arg(peakKiB)));
     QCOMPARE(program.Messages(), QString());
-    QCOMPARE(Snapshot(home.configHome), before);
+    if (!takenOver) {
+        QCOMPARE(Snapshot(home.configHome, kLargestHashed), before);
+        return;
+    }
+    QVERIFY(!QFileInfo::exists(lockName));
+    QFile file(iniName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString stored = UnscrambleSetting(SettingsIn(file.readAll()).value(ScrambledKey()));
+    QVERIFY2(stored == dayBefore || stored == ReminderDateText(QDate::currentDate()),
+             qPrintable(stored));
 }
 
 // A relative XDG_CONFIG_HOME is invalid by the XDG base directory rules: the

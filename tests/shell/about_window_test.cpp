@@ -8,6 +8,7 @@
 
 #include "design_oracle.h"
 #include "recording_seams.h"
+#include "screen_fit_checks.h"
 #include "shell/about/about_window.h"
 #include "windows/kit/app_identity.h"
 
@@ -59,6 +60,7 @@ class AboutWindowTest : public QObject {
 
 private slots:
     void design();
+    void liesWhollyOnTheScreen();
     void textsFitTheirLabels_data();
     void textsFitTheirLabels();
     void linksOpenPagesAndLeaveItOpen();
@@ -121,6 +123,18 @@ void AboutWindowTest::design() {
 
 // Verdana is rarely installed and its stand-in is wider: the texts must
 // still fit the designed rectangles, or the window shows them cut off.
+// As designed where the screen is large enough for it; scrolled, with its
+// left and top edges on the screen, where the screen is smaller (the same
+// test on a 400 x 240 screen, tests/shell/CMakeLists.txt).
+void AboutWindowTest::liesWhollyOnTheScreen() {
+    RecordingUrlOpener opener;
+    PageLauncher launcher(opener);
+    AboutWindow about(launcher);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    ZEL_CHECK(test::LiesWhollyOnTheScreen(about, QSize(454, 258)));
+}
+
 void AboutWindowTest::textsFitTheirLabels_data() {
     QTest::addColumn<QString>("name");
     for (const char* name : {"Label1", "Label2", "Label3", "lblHomePage", "lblCoBrand"}) {

@@ -17,6 +17,7 @@
 
 #include "design_oracle.h"
 #include "recording_seams.h"
+#include "screen_fit_checks.h"
 #include "shell/exit_screen/exit_screen.h"
 #include "test_desktop.h"
 #include "ways_in.h"
@@ -123,6 +124,7 @@ private slots:
     void promptIsChosenAtCreation();
     void randomPromptCoversAllTexts();
     void opensWithExitFocusedAndTabsInDesignedOrder();
+    void liesWhollyOnTheScreen();
 
     void placeholders_data();
     void placeholders();
@@ -265,6 +267,16 @@ void ExitScreenTest::opensWithExitFocusedAndTabsInDesignedOrder() {
     QStringList backwards(stops.crbegin() + 1, stops.crend());
     backwards << stops.back();
     QCOMPARE(order, backwards);
+}
+
+// As designed where the screen is large enough for it (this test's usual
+// screen, 800 pixels wide); scrolled, with its left and top edges on the
+// screen, where the screen is smaller (the same test on a 640 x 480 screen,
+// tests/shell/CMakeLists.txt).
+void ExitScreenTest::liesWhollyOnTheScreen() {
+    Screen screen;
+    QVERIFY(screen.Show());
+    ZEL_CHECK(test::LiesWhollyOnTheScreen(*screen.window, QSize(741, 315)));
 }
 
 void ExitScreenTest::placeholders_data() {

@@ -56,6 +56,8 @@ private slots:
     void BodyWindowsStayReachableInASmallChildArea();
     void BodyWindowsOpenInTheChildAreasView_data();
     void BodyWindowsOpenInTheChildAreasView();
+    void BodyWindowsMoveIntoViewAsTheChildAreaShrinks_data();
+    void BodyWindowsMoveIntoViewAsTheChildAreaShrinks();
     void UnderliningFollowsThePointer_data();
     void UnderliningFollowsThePointer();
     void BodyWindowsOpenInAFixedFrameWithACloseBoxOnly_data();
@@ -581,6 +583,68 @@ void HubWindowTest::BodyWindowsOpenInTheChildAreasView() {
         QVERIFY2(CentredOn(frame, arrangedOn), qPrintable(BodyName(body)));
         QVERIFY2(frame->x() >= 0 && frame->geometry().right() < childArea->viewport()->width(),
                  qPrintable(BodyName(body)));
+    }
+}
+
+// Where the hub grows smaller (restored, or maximised on a screen that
+// shrank, as when a laptop leaves its dock) while a body window is open, the
+// window moves into the child area's view, placed as it would open in the
+// smaller hub; a window still wholly in view stays where it is.
+void HubWindowTest::BodyWindowsMoveIntoViewAsTheChildAreaShrinks_data() {
+    QTest::addColumn<QSize>("shrunkTo");  // the hub, from 1920 x 1200 on a 1920-pixel screen
+    QTest::addColumn<QPoint>("movedTo");  // where the user moved the window, if anywhere
+    QTest::addColumn<QString>("expected");  // "centred", "left" or "unmoved"
+    const QPoint stays(-1, -1);
+    QTest::newRow("narrowed to 800 pixels") << QSize(800, 1200) << stays << "centred";
+    QTest::newRow("narrowed below the window's width") << QSize(400, 1200) << stays << "left";
+    QTest::newRow("moved by the user to the right, then narrowed")
+        << QSize(1000, 1200) << QPoint(1200, 100) << "centred";
+    QTest::newRow("moved by the user down, then made lower")
+        << QSize(1920, 800) << QPoint(600, 500) << "centred";
+    QTest::newRow("moved by the user to the left, then narrowed")
+        << QSize(1000, 1200) << QPoint(10, 40) << "unmoved";
+}
+
+void HubWindowTest::BodyWindowsMoveIntoViewAsTheChildAreaShrinks() {
+    QFETCH(QSize, shrunkTo);
+    QFETCH(QPoint, movedTo);
+    QFETCH(QString, expected);
+    constexpr int kScreenWidth = 1920;
+    HubWindow hub(run_->application, Twips(kScreenWidth));
+    hub.resize(kScreenWidth, 1200);
+    hub.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hub));
+    auto* childArea = hub.findChild<QMdiArea*>();
+    hub.findChild<QPushButton*>(HubWindow::OptionButtonName(0))->click();
+    QWidget* window = hub.FindEntryWindow(BodyId::Ceres);
+    QVERIFY(window != nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QVERIFY(CentredOn(frame, kScreenWidth));
+    QApplication::processEvents();  // the child area takes the home panel's room
+    if (movedTo.x() >= 0) {
+        frame->move(movedTo);
+        QVERIFY(childArea->viewport()->rect().contains(frame->geometry()));
+    }
+    const QPoint before = frame->pos();
+
+    hub.resize(shrunkTo);
+    QApplication::processEvents();
+    if (expected == QLatin1String("left")) {
+        QCOMPARE(frame->pos(), QPoint(0, 0));
+        return;
+    }
+    const QRect view = childArea->viewport()->rect();
+    QVERIFY2(view.contains(frame->geometry()),
+             qPrintable(QStringLiteral("at %1,%2 in a view of %3 x %4")
+                            .arg(frame->x())
+                            .arg(frame->y())
+                            .arg(view.width())
+                            .arg(view.height())));
+    if (expected == QLatin1String("unmoved")) {
+        QCOMPARE(frame->pos(), before);
+    } else {
+        QCOMPARE(frame->y(), 0);
+        QVERIFY(CentredOn(frame, shrunkTo.width()));
     }
 }
 

@@ -33,8 +33,8 @@ enum class Runtime { Usable, Unset, Relative, Missing, OpenToGroup, OpenToAll, F
                      OthersOwn, NoSoundLock };
 enum class Cache { Fresh, Unset, Relative, NoHome, RelativeHome, Private, Readable,
                    WritableByGroup, WritableByAll, Link, File, OthersOwn };
-// Where the lock ends up.
-enum class Place { Runtime, Cache, Nowhere };
+// Where the lock ends up: in each folder that can hold one.
+enum class Place { RuntimeAndCache, Runtime, Cache, Nowhere };
 
 int ModeOf(const QString& path) {
     struct stat status {};
@@ -61,6 +61,15 @@ bool GiveToNobody(const QString& path) {
            ::lchown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
 }
 
+// The folders of one start: its runtime folder, and which of two cache
+// folders.
+enum class StartRuntime { Usable, OtherUsable, Unset, OpenToAll };
+enum class StartCache { Usual, Other };
+struct Start {
+    StartRuntime runtime;
+    StartCache cache;
+};
+
 // What may stand under the lock file's name in the runtime folder.
 enum class Odd { Folder, Link, DanglingLink, Fifo, Socket, HardLink, OthersFile };
 
@@ -78,6 +87,8 @@ private slots:
     void lockIsNotPassedOnToProgramsItStarts();
     void oddThingsUnderTheFilesName_data();
     void oddThingsUnderTheFilesName();
+    void copiesMeetWhateverTheirFolders_data();
+    void copiesMeetWhateverTheirFolders();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -94,9 +105,13 @@ void InstanceLockTest::place_data() {
     QTest::addColumn<Place>("place");
 
     QTest::newRow("runtime folder of the user's own") << Runtime::Usable << Cache::Fresh
-                                                      << Place::Runtime;
+                                                      << Place::RuntimeAndCache;
     QTest::newRow("runtime folder through a link") << Runtime::LinkToUsable << Cache::Fresh
-                                                   << Place::Runtime;
+                                                   << Place::RuntimeAndCache;
+    QTest::newRow("runtime folder, and a cache folder all may write to")
+        << Runtime::Usable << Cache::WritableByAll << Place::Runtime;
+    QTest::newRow("runtime folder, and no home") << Runtime::Usable << Cache::NoHome
+                                                 << Place::Runtime;
     QTest::newRow("no runtime folder: cache folder created") << Runtime::Unset << Cache::Fresh
                                                              << Place::Cache;
     QTest::newRow("no cache variable: ~/.cache") << Runtime::Unset << Cache::Unset << Place::Cache;
@@ -242,17 +257,20 @@ void InstanceLockTest::place() {
     const ScopedVariable tempVariable("TMPDIR", home_->filePath(QStringLiteral("shared-tmp")));
     QVERIFY(MakeFolder(home_->filePath(QStringLiteral("shared-tmp")), 01777));
 
-    const QString expected =
-        place == Place::Runtime ? runtimeFolder + QStringLiteral("/ZelOrbit.lock")
-        : place == Place::Cache ? folder + QStringLiteral("/ZelOrbit.lock")
-                                : QString();
+    QStringList expected;
+    if (place == Place::RuntimeAndCache || place == Place::Runtime) {
+        expected << runtimeFolder + QStringLiteral("/ZelOrbit.lock");
+    }
+    if (place == Place::RuntimeAndCache || place == Place::Cache) {
+        expected << folder + QStringLiteral("/ZelOrbit.lock");
+    }
     InstanceLock lock(QString::fromLatin1(kProgram));
     const InstanceLock::Claim claim = lock.TryClaim();
     QCOMPARE(claim, place == Place::Nowhere ? InstanceLock::Claim::Unavailable
                                             : InstanceLock::Claim::Held);
-    QCOMPARE(lock.FilePath(), expected);
-    if (place != Place::Nowhere) {
-        QVERIFY(QFile::exists(expected));
+    QCOMPARE(lock.FilePaths(), expected);
+    for (const QString& file : expected) {
+        QVERIFY(QFile::exists(file));
     }
     QVERIFY(!QFileInfo::exists(home_->filePath(QStringLiteral("relative"))));
     if (cache == Cache::Fresh || cache == Cache::Unset) {
@@ -280,13 +298,17 @@ void InstanceLockTest::onlyTheHolderKeepsTheLock() {
     QCOMPARE(second.TryClaim(), InstanceLock::Claim::HeldByAnother);
     QVERIFY(!second.IsHeld());
 
-    QFile file(first.FilePath());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+    QCOMPARE(first.FilePaths().size(), 2);
+    for (const QString& path : first.FilePaths()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+    }
+    const QString file = first.FilePaths().constFirst();
 
     first.Release();
-    QVERIFY(first.FilePath().isEmpty());
-    QVERIFY(QFile::exists(file.fileName()));  // the file stays for the next holder
+    QVERIFY(first.FilePaths().isEmpty());
+    QVERIFY(QFile::exists(file));  // the file stays for the next holder
     QCOMPARE(second.TryClaim(), InstanceLock::Claim::Held);
     QCOMPARE(first.TryClaim(), InstanceLock::Claim::HeldByAnother);
 }
@@ -385,10 +407,61 @@ void InstanceLockTest::oddThingsUnderTheFilesName() {
 
     InstanceLock lock(QString::fromLatin1(kProgram));
     QCOMPARE(lock.TryClaim(), InstanceLock::Claim::Held);
-    QCOMPARE(lock.FilePath(), home_->filePath(QStringLiteral("cache/ZelOrbit/ZelOrbit.lock")));
+    QCOMPARE(lock.FilePaths(),
+             QStringList{home_->filePath(QStringLiteral("cache/ZelOrbit/ZelOrbit.lock"))});
     InstanceLock second(QString::fromLatin1(kProgram));
     QCOMPARE(second.TryClaim(), InstanceLock::Claim::HeldByAnother);
     QCOMPARE(Snapshot(name) + Snapshot(target), before);
+}
+
+void InstanceLockTest::copiesMeetWhateverTheirFolders_data() {
+    QTest::addColumn<Start>("first");
+    QTest::addColumn<Start>("second");
+    const Start usual{StartRuntime::Usable, StartCache::Usual};
+    const Start noRuntime{StartRuntime::Unset, StartCache::Usual};
+    const Start openRuntime{StartRuntime::OpenToAll, StartCache::Usual};
+    QTest::newRow("runtime folder, then none") << usual << noRuntime;
+    QTest::newRow("no runtime folder, then one") << noRuntime << usual;
+    QTest::newRow("runtime folder, then one open to all") << usual << openRuntime;
+    QTest::newRow("runtime folder open to all, then a usable one") << openRuntime << usual;
+    QTest::newRow("two runtime folders, one cache folder")
+        << usual << Start{StartRuntime::OtherUsable, StartCache::Usual};
+    QTest::newRow("one runtime folder, two cache folders")
+        << usual << Start{StartRuntime::Usable, StartCache::Other};
+}
+
+// Two starts of one user find each other whether or not they had the same
+// runtime folder, or a usable one, or the same cache folder, as long as they
+// share one of them; once the first lets go, the second takes the lock.
+void InstanceLockTest::copiesMeetWhateverTheirFolders() {
+    QFETCH(Start, first);
+    QFETCH(Start, second);
+    for (const char* folder : {"runtime", "other-runtime"}) {
+        QVERIFY(MakeFolder(home_->filePath(QLatin1String(folder)), 0700));
+    }
+    QVERIFY(MakeFolder(home_->filePath(QStringLiteral("open-runtime")), 0777));
+    const auto claimAs = [this](InstanceLock& lock, const Start& start) {
+        const char* runtime = start.runtime == StartRuntime::Usable        ? "runtime"
+                              : start.runtime == StartRuntime::OtherUsable ? "other-runtime"
+                              : start.runtime == StartRuntime::OpenToAll   ? "open-runtime"
+                                                                           : nullptr;
+        const ScopedVariable runtimeVariable(
+            "XDG_RUNTIME_DIR",
+            runtime != nullptr ? home_->filePath(QLatin1String(runtime)) : QString());
+        const ScopedVariable cacheVariable(
+            "XDG_CACHE_HOME", home_->filePath(start.cache == StartCache::Usual
+                                                  ? QStringLiteral("cache")
+                                                  : QStringLiteral("other-cache")));
+        return lock.TryClaim();
+    };
+
+    InstanceLock running(QString::fromLatin1(kProgram));
+    QCOMPARE(claimAs(running, first), InstanceLock::Claim::Held);
+    InstanceLock next(QString::fromLatin1(kProgram));
+    QCOMPARE(claimAs(next, second), InstanceLock::Claim::HeldByAnother);
+    QVERIFY(!next.IsHeld());
+    running.Release();
+    QCOMPARE(claimAs(next, second), InstanceLock::Claim::Held);
 }
 
 }  // namespace zel

@@ -1,5 +1,11 @@
 // The scrambled settings store: the scrambling itself, and the real store's
 // file as another program (or a fresh QSettings) sees it.
+#include <dirent.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +15,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstring>
 
 #include "scoped_variable.h"
 #include "shell/services/settings_store.h"
@@ -23,7 +31,10 @@ namespace {
 enum class Value { Unset, Empty, Relative, Absolute };
 
 // What stands under the name of QSettings's lock file.
-enum class Lock { Folder, Fresh, Old };
+enum class Lock { Folder, Fresh, Old, OldAtTheBound, OldOverTheBound };
+
+// Who may write in the settings folder, besides its owner.
+enum class Writers { OwnerOnly, PrivateGroup, OtherGroup, Everyone, OtherOwner, LinkToOwn };
 
 QString FromCodes(const QList<int>& codes) {
     QString text;
@@ -93,6 +104,9 @@ private slots:
     void sizeBound();
     void configHomeByTheBaseDirectoryRules_data();
     void configHomeByTheBaseDirectoryRules();
+    void folderOthersMayWriteIn_data();
+    void folderOthersMayWriteIn();
+    void homeNotValidUtf8();
 
 private:
     QByteArray FileBytes() const;
@@ -111,7 +125,9 @@ void SettingsStoreTest::initTestCase() {
 
 void SettingsStoreTest::init() {
     QFileInfo folder(Folder());
-    if (folder.isDir()) {
+    if (folder.isSymLink()) {
+        QVERIFY(QFile::remove(Folder()));
+    } else if (folder.isDir()) {
         QVERIFY(QDir(Folder()).removeRecursively());
     } else if (folder.exists()) {
         QVERIFY(QFile::remove(Folder()));
@@ -360,6 +376,10 @@ void SettingsStoreTest::settingsLock_data() {
     QTest::newRow("a folder under the lock's name") << Lock::Folder << true;
     QTest::newRow("a fresh lock file that cannot be parsed") << Lock::Fresh << true;
     QTest::newRow("an hour-old lock file left behind") << Lock::Old << false;
+    // The largest lock file the store hands to QLockFile, and one larger,
+    // which is never read.
+    QTest::newRow("an hour-old lock file at the bound") << Lock::OldAtTheBound << false;
+    QTest::newRow("an hour-old file beyond the bound") << Lock::OldOverTheBound << true;
 }
 
 void SettingsStoreTest::settingsLock() {
@@ -376,9 +396,13 @@ void SettingsStoreTest::settingsLock() {
         QVERIFY(QDir().mkpath(lockName));
     } else {
         QFile file(lockName);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a lock\n") == 11 &&
-                file.flush());
-        if (lock == Lock::Old) {
+        const QByteArray text = "not a lock\n";
+        const qint64 size = lock == Lock::OldAtTheBound     ? kLargestSettingsLock
+                            : lock == Lock::OldOverTheBound ? kLargestSettingsLock + 1
+                                                            : text.size();
+        const QByteArray bytes = text + QByteArray(size - text.size(), 'x');
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == size && file.flush());
+        if (lock != Lock::Fresh) {
             QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
                                      QFileDevice::FileModificationTime));
         }
@@ -527,6 +551,118 @@ void SettingsStoreTest::configHomeByTheBaseDirectoryRules() {
     for (const char* relative : {"relcfg", "relhome", "ZelOrbit"}) {
         QVERIFY2(!QFileInfo::exists(folder.filePath(QLatin1String(relative))), relative);
     }
+}
+
+// Everything in the settings folder is judged before it is used by name, so
+// no one but the user may write in it: where others may, a FIFO could take
+// the place of what was judged. The store is then skipped, with a word on
+// the terminal. A group of the user's own, as a umask of 002 makes folders
+// writable by, is the user alone; so is the folder a link leads to.
+void SettingsStoreTest::folderOthersMayWriteIn_data() {
+    QTest::addColumn<Writers>("writers");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("the user alone") << Writers::OwnerOnly << true;
+    QTest::newRow("the user's own group") << Writers::PrivateGroup << true;
+    QTest::newRow("a link to a folder of the user's alone") << Writers::LinkToOwn << true;
+    // Ownership and other groups need root to set up.
+    QTest::newRow("a group of other users") << Writers::OtherGroup << false;
+    QTest::newRow("everyone") << Writers::Everyone << false;
+    QTest::newRow("a folder of another user's") << Writers::OtherOwner << false;
+}
+
+void SettingsStoreTest::folderOthersMayWriteIn() {
+    QFETCH(Writers, writers);
+    QFETCH(bool, usable);
+    const passwd* user = ::getpwuid(::geteuid());
+    const group* userGroup = ::getgrgid(::getegid());
+    const passwd* nobody = ::getpwnam("nobody");
+    const group* others = ::getgrnam("nogroup");
+    if (writers == Writers::PrivateGroup &&
+        (user == nullptr || userGroup == nullptr ||
+         QByteArray(user->pw_name) != userGroup->gr_name || *userGroup->gr_mem != nullptr)) {
+        QSKIP("this user has no group of their own");
+    }
+    if ((writers == Writers::OtherGroup || writers == Writers::OtherOwner) &&
+        (::geteuid() != 0 || nobody == nullptr || others == nullptr)) {
+        QSKIP("needs root, the user \"nobody\" and the group \"nogroup\"");
+    }
+    const QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QByteArray folder = QFile::encodeName(
+        writers == Writers::LinkToOwn ? elsewhere.filePath(QStringLiteral("ZelOrbit")) : Folder());
+    QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+    const auto mode = [&folder](mode_t bits) { return ::chmod(folder.constData(), bits) == 0; };
+    switch (writers) {
+    case Writers::OwnerOnly:
+    case Writers::LinkToOwn:
+        QVERIFY(mode(0755));
+        break;
+    case Writers::PrivateGroup:
+        QVERIFY(mode(0775));
+        break;
+    case Writers::OtherGroup:
+        QCOMPARE(::chown(folder.constData(), ::geteuid(), others->gr_gid), 0);
+        QVERIFY(mode(0775));
+        break;
+    case Writers::Everyone:
+        QVERIFY(mode(0777));
+        break;
+    case Writers::OtherOwner:
+        QCOMPARE(::chown(folder.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        QVERIFY(mode(0755));
+        break;
+    }
+    if (writers == Writers::LinkToOwn) {
+        QVERIFY(QFile::link(QFile::decodeName(folder), Folder()));
+    }
+
+    IniSettingsStore store;
+    if (!usable) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Settings skipped for this run: "
+                                                               "other users may write in ")));
+    }
+    QCOMPARE(store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")), usable);
+    QCOMPARE(QFileInfo::exists(IniSettingsStore::FileName()), usable);
+}
+
+// A home folder whose name is not valid UTF-8 (a Latin-1 "ö" here) cannot be
+// named to QSettings, which would take a folder beside it instead, with a
+// U+FFFD in its name. The store is skipped, and nothing is made beside the
+// home.
+void SettingsStoreTest::homeNotValidUtf8() {
+    const QTemporaryDir parent;
+    QVERIFY(parent.isValid());
+    const QByteArray home = QFile::encodeName(parent.path()) + "/h\xf6me";
+    QCOMPARE(::mkdir(home.constData(), 0700), 0);
+    // Beyond QTemporaryDir's reach, which cannot name it; empty.
+    const auto removeHome = qScopeGuard([&home] { ::rmdir(home.constData()); });
+    const QByteArray oldHome = qgetenv("HOME");
+    const ScopedVariable configHome("XDG_CONFIG_HOME", QString());
+    qputenv("HOME", home);
+    const auto restore = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+
+    QCOMPARE(IniSettingsStore::FileName(), QString());
+    IniSettingsStore store;
+    const QRegularExpression warning(QStringLiteral(
+        "^Settings skipped for this run: the name of the folder .*h%F6me/.config/ZelOrbit is "
+        "not valid UTF-8"));
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QVERIFY(!store.Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")));
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QCOMPARE(store.Read(QStringLiteral("Duration")), std::nullopt);
+    // The names as the kernel has them: Qt's listing leaves out a name that
+    // is not valid UTF-8.
+    QList<QByteArray> names;
+    if (DIR* entries = ::opendir(QFile::encodeName(parent.path()).constData())) {
+        while (const dirent* entry = ::readdir(entries)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+                names.append(entry->d_name);
+            }
+        }
+        ::closedir(entries);
+    }
+    QCOMPARE(names, QList<QByteArray>{"h\xf6me"});
 }
 
 }  // namespace zel

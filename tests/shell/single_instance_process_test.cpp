@@ -1,8 +1,9 @@
 // The real ZelOrbit program, started as separate processes that share one
 // user's runtime folder: a second copy gives way to the first, a copy that
 // was killed does not block the next start, and arguments change nothing.
-// Without a runtime folder the lock lives in the user's cache folder, never
-// in the temporary folder that every user shares.
+// A second copy gives way as well when the two had different runtime
+// folders, or one had none: the lock lives in the user's cache folder too,
+// never in the temporary folder that every user shares.
 //
 // A child process's message box cannot be answered from here, so the copies
 // run with ZEL_TEST_MESSAGE_LOG: boxes are written to a file and answered OK.
@@ -34,6 +35,8 @@ class SingleInstanceProcessTest final : public QObject {
 private slots:
     void init();
     void SecondCopyGivesWayToTheFirst();
+    void SecondCopyGivesWayWhateverItsRuntimeFolder_data();
+    void SecondCopyGivesWayWhateverItsRuntimeFolder();
     void KilledCopyDoesNotBlockTheNext();
     void ArgumentsAreIgnored();
     void UsersWithoutARuntimeFolderShareNoLock();
@@ -73,6 +76,56 @@ void SingleInstanceProcessTest::SecondCopyGivesWayToTheFirst() {
     QVERIFY(first.IsStarted());
     QCOMPARE(LockHolder(), first.process().processId());
     QVERIFY(first.Messages().isEmpty());
+}
+
+namespace {
+
+// The runtime folder a start is given.
+enum class Runtime {
+    Own,        // the home's, mode 0700
+    None,       // XDG_RUNTIME_DIR unset, as in a start from su or cron
+    OpenToAll,  // a folder of mode 0777, which cannot hold the lock
+};
+
+}  // namespace
+
+void SingleInstanceProcessTest::SecondCopyGivesWayWhateverItsRuntimeFolder_data() {
+    QTest::addColumn<Runtime>("first");
+    QTest::addColumn<Runtime>("second");
+    QTest::newRow("with a runtime folder, then without") << Runtime::Own << Runtime::None;
+    QTest::newRow("without a runtime folder, then with") << Runtime::None << Runtime::Own;
+    QTest::newRow("with a runtime folder, then an unusable one")
+        << Runtime::Own << Runtime::OpenToAll;
+    QTest::newRow("with an unusable runtime folder, then a usable one")
+        << Runtime::OpenToAll << Runtime::Own;
+}
+
+void SingleInstanceProcessTest::SecondCopyGivesWayWhateverItsRuntimeFolder() {
+    QFETCH(Runtime, first);
+    QFETCH(Runtime, second);
+    const QString open = home_->Path(QStringLiteral("open-runtime"));
+    QVERIFY(QDir().mkpath(open));
+    QVERIFY(::chmod(QFile::encodeName(open).constData(), 0777) == 0);
+    const auto startWith = [&](Runtime runtime) {
+        home_->environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                                  runtime == Runtime::Own    ? home_->RuntimeFolder()
+                                  : runtime == Runtime::None ? QString()
+                                                             : open);
+    };
+
+    startWith(first);
+    ChildProgram running(*home_, QStringLiteral("running"));
+    QTRY_VERIFY_WITH_TIMEOUT(running.HubShown() || !running.IsRunning(), kChildStartTimeout);
+    QVERIFY2(running.HubShown(), qPrintable(running.Messages()));
+
+    startWith(second);
+    ChildProgram next(*home_, QStringLiteral("next"));
+    QVERIFY(next.process().waitForFinished(kChildStartTimeout));
+    QCOMPARE(next.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(next.process().exitCode(), 0);
+    QCOMPARE(next.Messages(), QStringLiteral("information: Application is already running\n"));
+    QVERIFY(running.IsStarted());
+    QVERIFY(running.Messages().isEmpty());
 }
 
 void SingleInstanceProcessTest::KilledCopyDoesNotBlockTheNext() {

@@ -11,13 +11,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 namespace zel::test {
 
 // One sorted line per entry: path (relative to `root`), type and
 // permissions, number of names and, for a regular file, size and checksum.
 // Pipes are never opened. Nothing at all where nothing is. (Not the owner:
-// a child program run as another user is handed its home first.)
-inline QStringList Snapshot(const QString& root) {
+// a child program run as another user is handed its home first.) A file
+// larger than `hashUpTo` bytes is not read: its line holds its size and its
+// modification time, to the nanosecond, in place of the checksum.
+inline QStringList Snapshot(const QString& root,
+                            qint64 hashUpTo = std::numeric_limits<qint64>::max()) {
     QStringList paths{root};
     QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories);
@@ -34,7 +39,12 @@ inline QStringList Snapshot(const QString& root) {
                            .arg(QDir(root).relativeFilePath(path))
                            .arg(status.st_mode, 0, 8)
                            .arg(status.st_nlink);
-        if (S_ISREG(status.st_mode)) {
+        if (S_ISREG(status.st_mode) && status.st_size > hashUpTo) {
+            line += QStringLiteral(" size %1 modified %2.%3")
+                        .arg(status.st_size)
+                        .arg(status.st_mtim.tv_sec)
+                        .arg(status.st_mtim.tv_nsec, 9, 10, QLatin1Char('0'));
+        } else if (S_ISREG(status.st_mode)) {
             QFile file(path);
             QCryptographicHash hash(QCryptographicHash::Sha256);
             line += file.open(QIODevice::ReadOnly) && hash.addData(&file)

@@ -535,7 +535,8 @@ const QString kSetName = QStringLiteral("ZO\u00CB-ANN");
 // capitals and its blanks, and the filter's message says once that it left
 // the rest out. Ctrl+V is a key like Ctrl+C: the box refuses it as a control
 // character, with the message, and pastes nothing. The text goes in amid a
-// name that the program set, which stays as it was set.
+// name that the program set, which stays as it was set. What went in can be
+// taken back: Undo gives the name as it was before.
 void EntryWindowTest::nameFilterOnEveryWayIn_data() {
     QTest::addColumn<WayIn>("way");
     QTest::addColumn<QString>("text");
@@ -585,9 +586,14 @@ void EntryWindowTest::nameFilterOnEveryWayIn() {
     txtName->setCursorPosition(2);
 
     ZEL_CHECK(PutIn(txtName, way, text));
-    QCOMPARE(txtName->text(), after);
-    QCOMPARE(host.messages.Texts(), messages);
+    // What the filter let through of a paste or a drop goes in from the
+    // event loop.
+    QTRY_COMPARE(txtName->text(), after);
+    QTRY_COMPARE(host.messages.Texts(), messages);
     QVERIFY(entry->isVisible());
+    QCOMPARE(txtName->isUndoAvailable(), after != kSetName);
+    txtName->undo();
+    QCOMPARE(txtName->text(), kSetName);
 }
 
 // The same under X, where the middle button pastes the selection and the
