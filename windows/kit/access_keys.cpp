@@ -22,14 +22,26 @@ QAction* MenuItemWithKey(QMenuBar* menuBar, const QKeySequence& pressed) {
     return nullptr;
 }
 
-// Drops the menu down with its first item highlighted, as Qt's own access
-// keys do, so that Enter chooses it and a screen reader names it.
+// Drops the menu down with its first item highlighted, so that Enter
+// chooses it and a screen reader names it, and hands the keyboard to the
+// menu bar, as Qt's own access keys do: Left and Right then go along the
+// bar, to an item without a menu as well, where Enter chooses it, and Esc
+// goes back to the control that had the focus. Without the keyboard, the
+// bar left an item without a menu highlighted when Right reached it, and
+// Esc and the arrow keys went to the control behind. Qt offers no public
+// call for that part; the menu bar's own slot for its access keys is the
+// one Qt's access keys go through, and does all of it.
 void OpenMenu(QMenuBar& menuBar, QAction& item) {
     QMenu* menu = item.menu();
     if (menu == nullptr) {
         item.trigger();
         return;
     }
+    const auto index = static_cast<int>(menuBar.actions().indexOf(&item));
+    if (QMetaObject::invokeMethod(&menuBar, "_q_internalShortcutActivated", Qt::DirectConnection,
+                                  Q_ARG(int, index)))
+        return;
+    // A Qt without that slot: the menu drops down all the same.
     menuBar.setActiveAction(&item);
     for (QAction* first : menu->actions()) {
         if (first->isEnabled() && first->isVisible() && !first->isSeparator()) {
@@ -110,6 +122,16 @@ bool HandleAccessKey(QWidget& window, QMenuBar* menuBar, QEvent& event) {
     if (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(event);
     if (key.modifiers() != Qt::AltModifier) return false;
+    if (event.type() == QEvent::ShortcutOverride && IsAlt(event) && menuBar != nullptr) {
+        // Alt alone. A menu bar learns of the press from this question, as
+        // it passes the control that has the focus and each window around
+        // it, and takes the keyboard when Alt is let go. The window's own
+        // menu bar has heard it by now: the question goes no further out,
+        // where the hub's menu bar, around a body window, would take the
+        // keyboard after it.
+        event.accept();
+        return true;
+    }
     const QKeySequence pressed(QKeyCombination(key.modifiers(), Qt::Key(key.key())));
 
     QAction* menuItem = MenuItemWithKey(menuBar, pressed);
