@@ -68,14 +68,16 @@ public:
 
     // On the screen, measured from the caret, the one place in the text a
     // line edit tells: however far the text has scrolled, each character
-    // lies as far from the caret as the text between them is wide.
+    // lies as far from the caret as the text between them is wide. (Qt
+    // reports a rectangle a few pixels wider than the caret on either side:
+    // its middle is the caret.)
     QRect characterRect(int offset) const override {
         const QString text = Field()->text();
         if (offset < 0 || offset >= text.size() || Field()->echoMode() != QLineEdit::Normal)
             return {};
         const QFontMetricsF metrics(Field()->font());
         const QRect caret = Field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const qreal left = caret.x() + metrics.horizontalAdvance(text.left(offset)) -
+        const qreal left = QRectF(caret).center().x() + metrics.horizontalAdvance(text.left(offset)) -
                            metrics.horizontalAdvance(text.left(Field()->cursorPosition()));
         const QRect local(static_cast<int>(std::lround(left)), caret.y(),
                           static_cast<int>(std::ceil(metrics.horizontalAdvance(text.at(offset)))),
