@@ -78,7 +78,8 @@ void Record(QAccessibleEvent* event) {
         report.position = removed->changePosition();
         report.text = removed->textRemoved();
     } else if (event->type() == QAccessible::StateChanged) {
-        report.activation = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active;
+        const auto* changed = static_cast<QAccessibleStateChangeEvent*>(event);
+        report.activation = changed->changedStates().active;
     }
     reports.push_back(report);
 }
@@ -157,7 +158,8 @@ void ReportsCheck::cleanup() {
 }
 
 QComboBox* ReportsCheck::OpenList(const QString& name) {
-    run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(BodyId::Ceres)))->click();
+    const QString ceres = HubWindow::OptionButtonName(static_cast<int>(BodyId::Ceres));
+    run_->Control<QPushButton>(ceres)->click();
     QWidget* entry = run_->Entry(BodyId::Ceres);
     if (entry == nullptr) return nullptr;
     auto* list = entry->findChild<QComboBox*>(name);
@@ -214,8 +216,10 @@ void ReportsCheck::listsReportEachChangeOfValue() {
     QCOMPARE(box->currentText(), value);
     Settle();
 
-    const std::vector<Report> text =
-        Since(start, [box](const Report& report) { return report.object == box && IsText(report); });
+    const auto ofTheList = [box](const Report& report) {
+        return report.object == box && IsText(report);
+    };
+    const std::vector<Report> text = Since(start, ofTheList);
     QVERIFY2(text.size() == 2, qPrintable(Describe(text)));
     QCOMPARE(text[0].type, QAccessible::TextInserted);
     QCOMPARE(text[0].text, value);
@@ -257,14 +261,17 @@ void ReportsCheck::aPickFromTheOpenListIsReportedOnce() {
     const std::vector<Report> closed = Since(start, [box](const Report& report) {
         return report.object == box && (IsText(report) || report.type == QAccessible::Focus);
     });
-    QVERIFY2(closed.size() == 1 && closed[0].type == QAccessible::Focus, qPrintable(Describe(closed)));
+    QVERIFY2(closed.size() == 1 && closed[0].type == QAccessible::Focus,
+             qPrintable(Describe(closed)));
 
     // And the next change of value is reported as any other.
     start = reports.size();
     QTest::keyClick(box, Qt::Key_Down);
-    const std::vector<Report> next =
-        Since(start, [box](const Report& report) { return report.object == box && IsText(report); });
-    QVERIFY2(next.size() == 2 && next[0].text == QLatin1String("April"), qPrintable(Describe(next)));
+    const std::vector<Report> next = Since(start, [box](const Report& report) {
+        return report.object == box && IsText(report);
+    });
+    QVERIFY2(next.size() == 2 && next[0].text == QLatin1String("April"),
+             qPrintable(Describe(next)));
 }
 
 void ReportsCheck::nothingBehindAMenuIsReported_data() {
@@ -311,7 +318,8 @@ void ReportsCheck::nothingBehindAMenuIsReported() {
         // A menu dropped down by the mouse: the menu bar has no keyboard.
         auto* bar = window->findChild<QMenuBar*>();
         const QAction* item = window->findChild<QMenu*>(steps.at(1))->menuAction();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(const_cast<QAction*>(item)).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(const_cast<QAction*>(item)).center());
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
         steps = steps.mid(2);
     }
@@ -319,7 +327,8 @@ void ReportsCheck::nothingBehindAMenuIsReported() {
         if (key == QLatin1String("list")) {
             QTest::keyClick(focus, Qt::Key_Down, Qt::AltModifier);
         } else if (key.size() == 1) {
-            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key.at(0).unicode()), Qt::AltModifier);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key.at(0).unicode()),
+                            Qt::AltModifier);
         } else {
             QTest::keyClick(QGuiApplication::focusWindow(), QKeySequence(key)[0].key());
         }
@@ -364,7 +373,8 @@ void ReportsCheck::aWindowThatBecomesActiveIsReported() {
     const std::vector<Report> activated = Since(start, [screen](const Report& report) {
         return report.activation && report.object == screen;
     });
-    QVERIFY2(!activated.empty(), qPrintable(Describe(Since(start, [](const Report&) { return true; }))));
+    const std::vector<Report> all = Since(start, [](const Report&) { return true; });
+    QVERIFY2(!activated.empty(), qPrintable(Describe(all)));
 }
 
 // ------------------------------------------------------------ the test run

@@ -208,9 +208,9 @@ Journey Menus() {
                           const QString& focus) {
         Journey steps;
         for (int round = 0; round < 2; ++round) {
-            steps += {{{firstKey}, {Is(firstItem)}}, {{"Escape"}, {Is(menu)}}, {{"Escape"}, {Is(focus)}},
-                      {{secondKey}, {Is(secondItem)}}, {{"Escape"}, {Is(secondMenu)}},
-                      {{"Escape"}, {Is(focus)}}};
+            steps += {{{firstKey}, {Is(firstItem)}},  {{"Escape"}, {Is(menu)}},
+                      {{"Escape"}, {Is(focus)}},      {{secondKey}, {Is(secondItem)}},
+                      {{"Escape"}, {Is(secondMenu)}}, {{"Escape"}, {Is(focus)}}};
         }
         return steps;
     };

@@ -327,7 +327,8 @@ void AccessibilityTest::listsOfferTheirValueAsText() {
     checkText(box->currentText());
     if (QTest::currentTestFailed()) return;
     // Unselected once the focus leaves, as a field's text is.
-    box->parentWidget()->findChild<QLineEdit*>(QStringLiteral("txtName"))->setFocus(Qt::TabFocusReason);
+    auto* name = box->parentWidget()->findChild<QLineEdit*>(QStringLiteral("txtName"));
+    name->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(!box->hasFocus());
     QCOMPARE(text->selectionCount(), 0);
     box->setFocus(Qt::TabFocusReason);

@@ -483,9 +483,10 @@ void KeyboardTest::menuBarKeys_data() {
     for (const Where where : {Where::Hub, Where::Entry}) {
         for (const Case& c : cases) {
             for (const bool relayed : {false, true}) {
-                QTest::newRow(qPrintable(QString::fromLatin1(where == Where::Hub ? "hub/" : "Ceres entry/") +
-                                         QString::fromLatin1(c.name) +
-                                         (relayed ? QStringLiteral(" with a screen reader") : QString())))
+                const char* window = where == Where::Hub ? "hub/" : "Ceres entry/";
+                const char* reader = relayed ? " with a screen reader" : "";
+                QTest::newRow(qPrintable(QString::fromLatin1(window) + QString::fromLatin1(c.name) +
+                                         QString::fromLatin1(reader)))
                     << where << QString::fromLatin1(c.keys) << QString::fromLatin1(c.menu)
                     << QString::fromLatin1(c.highlighted) << (c.opensDonate ? donate : QString())
                     << relayed;
@@ -525,7 +526,8 @@ void KeyboardTest::menuBarKeys() {
     if (!menu.isEmpty()) {
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
         QCOMPARE(QApplication::activePopupWidget()->objectName(), menu);
-        QVERIFY2(BelongsTo(QApplication::activePopupWidget(), window), "the hub's menu dropped down");
+        QVERIFY2(BelongsTo(QApplication::activePopupWidget(), window),
+                 "the hub's menu dropped down");
         QApplication::activePopupWidget()->close();
     } else {
         QTest::qWait(150);  // longer than the bar takes to let go of a chosen item

@@ -63,7 +63,8 @@ public:
     explicit AccessibilityBus(const QString& display) {
         if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() ||
             !QFile::exists(QString::fromLatin1(kBusLauncher))) {
-            missing_ = QStringLiteral("needs dbus-daemon and %1 (packages dbus-daemon, at-spi2-core)")
+            missing_ = QStringLiteral("needs dbus-daemon and %1 (packages dbus-daemon, "
+                                      "at-spi2-core)")
                            .arg(QLatin1String(kBusLauncher));
             return;
         }
@@ -186,10 +187,11 @@ private:
             environment_.remove(QString::fromLatin1(name));
 
         // The session bus, on a socket of its own, says where once it listens.
+        const QString socket = Path(QStringLiteral("runtime/bus"));
         QProcess& bus = Launch(QStringLiteral("dbus-daemon"),
                                {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                 QStringLiteral("--nopidfile"),
-                                QStringLiteral("--address=unix:path=") + Path(QStringLiteral("runtime/bus")),
+                                QStringLiteral("--address=unix:path=") + socket,
                                 QStringLiteral("--print-address=1")},
                                Output::Read);
         if (!QTest::qWaitFor([&] { return bus.canReadLine() || bus.state() == QProcess::NotRunning; },
@@ -204,7 +206,8 @@ private:
 
         // The launcher has started the accessibility bus once it answers for
         // it on the session bus.
-        QProcess& launcher = Launch(QString::fromLatin1(kBusLauncher), {QStringLiteral("--launch-immediately")});
+        QProcess& launcher =
+            Launch(QString::fromLatin1(kBusLauncher), {QStringLiteral("--launch-immediately")});
         if (!QTest::qWaitFor(
                 [&] {
                     return !AccessibilityBusAddress().isEmpty() ||
@@ -221,9 +224,10 @@ private:
     QString AccessibilityBusAddress() const {
         const QDBusConnection session(connectionName_);
         if (!session.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus"))) return {};
+        const QString launcher = QStringLiteral("org.a11y.Bus");
         const QDBusMessage reply = session.call(
-            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
+            QDBusMessage::createMethodCall(launcher, QStringLiteral("/org/a11y/bus"), launcher,
+                                           QStringLiteral("GetAddress")),
             QDBus::Block, kCallTimeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
         return reply.arguments().constFirst().toString();
@@ -250,8 +254,10 @@ public:
             if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
                 missing_ += QString::fromLatin1(program) + QLatin1Char(' ');
         }
-        if (!QFile::exists(QString::fromLatin1(kOrca))) missing_ += QLatin1String(kOrca) + QLatin1Char(' ');
-        if (!QFile::exists(QString::fromLatin1(kPython))) missing_ += QLatin1String(kPython) + QLatin1Char(' ');
+        for (const char* path : {kOrca, kPython}) {
+            if (!QFile::exists(QString::fromLatin1(path)))
+                missing_ += QLatin1String(path) + QLatin1Char(' ');
+        }
         if (!missing_.isEmpty()) {
             missing_ = QStringLiteral("needs %1(packages orca, speech-dispatcher, "
                                       "speech-dispatcher-espeak-ng, espeak-ng, pulseaudio, "
@@ -381,7 +387,8 @@ private:
 
         bus_->Launch(QStringLiteral("speech-dispatcher"),
                      {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0")});
-        if (!AccessibilityBus::WaitForFile(bus_->Path(QStringLiteral("runtime/speech-dispatcher/speechd.sock"))))
+        const QString speechSocket = QStringLiteral("runtime/speech-dispatcher/speechd.sock");
+        if (!AccessibilityBus::WaitForFile(bus_->Path(speechSocket)))
             return Fail(QStringLiteral("speech-dispatcher did not start"));
 
         QString stuck;
@@ -415,11 +422,11 @@ private:
                 size = now;
                 sinceGrowth.restart();
             } else if (sinceGrowth.elapsed() > kOrcaStallMs) {
-                return Spoken().isEmpty()
-                           ? QStringLiteral("it said nothing, and wrote nothing more for %1 s")
-                                 .arg(kOrcaStallMs / 1000)
-                           : QStringLiteral("it listened to nothing, and wrote nothing more for %1 s")
-                                 .arg(kOrcaStallMs / 1000);
+                const QString what = Spoken().isEmpty() ? QStringLiteral("said")
+                                                        : QStringLiteral("listened to");
+                return QStringLiteral("it %1 nothing, and wrote nothing more for %2 s")
+                    .arg(what)
+                    .arg(kOrcaStallMs / 1000);
             }
             QTest::qWait(kPollMs * 4);
         }
@@ -437,7 +444,8 @@ private:
         };
         for (const auto& [from, to] : changes) {
             if (!script.contains(from)) {
-                problem_ = QStringLiteral("this Orca's launcher has no \"%1\"").arg(QLatin1String(from));
+                problem_ = QStringLiteral("this Orca's launcher has no \"%1\"")
+                               .arg(QLatin1String(from));
                 return false;
             }
             script.replace(from, to);

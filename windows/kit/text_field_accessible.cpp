@@ -77,7 +77,8 @@ public:
             return {};
         const QFontMetricsF metrics(Field()->font());
         const QRect caret = Field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const qreal left = QRectF(caret).center().x() + metrics.horizontalAdvance(text.left(offset)) -
+        const qreal left = QRectF(caret).center().x() +
+                           metrics.horizontalAdvance(text.left(offset)) -
                            metrics.horizontalAdvance(text.left(Field()->cursorPosition()));
         const QRect local(static_cast<int>(std::lround(left)), caret.y(),
                           static_cast<int>(std::ceil(metrics.horizontalAdvance(text.at(offset)))),
