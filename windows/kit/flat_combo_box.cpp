@@ -153,11 +153,8 @@ void FlatComboBox::keyPressEvent(QKeyEvent* event) {
     // and so the screen reader, hears nothing of it until it is shown.
     const bool typed = event->key() != Qt::Key_Space && !event->text().isEmpty() &&
                        event->text().front().isPrint();
-    if (typed && !view()->isVisible()) {
-        const QSignalBlocker unheard(view()->selectionModel());
-        QComboBox::keyPressEvent(event);
-        return;
-    }
+    const QSignalBlocker unheard(typed && !view()->isVisible() ? view()->selectionModel()
+                                                               : nullptr);
     QComboBox::keyPressEvent(event);
 }
 
