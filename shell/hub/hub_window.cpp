@@ -181,6 +181,7 @@ void HubWindow::BuildMenus() {
         ->setObjectName(QStringLiteral("mnuExit"));
     AddHelpAndDonateMenus(*menuBar(), *this, host_,
                           {.updateCaption = "Check for Software &Update", .makeMoneyName = "mkmoney"});
+    PassAccessKeysOn(*menuBar());
 }
 
 QWidget* HubWindow::BuildBannerStrip() {

@@ -479,6 +479,11 @@ void KeyboardTest::menuBarKeys_data() {
         {"Alt+H, Right, Esc leaves the bar", "Alt+H Right Escape", "", "", false},
         {"Alt+H, Right, Return chooses Donate", "Alt+H Right Return", "", "", true},
         {"Alt+F, Esc, Esc leaves the bar", "Alt+F Escape Escape", "", "", false},
+        // Access keys while the bar has the keyboard do what they do elsewhere.
+        {"Alt alone, Alt+D chooses Donate", "Alt Alt+D", "", "mnuFile", true},
+        {"Alt+F, Esc, Alt+H drops Help down", "Alt+F Escape Alt+H", "mnuHelp", "", false},
+        {"Alt+F, Esc, Alt+H, Esc, Esc leaves the bar", "Alt+F Escape Alt+H Escape Escape", "", "",
+         false},
     };
     for (const Where where : {Where::Hub, Where::Entry}) {
         for (const Case& c : cases) {

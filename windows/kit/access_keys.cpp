@@ -37,11 +37,14 @@ void OpenMenu(QMenuBar& menuBar, QAction& item) {
         item.trigger();
         return;
     }
+    // A bar that has the keyboard already keeps it, and the control it goes
+    // back to: the slot would take the bar itself for that control.
     const auto index = static_cast<int>(menuBar.actions().indexOf(&item));
-    if (QMetaObject::invokeMethod(&menuBar, "_q_internalShortcutActivated", Qt::DirectConnection,
+    if (!menuBar.hasFocus() &&
+        QMetaObject::invokeMethod(&menuBar, "_q_internalShortcutActivated", Qt::DirectConnection,
                                   Q_ARG(int, index)))
         return;
-    // A Qt without that slot: the menu drops down all the same.
+    // Else, or in a Qt without that slot, the menu drops down all the same.
     menuBar.setActiveAction(&item);
     for (QAction* first : menu->actions()) {
         if (first->isEnabled() && first->isVisible() && !first->isSeparator()) {
@@ -80,6 +83,20 @@ bool IsAlt(const QEvent& event) {
     return key == Qt::Key_Alt || key == Qt::Key_Meta;
 }
 
+// Lets Alt with a character that reaches a menu bar go on to its window.
+class AccessKeysOn final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !IsAccessKeyPress(*static_cast<QKeyEvent*>(event)))
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
 // Answers, for the menu bars, Qt's question about a copy of an Alt press.
 // The window system asks before its key press is delivered; Qt asks about a
 // copy, or a press a program sends, while it delivers that press.
@@ -112,6 +129,8 @@ private:
 void KeepRepeatedAltFromMenuBars(QObject& owner) {
     qApp->installEventFilter(new RepeatedAltFilter(&owner));
 }
+
+void PassAccessKeysOn(QMenuBar& menuBar) { menuBar.installEventFilter(new AccessKeysOn(&menuBar)); }
 
 bool IsAccessKeyPress(const QKeyEvent& event) {
     return event.modifiers() == Qt::AltModifier && !event.text().isEmpty() &&

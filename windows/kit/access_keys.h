@@ -45,6 +45,12 @@ bool HandleAccessKey(QWidget& window, QMenuBar* menuBar, QEvent& event);
 // control that would take the key as typing lets it pass to its window.
 bool IsAccessKeyPress(const QKeyEvent& event);
 
+// A menu bar that has the keyboard (after Alt alone, or Esc from one of its
+// menus) takes Alt with a letter as a letter that highlights its item, and
+// Donate's key only highlighted Donate. The bar lets such keys go on to
+// `menuBar`'s window instead, where they do what they do everywhere else.
+void PassAccessKeysOn(QMenuBar& menuBar);
+
 // A menu bar takes Alt pressed and released with no key between for a wish
 // to highlight it, and it learns of the press from the ShortcutOverride
 // question. When a screen reader listens, the copy of an Alt press comes
