@@ -16,6 +16,8 @@
 #include "windows/kit/design_types.h"
 #include "windows/kit/guard.h"
 #include "windows/kit/message_boxes.h"
+#include "windows/kit/screen_reader_events.h"
+#include "windows/kit/text_field_accessible.h"
 
 namespace zel {
 
@@ -37,6 +39,8 @@ void Application::ConfigureProcess() {
     // start-up does not wait for the session bus to look for one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new ApplicationStyle);
+    KeepScreenReaderReportsTrue();
+    ReadTextFieldsWhole();
 
     // Menus and anything without a design font of its own: the design's
     // small font, Verdana or its stand-in.

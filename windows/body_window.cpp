@@ -54,6 +54,7 @@ BodyWindow::BodyWindow(BodyId body, WindowHost& host, const QString& name, const
     exitItem_ = fileMenu_->addAction(QStringLiteral("E&xit"), this, &BodyWindow::Exit);
     exitItem_->setObjectName(QStringLiteral("mnuExit"));
     AddHelpAndDonateMenus(*menuBar_, *this, host_, {.updateCaption = frame_.updateCaption, .makeMoneyName = "mnuMakeMoneyOnline"});
+    PassAccessKeysOn(*menuBar_);
 }
 
 void BodyWindow::AddFileItem(const QString& caption, const char* name,

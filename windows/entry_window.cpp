@@ -148,6 +148,10 @@ void EntryWindow::BuildMiddle() {
     txtName_ = nameBox;
     txtName_->setObjectName(QStringLiteral("txtName"));
     txtName_->setAccessibleName(nameCaption->text());
+    // What the body stands for is a plain label, which the focus never
+    // reaches: a screen reader speaks it as the description of the name box,
+    // which has the focus as the window opens.
+    txtName_->setAccessibleDescription(description->text());
     txtName_->setFont(DesignFont(kSmallPoints, true));
     txtName_->setGeometry(kEntryNameBox.ToPixels());
     txtName_->setMaxLength(kLongestName);

@@ -134,9 +134,14 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
                   captionFont, ed::kCaption);
 
     const int prompt = promptIndex >= 0 && promptIndex < kPromptCount ? promptIndex : 0;
-    AddTextBlock(page, QStringLiteral("Label2"),
-                 QString::fromUtf8(ed::kPrompts[static_cast<std::size_t>(prompt)]),
-                 DesignFont(ed::kPromptFont), ed::kPrompt, Qt::AlignLeft | Qt::AlignTop);
+    const QString promptText = QString::fromUtf8(ed::kPrompts[static_cast<std::size_t>(prompt)]);
+    AddTextBlock(page, QStringLiteral("Label2"), promptText, DesignFont(ed::kPromptFont),
+                 ed::kPrompt, Qt::AlignLeft | Qt::AlignTop);
+    // The prompt is a plain label, which the focus never reaches, and the
+    // window has the hub's title: a screen reader learns what the window is
+    // from Exit, which has the focus as it opens, and speaks its
+    // description with it.
+    close->setAccessibleDescription(promptText);
 
     auto* referFrame = Place(new QGroupBox(QString::fromUtf8(ed::kReferFrameCaption), page),
                              "Frame2", ed::kReferFrame, ed::kFrameFont);

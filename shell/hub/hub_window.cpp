@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -105,6 +107,16 @@ LinkLabel* MakeLink(const QString& text, const QString& name, const FontDesign& 
     return link;
 }
 
+// The child area as a screen reader learns of it: a group without a name,
+// which Orca passes over as it names what lies around a control that gets
+// the focus. As Qt describes it, a layered pane, Orca said "layered pane"
+// each time a body window opened.
+QAccessibleInterface* MakeChildAreaAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(QMdiArea::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QMdiArea*>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
 // picMain asks for its designed height and takes no more; on a screen too
 // low for the whole hub it gives up what is missing, so that the strip at
 // the bottom, with Exit, stays in the window. Its captions keep their places
@@ -132,6 +144,11 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     strips->addWidget(BuildBannerStrip());
     strips->addWidget(BuildOptionStrip());
     strips->addWidget(BuildHomePanel());
+    static const bool childAreaAccessible = [] {
+        QAccessible::installFactory(MakeChildAreaAccessible);
+        return true;
+    }();
+    Q_UNUSED(childAreaAccessible);
     childArea_ = new QMdiArea;
     childArea_->setObjectName(QStringLiteral("mdiChildArea"));
     childArea_->setBackground(QBrush(Qt::black));
@@ -166,6 +183,7 @@ void HubWindow::BuildMenus() {
         ->setObjectName(QStringLiteral("mnuExit"));
     AddHelpAndDonateMenus(*menuBar(), *this, host_,
                           {.updateCaption = "Check for Software &Update", .makeMoneyName = "mkmoney"});
+    PassAccessKeysOn(*menuBar());
 }
 
 QWidget* HubWindow::BuildBannerStrip() {

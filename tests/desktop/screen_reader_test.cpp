@@ -3,8 +3,11 @@
 // test's own (screen_reader.h); the test types as a person would, with
 // xdotool at the pace a test tool types, and checks what Orca says at each
 // step:
-//   - the lists speak their value as they get the focus and as Up, Down,
-//     Page Up, Page Down, Home, End and typing change it;
+//   - the lists speak their value as they get the focus and at every change,
+//     by Up, Down, Page Up, Page Down, Home, End, typing, and a pick from
+//     the open list, and go on speaking after a typed key or a pick;
+//   - a text field is read whole when the focus comes back to it, and
+//     where-am-I in the name box reads the name and no list's value;
 //   - Find speaks the placement line, the sign and the paragraph, and Exit
 //     speaks them again when it gets the focus back or on where-am-I;
 //   - Back is named, and brings the focus back to the name box;
@@ -12,24 +15,32 @@
 //   - the about window names its button, and gives the focus back as it
 //     closes;
 //   - Alt+F and Alt+H drop their menus down on the first press, in the hub
-//     and in a body window;
+//     and in a body window; Left and Right go from menu to menu, each named
+//     by its first item, and onto Donate, and Esc leaves it for the control;
+//     Alt alone opens the body window's own menu bar;
 //   - Alt+E in the Eris window moves between its find button and Exit, and
 //     never closes the hub;
-//   - the exit screen's fields are named as the focus reaches them, whether
-//     they show their placeholder or not.
+//   - the exit screen says what it is as it opens, and its fields are named
+//     as the focus reaches them, whether they show their placeholder or not,
+//     and read whole when the focus comes back.
 // The steps follow one another through one run of the program; each waits
-// for Orca to fall quiet before it types.
+// for Orca to fall quiet before it types. What Orca is to say at each step
+// is in the tables of steps below, in one place: a run in another language
+// gives its own words there.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 
 #include "child_program.h"
 #include "engine/catalogue.h"
 #include "engine/sign_table.h"
 #include "screen_reader.h"
+#include "shell/exit_screen/exit_screen_design.h"
 #include "test_desktop.h"
 #include "windows/kit/design_types.h"
 
@@ -41,31 +52,236 @@ namespace {
 // machine, and how long it must say nothing before a step types.
 constexpr int kStepTimeoutMs = 30000;
 constexpr int kQuietMs = 600;
+constexpr int kPollMs = 50;
 
-// Something Orca is to say, and how to recognise it.
+// Something Orca is to say, and how to recognise it: what Orca says is one
+// of `texts` (but for a full stop at its end), or, not `whole`, contains
+// the first. Orca may say a short text and a word after it as one utterance
+// or as two ("ALEX" "selected."): what it says is one utterance, or one and
+// the next.
 struct Utterance {
-    QString text;
-    bool whole;  // the utterance is the text, or else it contains it
+    QStringList texts;
+    bool whole;
 
     bool Matches(const QString& spoken) const {
         const QString said = WithoutFullStop(spoken);
-        return whole ? said == WithoutFullStop(text) : said.contains(text);
+        if (!whole) return said.contains(texts.constFirst());
+        for (const QString& text : texts)
+            if (said == WithoutFullStop(text)) return true;
+        return false;
     }
+    QString Describe() const { return texts.join(QStringLiteral("\" or \"")); }
     static QString WithoutFullStop(QString text) {
-        text = text.trimmed();
+        text = text.simplified();
         if (text.endsWith(QLatin1Char('.'))) text.chop(1);
         return text;
     }
 };
 
 // An utterance that is `text`, but for a full stop at its end.
-Utterance Is(const QString& text) { return {text, true}; }
+Utterance Is(const QString& text) { return {{text}, true}; }
+// An utterance that is one of `texts`.
+Utterance OneOf(const QStringList& texts) { return {texts, true}; }
 // An utterance that contains `text`.
-Utterance Has(const QString& text) { return {text, false}; }
+Utterance Has(const QString& text) { return {{text}, false}; }
 
-// The name typed and the date picked on the way to Find: the lists' first
-// items but for the month and the year, which the steps change.
-const BirthData kBirth{"ALEX", "1", "June", "1931"};
+// One step of a journey: keys typed (xdotool key names, or "type:<text>"),
+// and what Orca says then, in that order.
+struct Step {
+    QStringList keys;
+    QList<Utterance> said;
+};
+using Journey = QList<Step>;
+
+// The name typed and the date picked on the way to Find.
+const BirthData kBirth{"ALEX", "3", "December", "1935"};
+
+// ------------------------------------------------------------ the words
+// Everything Orca is to say, journey by journey, in English: Orca's own
+// words for the kinds of control and for selected text, and the program's
+// texts as it shows them.
+
+QString Button(const QString& name) { return name + QStringLiteral(" push button"); }
+QString Field(const QString& name) { return name + QStringLiteral(" text"); }
+QString List(const QString& name) { return name + QStringLiteral(" combo box"); }
+QString Selected(const QString& text) { return text + QStringLiteral(" selected"); }
+
+QString CeresButton() { return Button(QStringLiteral("Ceres Astrology")); }
+QString NameBox() { return Field(QStringLiteral("Name")); }
+
+// The placement line, the sign and the paragraph of the Ceres reading for
+// kBirth, as Orca reads them.
+QString CeresReading() {
+    FindSign(BodyId::Ceres, kBirth);
+    const Reading reading = ComposeReading(BodyId::Ceres, CurrentSign(BodyId::Ceres));
+    return (FromUtf8(GetBodyProfile(BodyId::Ceres).placementLine) + QLatin1Char(' ') +
+            QString::fromStdString(reading.signText) + QLatin1Char(' ') +
+            QString::fromStdString(reading.descriptionText))
+        .simplified();
+}
+
+// The name box and the three lists of the Ceres entry window: every way a
+// list's value changes, and the keys after a typed key and after a pick
+// from the open list, in more than one list; the name read whole as the
+// focus comes back, and by where-am-I, without the lists' values. It ends
+// on the year, kBirth entered.
+Journey ListsAndFields() {
+    const QString name = QString::fromStdString(kBirth.nameText);
+    const QString date = List(QStringLiteral("Date"));
+    const QString month = List(QStringLiteral("Month"));
+    const QString year = List(QStringLiteral("Year"));
+    return {
+        {{"Return"}, {Is(NameBox()), Is(FromUtf8(GetBodyProfile(BodyId::Ceres).entryDescription))}},
+        {{"type:" + name}, {}},
+        {{"Tab"}, {Is(date), Is("1")}},
+        {{"Down"}, {Is("2")}},
+        {{"Up"}, {Is("1")}},
+        {{"type:2"}, {Is("2")}},
+        {{"Down"}, {Is("3")}},
+        {{"Tab"}, {Is(month), Is("January")}},
+        {{"Down"}, {Is("February")}},
+        {{"End"}, {Is("December")}},
+        {{"Home"}, {Is("January")}},
+        {{"Page_Down"}, {Is("February")}},
+        {{"Page_Up"}, {Is("January")}},
+        {{"type:j"}, {Is("June")}},
+        {{"Down"}, {Is("July")}},
+        {{"alt+Down"}, {Is("July")}},
+        {{"Down"}, {Is("August")}},
+        {{"type:o"}, {Is("October")}},
+        {{"Return"}, {Is(month), Is("October")}},
+        {{"Down"}, {Is("November")}},
+        {{"Down"}, {Is("December")}},
+        {{"shift+Tab"}, {Is(date), Is("3")}},
+        {{"shift+Tab"}, {Is(NameBox()), Is(Selected(name))}},
+        {{"KP_Enter"}, {Is(NameBox()), Is(Selected(name))}},
+        {{"Tab"}, {Is(date), Is("3")}},
+        {{"Tab"}, {Is(month), Is("December")}},
+        {{"Tab"}, {Is(year), Is("1930")}},
+        {{"Down"}, {Is("1931")}},
+        {{"type:1"}, {Is("1932")}},
+        {{"Down"}, {Is("1933")}},
+        {{"F4"}, {Is("1933")}},
+        {{"Down"}, {Is("1934")}},
+        {{"Down"}, {Is("1935")}},
+        {{"Return"}, {Is(year), Is("1935")}},
+        {{"Down"}, {Is("1936")}},
+        {{"Up"}, {Is("1935")}},
+    };
+}
+
+// From the year to the reading, heard as it comes and again by Tab back to
+// Exit and by where-am-I; Back, and Esc onto the hub.
+Journey FindBackAndClose() {
+    const QString exit = Button(QStringLiteral("Exit"));
+    const QString reading = CeresReading();
+    return {
+        {{"Tab"}, {Is(Button(QStringLiteral("Find My Ceres Astrology Sign")))}},
+        {{"Return"}, {Is(exit), Is(reading)}},
+        {{"Tab"}, {Is(Button(QStringLiteral("Back")))}},
+        {{"Tab"}, {Is(exit), Is(reading)}},
+        {{"KP_Enter"}, {Is(exit), Is(reading)}},
+        {{"Tab"}, {Is(Button(QStringLiteral("Back")))}},
+        {{"Return"}, {Is(NameBox())}},
+        {{"Escape"}, {Is(CeresButton())}},
+    };
+}
+
+Journey AboutWindow() {
+    return {
+        {{"alt+h"}, {Is("Online Help")}},
+        {{"a"}, {Is(Button(QStringLiteral("OK")))}},
+        {{"Escape"}, {Is(CeresButton())}},
+    };
+}
+
+// Each menu twice, in the hub and then in the Ceres entry window: a menu
+// dropped down once is not enough to show that it does every time. Esc
+// closes the menu onto its name on the menu bar, and Esc again leaves the
+// menu bar for the control that had the focus. Then Right and Left from
+// menu to menu and onto Donate, which has none, where Esc goes back to the
+// control; and Alt alone, which opens the menu bar of the window that has
+// the focus.
+Journey Menus() {
+    const auto twice = [](const char* firstKey, const char* firstItem, const char* menu,
+                          const char* secondKey, const char* secondItem, const char* secondMenu,
+                          const QString& focus) {
+        Journey steps;
+        for (int round = 0; round < 2; ++round) {
+            steps += {{{firstKey}, {Is(firstItem)}},  {{"Escape"}, {Is(menu)}},
+                      {{"Escape"}, {Is(focus)}},      {{secondKey}, {Is(secondItem)}},
+                      {{"Escape"}, {Is(secondMenu)}}, {{"Escape"}, {Is(focus)}}};
+        }
+        return steps;
+    };
+    const char* findItem = "Find My Ceres Astrology Sign";
+    Journey steps = twice("alt+h", "Online Help", "Help", "alt+f", "Exit", "File", CeresButton());
+    steps += {
+        {{"alt+f"}, {Is("Exit")}},
+        {{"Right"}, {Is("Online Help")}},
+        {{"Right"}, {Is("Donate")}},
+        {{"Left"}, {Is("Online Help")}},
+        {{"Right"}, {Is("Donate")}},
+        {{"Escape"}, {Is(CeresButton())}},
+        {{"Return"}, {Is(NameBox())}},
+    };
+    steps += twice("alt+f", findItem, "File", "alt+h", "Online Help", "Help", NameBox());
+    steps += {
+        {{"alt+f"}, {Is(findItem)}},
+        {{"Right"}, {Is("Online Help")}},
+        {{"Right"}, {Is("Donate")}},
+        {{"Escape"}, {Is(NameBox())}},
+        {{"alt"}, {Is("File")}},
+        {{"Down"}, {Is(findItem)}},
+        {{"Escape"}, {Is("File")}},
+        {{"Escape"}, {Is(NameBox())}},
+        {{"Escape"}, {Is(CeresButton())}},
+    };
+    return steps;
+}
+
+// From the hub's Eris button, which Tab has reached.
+Journey ErisAltE() {
+    const QString find = Button(QStringLiteral("Get My Eris Astrology Sign"));
+    const QString exit = Button(QStringLiteral("Exit"));
+    return {
+        {{"Return"}, {Is(NameBox())}},
+        {{"shift+Tab"}, {Is(exit)}},
+        {{"shift+Tab"}, {Is(find)}},
+        {{"alt+e"}, {Is(exit)}},
+        {{"alt+e"}, {Is(find)}},
+        {{"alt+e"}, {Is(exit)}},
+        {{"alt+e"}, {Is(find)}},
+        // The hub is still there: Esc closes the Eris window onto its button.
+        {{"Escape"}, {Is(Button(QStringLiteral("Eris Astrology")))}},
+    };
+}
+
+// Alt+E in the hub closes it, and the exit screen opens with the focus on
+// Exit and its prompt, one of the design's; Tab goes through the form, and
+// back the other way, the fields that were typed into are read whole.
+Journey ExitScreen() {
+    QStringList prompts;
+    for (const char* prompt : exit_screen_design::kPrompts) prompts << QString::fromUtf8(prompt);
+    const QString yourName = Field(QStringLiteral("Your Name"));
+    const QString yourAddress = Field(QStringLiteral("Your Email Address"));
+    const QString refer = Button(QStringLiteral("Refer A Friend Now"));
+    return {
+        {{"alt+e"}, {Is(Button(QStringLiteral("Exit"))), OneOf(prompts)}},
+        {{"Tab"}, {Has(QStringLiteral("Click Here To Visit Starloom Now check box"))}},
+        {{"Tab"}, {Is(yourName)}},
+        {{"type:Bob"}, {}},
+        {{"Tab"}, {Is(refer)}},
+        {{"Tab"}, {Is(yourAddress)}},
+        {{"type:x@y.org"}, {}},
+        {{"Tab"}, {Is(Field(QStringLiteral("Friend's Email Address")))}},
+        {{"Tab"}, {Is(Field(QStringLiteral("Friend's Name")))}},
+        {{"shift+Tab"}, {Is(Field(QStringLiteral("Friend's Email Address")))}},
+        {{"shift+Tab"}, {Is(yourAddress), Is(Selected(QStringLiteral("x@y.org")))}},
+        {{"shift+Tab"}, {Is(refer)}},
+        {{"shift+Tab"}, {Is(yourName), Is(Selected(QStringLiteral("Bob")))}},
+    };
+}
 
 }  // namespace
 
@@ -75,20 +291,23 @@ class ScreenReaderTest final : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void listsSpeakTheirValue();
-    void findSpeaksTheReading();
-    void backIsNamedAndReturnsToTheNameBox();
-    void closingLeavesTheFocusOnTheHubButton();
+    void listsAndFieldsSpeakWhatTheyHold();
+    void findBackAndCloseAreHeard();
     void aboutWindowNamesItsButton();
-    void menusDropDownOnTheFirstPress();
+    void menusNameWhatTheKeysReach();
     void altEInErisMovesAndNeverClosesTheHub();
-    void exitScreenFieldsAreNamed();
+    void exitScreenSaysWhatItIs();
 
 private:
-    // Waits for quiet, types `keys` (xdotool key names, or "type:<text>")
-    // and waits until Orca has said each of `expected`, in that order. On
-    // false, problem_ says what Orca said instead.
+    // Runs the journey's steps in turn; on false, problem_ says at which
+    // step and what Orca said instead.
+    bool Run(const Journey& journey);
+    // Waits for quiet, types `keys` and waits until Orca has said each of
+    // `expected`, in that order.
     bool Step(const QStringList& keys, const QList<Utterance>& expected);
+    // Waits until Orca says `utterance` after its first `from` utterances;
+    // returns the index of its last utterance, or -1.
+    qsizetype WaitToHear(qsizetype from, const Utterance& utterance);
     // Presses Tab until Orca names `control`, at most `presses` times.
     bool TabTo(const QString& control, int presses);
     bool Type(const QString& key);
@@ -101,9 +320,11 @@ private:
     std::unique_ptr<test::ChildProgram> program_;
     QString xdotool_;
     QString problem_;
+    QElapsedTimer run_;
 };
 
 void ScreenReaderTest::initTestCase() {
+    run_.start();
     xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool_.isEmpty()) QSKIP("needs xdotool (package xdotool)");
     desktop_ = std::make_unique<test::XDesktop>(QSize(1366, 768));
@@ -112,6 +333,9 @@ void ScreenReaderTest::initTestCase() {
     reader_ = std::make_unique<test::ScreenReader>(desktop_->Display());
     if (!reader_->Missing().isEmpty()) QSKIP(qPrintable(reader_->Missing()));
     QVERIFY2(reader_->Started(), qPrintable(reader_->Problem()));
+    std::printf("Orca listened after %.1f s (%d start%s)\n",
+                static_cast<double>(reader_->StartMilliseconds()) / 1000.0, reader_->OrcaStarts(),
+                reader_->OrcaStarts() == 1 ? "" : "s");
 
     home_ = std::make_unique<test::ChildHome>();
     QVERIFY(home_->IsValid());
@@ -122,19 +346,18 @@ void ScreenReaderTest::initTestCase() {
         home_->environment.insert(QString::fromLatin1(name), QString());
     program_ = std::make_unique<test::ChildProgram>(*home_, QStringLiteral("zelorbit"));
     QVERIFY(QTest::qWaitFor([this] { return program_->HubShown() || !program_->IsRunning(); },
-                            test::ScreenReader::kStartTimeout));
+                            test::AccessibilityBus::kStartTimeout));
     QVERIFY2(program_->HubShown(), "the program did not show its hub");
     // The hub opens with the focus on its first button.
-    const Utterance first = Is(QStringLiteral("Ceres Astrology push button"));
-    QVERIFY2(reader_->WaitFor(0, [&](const QString& spoken) { return first.Matches(spoken); },
-                              kStepTimeoutMs) >= 0,
-             qPrintable(reader_->Spoken().join(QLatin1Char('|'))));
+    QVERIFY2(WaitToHear(0, Is(CeresButton())) >= 0,
+             qPrintable(reader_->Spoken().join(QLatin1Char('|')) + KeptDebugFile()));
 }
 
 void ScreenReaderTest::cleanupTestCase() {
     program_.reset();
     reader_.reset();
     desktop_.reset();
+    std::printf("The run took %.1f s\n", static_cast<double>(run_.elapsed()) / 1000.0);
 }
 
 bool ScreenReaderTest::Type(const QString& key) {
@@ -148,6 +371,33 @@ bool ScreenReaderTest::Type(const QString& key) {
     return xdotool.waitForFinished(kStepTimeoutMs) && xdotool.exitCode() == 0;
 }
 
+bool ScreenReaderTest::Run(const Journey& journey) {
+    for (qsizetype index = 0; index < journey.size(); ++index) {
+        if (!Step(journey.at(index).keys, journey.at(index).said)) {
+            problem_ = QStringLiteral("step %1: %2").arg(index + 1).arg(problem_);
+            return false;
+        }
+    }
+    return true;
+}
+
+qsizetype ScreenReaderTest::WaitToHear(qsizetype from, const Utterance& utterance) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    do {
+        const QStringList spoken = reader_->Spoken();
+        for (qsizetype index = from; index < spoken.size(); ++index) {
+            if (utterance.Matches(spoken.at(index))) return index;
+            if (index + 1 < spoken.size() &&
+                utterance.Matches(Utterance::WithoutFullStop(spoken.at(index)) + QLatin1Char(' ') +
+                                  spoken.at(index + 1)))
+                return index + 1;
+        }
+        QTest::qWait(kPollMs);
+    } while (elapsed.elapsed() < kStepTimeoutMs);
+    return -1;
+}
+
 bool ScreenReaderTest::Step(const QStringList& keys, const QList<Utterance>& expected) {
     qsizetype from = reader_->WaitForQuiet(kQuietMs);
     const qsizetype start = from;
@@ -158,11 +408,10 @@ bool ScreenReaderTest::Step(const QStringList& keys, const QList<Utterance>& exp
         }
     }
     for (const Utterance& utterance : expected) {
-        const qsizetype at = reader_->WaitFor(
-            from, [&](const QString& spoken) { return utterance.Matches(spoken); }, kStepTimeoutMs);
+        const qsizetype at = WaitToHear(from, utterance);
         if (at < 0) {
             problem_ = QStringLiteral("after %1 Orca did not say \"%2\"; it said: \"%3\"%4")
-                           .arg(keys.join(QLatin1Char(' ')), utterance.text,
+                           .arg(keys.join(QLatin1Char(' ')), utterance.Describe(),
                                 reader_->Spoken().mid(start).join(QStringLiteral("\" \"")),
                                 KeptDebugFile());
             return false;
@@ -173,13 +422,11 @@ bool ScreenReaderTest::Step(const QStringList& keys, const QList<Utterance>& exp
 }
 
 bool ScreenReaderTest::TabTo(const QString& control, int presses) {
+    const Utterance name = Is(Button(control));
     for (int press = 0; press < presses; ++press) {
         const qsizetype from = reader_->WaitForQuiet(kQuietMs);
         if (!Type(QStringLiteral("Tab"))) return false;
-        const Utterance name = Is(control + QStringLiteral(" push button"));
-        const qsizetype said = reader_->WaitFor(
-            from, [](const QString& spoken) { return spoken.contains(QLatin1String("push button")); },
-            kStepTimeoutMs);
+        const qsizetype said = WaitToHear(from, Has(QStringLiteral("push button")));
         if (said >= 0 && name.Matches(reader_->Spoken().at(said))) return true;
     }
     problem_ = QStringLiteral("Tab never reached %1%2").arg(control, KeptDebugFile());
@@ -192,112 +439,33 @@ QString ScreenReaderTest::KeptDebugFile() const {
                                         : QString();
 }
 
-void ScreenReaderTest::listsSpeakTheirValue() {
-    QVERIFY2(Step({"Return"}, {Is("Name text")}), qPrintable(problem_));
-    QVERIFY2(Step({"type:" + QString::fromStdString(kBirth.nameText)}, {}), qPrintable(problem_));
-    QVERIFY2(Step({"Tab"}, {Is("Date combo box"), Is("1")}), qPrintable(problem_));
-    QVERIFY2(Step({"Down"}, {Is("2")}), qPrintable(problem_));
-    QVERIFY2(Step({"Up"}, {Is("1")}), qPrintable(problem_));
-    QVERIFY2(Step({"Tab"}, {Is("Month combo box"), Is("January")}), qPrintable(problem_));
-    QVERIFY2(Step({"Down"}, {Is("February")}), qPrintable(problem_));
-    QVERIFY2(Step({"End"}, {Is("December")}), qPrintable(problem_));
-    QVERIFY2(Step({"Home"}, {Is("January")}), qPrintable(problem_));
-    QVERIFY2(Step({"Page_Down"}, {Is("February")}), qPrintable(problem_));
-    QVERIFY2(Step({"Page_Up"}, {Is("January")}), qPrintable(problem_));
-    QVERIFY2(Step({"type:j"}, {Is("June")}), qPrintable(problem_));
-    QVERIFY2(Step({"Tab"}, {Is("Year combo box"), Is("1930")}), qPrintable(problem_));
-    QVERIFY2(Step({"Down"}, {Is("1931")}), qPrintable(problem_));
+void ScreenReaderTest::listsAndFieldsSpeakWhatTheyHold() {
+    QVERIFY2(Run(ListsAndFields()), qPrintable(problem_));
 }
 
-void ScreenReaderTest::findSpeaksTheReading() {
-    FindSign(BodyId::Ceres, kBirth);
-    const Reading reading = ComposeReading(BodyId::Ceres, CurrentSign(BodyId::Ceres));
-    const QString spoken = (FromUtf8(GetBodyProfile(BodyId::Ceres).placementLine) +
-                            QLatin1Char(' ') + QString::fromStdString(reading.signText) +
-                            QLatin1Char(' ') + QString::fromStdString(reading.descriptionText))
-                               .simplified();
-    QVERIFY2(Step({"Tab"}, {Is("Find My Ceres Astrology Sign push button")}), qPrintable(problem_));
-    QVERIFY2(Step({"Return"}, {Is("Exit push button"), Is(spoken)}), qPrintable(problem_));
-    // Heard again: by Tab back to Exit, and by where-am-I.
-    QVERIFY2(Step({"Tab"}, {Is("Back push button")}), qPrintable(problem_));
-    QVERIFY2(Step({"Tab"}, {Is("Exit push button"), Is(spoken)}), qPrintable(problem_));
-    QVERIFY2(Step({"KP_Enter"}, {Is("Exit push button"), Is(spoken)}), qPrintable(problem_));
-}
-
-void ScreenReaderTest::backIsNamedAndReturnsToTheNameBox() {
-    QVERIFY2(Step({"Tab"}, {Is("Back push button")}), qPrintable(problem_));
-    QVERIFY2(Step({"Return"}, {Is("Name text")}), qPrintable(problem_));
-}
-
-void ScreenReaderTest::closingLeavesTheFocusOnTheHubButton() {
-    QVERIFY2(Step({"Escape"}, {Is("Ceres Astrology push button")}), qPrintable(problem_));
+void ScreenReaderTest::findBackAndCloseAreHeard() {
+    QVERIFY2(Run(FindBackAndClose()), qPrintable(problem_));
 }
 
 void ScreenReaderTest::aboutWindowNamesItsButton() {
-    QVERIFY2(Step({"alt+h"}, {Is("Online Help")}), qPrintable(problem_));
-    QVERIFY2(Step({"a"}, {Is("OK push button")}), qPrintable(problem_));
-    QVERIFY2(Step({"Escape"}, {Is("Ceres Astrology push button")}), qPrintable(problem_));
+    QVERIFY2(Run(AboutWindow()), qPrintable(problem_));
 }
 
-// Each menu twice, in the hub and then in the Ceres entry window: a menu
-// dropped down once is not enough to show that it does every time.
-// Esc closes the menu onto its name on the menu bar, and Esc again leaves
-// the menu bar for the control that had the focus.
-void ScreenReaderTest::menusDropDownOnTheFirstPress() {
-    const auto dropDown = [this](const char* key, const char* firstItem, const char* menu,
-                                 const char* focus) {
-        return Step({key}, {Is(firstItem)}) && Step({"Escape"}, {Is(menu)}) &&
-               Step({"Escape"}, {Is(focus)});
-    };
-    for (int round = 0; round < 2; ++round) {
-        QVERIFY2(dropDown("alt+h", "Online Help", "Help", "Ceres Astrology push button"),
-                 qPrintable(problem_));
-        QVERIFY2(dropDown("alt+f", "Exit", "File", "Ceres Astrology push button"),
-                 qPrintable(problem_));
-    }
-    QVERIFY2(Step({"Return"}, {Is("Name text")}), qPrintable(problem_));
-    for (int round = 0; round < 2; ++round) {
-        QVERIFY2(dropDown("alt+f", "Find My Ceres Astrology Sign", "File", "Name text"),
-                 qPrintable(problem_));
-        QVERIFY2(dropDown("alt+h", "Online Help", "Help", "Name text"), qPrintable(problem_));
-    }
-    QVERIFY2(Step({"Escape"}, {Is("Ceres Astrology push button")}), qPrintable(problem_));
+void ScreenReaderTest::menusNameWhatTheKeysReach() {
+    QVERIFY2(Run(Menus()), qPrintable(problem_));
 }
 
 void ScreenReaderTest::altEInErisMovesAndNeverClosesTheHub() {
     const qsizetype start = reader_->Spoken().size();
     QVERIFY2(TabTo(QStringLiteral("Eris Astrology"), kBodyCount), qPrintable(problem_));
-    QVERIFY2(Step({"Return"}, {Is("Name text")}), qPrintable(problem_));
-    QVERIFY2(Step({"shift+Tab"}, {Is("Exit push button")}), qPrintable(problem_));
-    QVERIFY2(Step({"shift+Tab"}, {Is("Get My Eris Astrology Sign push button")}), qPrintable(problem_));
-    for (int round = 0; round < 2; ++round) {
-        QVERIFY2(Step({"alt+e"}, {Is("Exit push button")}), qPrintable(problem_));
-        QVERIFY2(Step({"alt+e"}, {Is("Get My Eris Astrology Sign push button")}),
-                 qPrintable(problem_));
-    }
-    // The hub is still there: Esc closes the Eris window onto its button.
-    QVERIFY2(Step({"Escape"}, {Is("Eris Astrology push button")}), qPrintable(problem_));
+    QVERIFY2(Run(ErisAltE()), qPrintable(problem_));
     const QStringList said = reader_->Spoken().mid(start);
     QVERIFY2(!said.join(QLatin1Char(' ')).contains(QLatin1String("Refer A Friend")),
              "the exit screen appeared");
 }
 
-// Alt+E closes the hub, and the exit screen opens with the focus on Exit.
-void ScreenReaderTest::exitScreenFieldsAreNamed() {
-    QVERIFY2(Step({"alt+e"}, {Is("Exit push button")}), qPrintable(problem_));
-    QVERIFY2(Step({"Tab"}, {Has("Click Here To Visit Starloom Now check box")}), qPrintable(problem_));
-    QVERIFY2(Step({"Tab"}, {Is("Your Name text")}), qPrintable(problem_));
-    QVERIFY2(Step({"type:Bob"}, {}), qPrintable(problem_));
-    QVERIFY2(Step({"Tab"}, {Is("Refer A Friend Now push button")}), qPrintable(problem_));
-    QVERIFY2(Step({"Tab"}, {Is("Your Email Address text")}), qPrintable(problem_));
-    QVERIFY2(Step({"Tab"}, {Is("Friend's Email Address text")}), qPrintable(problem_));
-    QVERIFY2(Step({"Tab"}, {Is("Friend's Name text")}), qPrintable(problem_));
-    // Back the other way, to a field that holds a name instead of its
-    // placeholder.
-    QVERIFY2(Step({"shift+Tab"}, {Is("Friend's Email Address text")}), qPrintable(problem_));
-    QVERIFY2(Step({"shift+Tab"}, {Is("Your Email Address text")}), qPrintable(problem_));
-    QVERIFY2(Step({"shift+Tab"}, {Is("Refer A Friend Now push button")}), qPrintable(problem_));
-    QVERIFY2(Step({"shift+Tab"}, {Is("Your Name text")}), qPrintable(problem_));
+void ScreenReaderTest::exitScreenSaysWhatItIs() {
+    QVERIFY2(Run(ExitScreen()), qPrintable(problem_));
     QVERIFY2(Step({"alt+x"}, {}), qPrintable(problem_));
     QVERIFY(QTest::qWaitFor([this] { return !program_->IsRunning(); }, kStepTimeoutMs));
 }

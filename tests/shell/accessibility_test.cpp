@@ -1,14 +1,18 @@
 // What a screen reader learns of the windows, read through QAccessible the
 // way an assistive technology bridge reads it: the refer-a-friend fields
 // each by its own name, the reading of a display window as soon as it
-// opens, links as links that can be pressed, and the names controls had;
-// the lists' values as text, the focus going round a body window's own
-// controls, and the caret of a field that is entered. (The events a screen
-// reader hears need the platform's accessibility bridge, which the offscreen
-// platform lacks: the screen reader test listens to them.)
+// opens, what the exit screen and each body stand for as the focus first
+// lands there, links as links that can be pressed, and the names controls
+// had; the lists' values as text, selected only while the list has the
+// focus, text fields as one run of text, the focus going round a body
+// window's own controls, and the caret of a field that is entered. (The
+// events a screen reader hears need the platform's accessibility bridge,
+// which the offscreen platform lacks: accessible_reports_test records them,
+// and the screen reader test hears what Orca makes of them.)
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -76,6 +80,11 @@ private slots:
     void tabGoesRoundABodyWindowsOwnControls();
     void enteringAReferralFieldLeavesItsCaretAlone_data();
     void enteringAReferralFieldLeavesItsCaretAlone();
+    void textFieldsAreOneRunOfText_data();
+    void textFieldsAreOneRunOfText();
+    void windowsSayWhatTheyAreAsTheyOpen_data();
+    void windowsSayWhatTheyAreAsTheyOpen();
+    void theChildAreaIsAGroupWithoutAName();
 
 private:
     // The entry window of `body`, opened from the hub.
@@ -284,9 +293,10 @@ void AccessibilityTest::listsOfferTheirValueAsText_data() {
     QTest::newRow("cboYear/End") << "cboYear" << 0 << "End" << "2012";
 }
 
-// A list is a combo box whose value is also its text, all of it selected:
-// Orca reads a list's value from its text, on focus and when new text is
-// reported in it.
+// A list is a combo box whose value is also its text, all of it selected
+// while it has the focus: Orca reads a list's value from its text, on focus
+// and when new text is reported in it, and reads on from a field into the
+// selected text of what follows it.
 void AccessibilityTest::listsOfferTheirValueAsText() {
     QFETCH(QString, list);
     QFETCH(int, from);
@@ -316,6 +326,13 @@ void AccessibilityTest::listsOfferTheirValueAsText() {
     };
     checkText(box->currentText());
     if (QTest::currentTestFailed()) return;
+    // Unselected once the focus leaves, as a field's text is.
+    auto* name = box->parentWidget()->findChild<QLineEdit*>(QStringLiteral("txtName"));
+    name->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!box->hasFocus());
+    QCOMPARE(text->selectionCount(), 0);
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
 
     if (keys.startsWith(QLatin1String("type ")))
         QTest::keyClicks(box, keys.mid(5));
@@ -390,6 +407,130 @@ void AccessibilityTest::enteringAReferralFieldLeavesItsCaretAlone() {
         screen->findChild<QWidget*>(QStringLiteral("cmdClose"))->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(line->text(), Read(line, QAccessible::Name));
     }
+}
+
+void AccessibilityTest::textFieldsAreOneRunOfText_data() {
+    QTest::addColumn<QString>("field");  // "name box", or an exit screen field's name
+    QTest::addColumn<QString>("text");
+    QTest::newRow("name box/two words") << "name box" << "ANN LEE";
+    QTest::newRow("name box/one letter") << "name box" << "A";
+    QTest::newRow("name box/empty") << "name box" << "";
+    QTest::newRow("txtName/two words") << "txtName" << "MARY JO";
+    QTest::newRow("txtEmail/an address") << "txtEmail" << "x@y.org";
+    QTest::newRow("txtFriendName/one letter") << "txtFriendName" << "B";
+    QTest::newRow("txtFriendEmail/an address") << "txtFriendEmail" << "a@b.cd";
+}
+
+// Orca makes the line it reads from the runs of text attributes a field
+// reports, from the first run's start to the last one's end: every offset
+// lies in one run, from the start of the text to its end. The rest of the
+// text, the caret, the selection and each character's place are the
+// field's.
+void AccessibilityTest::textFieldsAreOneRunOfText() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QLineEdit* line = nullptr;
+    if (field == QLatin1String("name box")) {
+        QWidget* entry = OpenEntry(BodyId::Ceres);
+        QVERIFY(entry != nullptr);
+        line = entry->findChild<QLineEdit*>(QStringLiteral("txtName"));
+    } else {
+        run_->hub()->close();
+        ExitScreen* screen = run_->application.ExitScreenWindow();
+        QVERIFY(screen != nullptr && QTest::qWaitForWindowActive(screen));
+        line = screen->findChild<QLineEdit*>(field);
+    }
+    QVERIFY(line != nullptr);
+    line->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), line);
+    line->setText(text);
+    line->selectAll();
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().editable);
+    QCOMPARE(accessible->text(QAccessible::Value), text);
+    QAccessibleTextInterface* runs = accessible->textInterface();
+    QVERIFY(runs != nullptr);
+    QCOMPARE(runs->characterCount(), int(text.size()));
+    QCOMPARE(runs->text(0, runs->characterCount()), text);
+    for (int offset = 0; offset < std::max(int(text.size()), 1); ++offset) {
+        int start = -1;
+        int end = -1;
+        runs->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(text.size()));
+    }
+    QCOMPARE(runs->selectionCount(), text.isEmpty() ? 0 : 1);
+    int start = -1;
+    int end = -1;
+    runs->selection(0, &start, &end);
+    QCOMPARE(end - start, int(text.size()));
+    QCOMPARE(runs->cursorPosition(), line->cursorPosition());
+    // Each character lies on the field, after the one before it, where the
+    // field itself has it: its middle is nearest the place before it or the
+    // place after it.
+    const QRect onScreen(line->mapToGlobal(QPoint(0, 0)), line->size());
+    for (int offset = 0; offset < int(text.size()); ++offset) {
+        const QRect character = runs->characterRect(offset);
+        QVERIFY2(onScreen.contains(character), qPrintable(QString::number(offset)));
+        if (offset > 0) QVERIFY(character.left() > runs->characterRect(offset - 1).left());
+        const int nearest = runs->offsetAtPoint(character.center());
+        QVERIFY2(nearest == offset || nearest == offset + 1,
+                 qPrintable(QStringLiteral("%1 is nearest %2").arg(offset).arg(nearest)));
+    }
+}
+
+void AccessibilityTest::windowsSayWhatTheyAreAsTheyOpen_data() {
+    QTest::addColumn<QString>("window");  // a body's name, or "exit screen <prompt>"
+    for (BodyId body : kAllBodies) QTest::newRow(qPrintable(BodyName(body))) << BodyName(body);
+    for (int prompt = 0; prompt < ExitScreen::kPromptCount; ++prompt) {
+        const QString name = QStringLiteral("exit screen %1").arg(prompt);
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+// A screen reader speaks the description of the control that gets the
+// focus, not a label's: the control that has the focus as a window opens
+// carries what the window says of itself. The exit screen's Exit, its
+// prompt; a body's name box, what the body stands for.
+void AccessibilityTest::windowsSayWhatTheyAreAsTheyOpen() {
+    QFETCH(QString, window);
+    QWidget* focus = nullptr;
+    QString label;
+    std::unique_ptr<ExitScreen> screen;
+    test::RecordingUrlOpener urls;
+    PageLauncher pages(urls);
+    if (window.startsWith(QLatin1String("exit screen "))) {
+        screen = std::make_unique<ExitScreen>(pages, run_->messages, [] {}, window.mid(12).toInt());
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        focus = screen->findChild<QWidget*>(QStringLiteral("cmdClose"));
+        label = screen->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    } else {
+        BodyId body = BodyId::Ceres;
+        for (BodyId candidate : kAllBodies)
+            if (BodyName(candidate) == window) body = candidate;
+        QWidget* entry = OpenEntry(body);
+        QVERIFY(entry != nullptr);
+        focus = entry->findChild<QWidget*>(QStringLiteral("txtName"));
+        label = entry->findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    }
+    QVERIFY(!label.isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(Read(focus, QAccessible::Description), label);
+}
+
+// Qt calls the child area a layered pane, and Orca said "layered pane" each
+// time a body window opened in it; a group without a name goes unsaid.
+void AccessibilityTest::theChildAreaIsAGroupWithoutAName() {
+    QWidget* area = run_->Control(QStringLiteral("mdiChildArea"));
+    QVERIFY(area != nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(area);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::Grouping);
+    QCOMPARE(accessible->text(QAccessible::Name), QString());
 }
 
 }  // namespace zel

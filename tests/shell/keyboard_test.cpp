@@ -1,8 +1,10 @@
 // The keyboard alone, through the real windows: every access key of every
 // window does what that window offers, never what the hub behind it offers,
-// once a press, also while a screen reader listens; Enter presses the button
-// that has the focus; and the focus is never lost when a body window closes
-// or goes back.
+// once a press, also while a screen reader listens; Alt alone and the arrow
+// keys go along the menu bar of the window that has the focus, onto an item
+// without a menu as well, and Esc leaves it, offscreen and in a real window
+// under X; Enter presses the button that has the focus; and the focus is
+// never lost when a body window closes or goes back.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -23,6 +25,7 @@
 #include "design_oracle.h"
 #include "engine/catalogue.h"
 #include "running_application.h"
+#include "test_desktop.h"
 #include "shell/exit_screen/exit_screen.h"
 #include "windows/body_design.h"
 
@@ -127,19 +130,50 @@ private:
 // press without Alt. Through the relay, each copy comes back two key events
 // after its original, as they were seen to with Orca: the copy of Alt's
 // press between the letter and the release of Alt.
+constexpr qsizetype kCopiesBehind = 2;
+
+void TypeKeyEvent(QEvent::Type type, int key, Qt::KeyboardModifiers held, const QString& text,
+                  ScreenReaderKeyRelay* relay) {
+    qt_handleKeyEvent(QGuiApplication::focusWindow(), type, key, held, text);
+    if (relay != nullptr) relay->CatchUp(kCopiesBehind);
+}
+
 void TypeAccessKey(Qt::Key key, ScreenReaderKeyRelay* relay) {
-    constexpr qsizetype kCopiesBehind = 2;
-    QWindow* window = QGuiApplication::focusWindow();
     const QString text(QChar(key).toLower());
-    const auto type = [&](QEvent::Type type, int code, Qt::KeyboardModifiers held,
-                          const QString& characters) {
-        qt_handleKeyEvent(window, type, code, held, characters);
-        if (relay != nullptr) relay->CatchUp(kCopiesBehind);
-    };
-    type(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, {});
-    type(QEvent::KeyPress, key, Qt::AltModifier, text);
-    type(QEvent::KeyRelease, key, Qt::AltModifier, text);
-    type(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, {});
+    TypeKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, {}, relay);
+    TypeKeyEvent(QEvent::KeyPress, key, Qt::AltModifier, text, relay);
+    TypeKeyEvent(QEvent::KeyRelease, key, Qt::AltModifier, text, relay);
+    TypeKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, {}, relay);
+}
+
+// Types `keys`, one after another as an X server reports them: "Alt" alone,
+// "Alt+<letter>", or a key with no modifier ("Down", "Right", "Escape",
+// "Return"). Each key goes to whichever window has the keyboard by then:
+// an open menu has it.
+void TypeKeys(const QString& keys, ScreenReaderKeyRelay* relay) {
+    for (const QString& key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (key == QLatin1String("Alt")) {
+            TypeKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, {}, relay);
+            TypeKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, {}, relay);
+        } else if (key.startsWith(QLatin1String("Alt+"))) {
+            TypeAccessKey(Qt::Key(key.at(4).unicode()), relay);
+        } else {
+            const int code = QKeySequence(key)[0].key();
+            const QString text = code == Qt::Key_Return ? QStringLiteral("\r")
+                                 : code == Qt::Key_Escape ? QStringLiteral("\x1b")
+                                                          : QString();
+            TypeKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text, relay);
+            TypeKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, text, relay);
+        }
+    }
+}
+
+// The menu, or the item without a menu, that the menu bar has highlighted:
+// the menu's object name, or the item's.
+QString HighlightedOn(const QMenuBar* bar) {
+    const QAction* item = bar != nullptr ? bar->activeAction() : nullptr;
+    if (item == nullptr) return {};
+    return item->menu() != nullptr ? item->menu()->objectName() : item->objectName();
 }
 
 }  // namespace
@@ -153,6 +187,9 @@ private slots:
     void cleanup();
     void accessKeys_data();
     void accessKeys();
+    void menuBarKeys_data();
+    void menuBarKeys();
+    void menuBarKeysUnderX();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void closingABodyWindowFocusesItsHubButton_data();
@@ -413,6 +450,117 @@ void KeyboardTest::accessKeys() {
         QCOMPARE(run_->processEnd.ends, 0);
         break;
     }
+}
+
+void KeyboardTest::menuBarKeys_data() {
+    QTest::addColumn<Where>("where");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("menu");         // the menu that is open afterwards, if any
+    QTest::addColumn<QString>("highlighted");  // else the bar's highlighted item, if any
+    QTest::addColumn<QString>("page");         // the page opened, if any
+    QTest::addColumn<bool>("relayed");         // typed through ScreenReaderKeyRelay
+
+    const QString donate = PageUrl(WebPage::Donate);
+    struct Case {
+        const char* name;
+        const char* keys;
+        const char* menu;
+        const char* highlighted;
+        bool opensDonate;
+    };
+    const Case cases[] = {
+        {"Alt alone highlights File", "Alt", "", "mnuFile", false},
+        {"Alt alone, Down drops File down", "Alt Down", "mnuFile", "", false},
+        {"Alt alone, Right, Down drops Help down", "Alt Right Down", "mnuHelp", "", false},
+        {"Alt alone, Esc leaves the bar", "Alt Escape", "", "", false},
+        {"Alt+F, Right drops Help down", "Alt+F Right", "mnuHelp", "", false},
+        {"Alt+H, Right highlights Donate", "Alt+H Right", "", "mnuDonate", false},
+        {"Alt+H, Right, Left drops Help down", "Alt+H Right Left", "mnuHelp", "", false},
+        {"Alt+H, Right, Esc leaves the bar", "Alt+H Right Escape", "", "", false},
+        {"Alt+H, Right, Return chooses Donate", "Alt+H Right Return", "", "", true},
+        {"Alt+F, Esc, Esc leaves the bar", "Alt+F Escape Escape", "", "", false},
+        // Access keys while the bar has the keyboard do what they do elsewhere.
+        {"Alt alone, Alt+D chooses Donate", "Alt Alt+D", "", "mnuFile", true},
+        {"Alt+F, Esc, Alt+H drops Help down", "Alt+F Escape Alt+H", "mnuHelp", "", false},
+        {"Alt+F, Esc, Alt+H, Esc, Esc leaves the bar", "Alt+F Escape Alt+H Escape Escape", "", "",
+         false},
+    };
+    for (const Where where : {Where::Hub, Where::Entry}) {
+        for (const Case& c : cases) {
+            for (const bool relayed : {false, true}) {
+                const char* window = where == Where::Hub ? "hub/" : "Ceres entry/";
+                const char* reader = relayed ? " with a screen reader" : "";
+                QTest::newRow(qPrintable(QString::fromLatin1(window) + QString::fromLatin1(c.name) +
+                                         QString::fromLatin1(reader)))
+                    << where << QString::fromLatin1(c.keys) << QString::fromLatin1(c.menu)
+                    << QString::fromLatin1(c.highlighted) << (c.opensDonate ? donate : QString())
+                    << relayed;
+            }
+        }
+    }
+}
+
+// Alt alone and the arrow keys on the menu bar of the window that has the
+// focus, as Qt's own menu bars answer them: the bar has the keyboard until
+// Esc, or a choice, gives it back to the control that had it; an item
+// without a menu is highlighted like the others, and chosen with Return.
+// The hub's menu bar, behind a body window, never hears a key.
+void KeyboardTest::menuBarKeys() {
+    QFETCH(Where, where);
+    QFETCH(QString, keys);
+    QFETCH(QString, menu);
+    QFETCH(QString, highlighted);
+    QFETCH(QString, page);
+    QFETCH(bool, relayed);
+
+    QPointer<QWidget> window =
+        Open(where, where == Where::Hub ? std::nullopt : std::optional(BodyId::Ceres));
+    QVERIFY(window);
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    QVERIFY(focus && window->isAncestorOf(focus));
+    auto* bar = qobject_cast<QMenuBar*>(window->findChild<QMenuBar*>());
+    QVERIFY(bar != nullptr);
+    QMenuBar* hubBar = run_->hub()->menuBar();
+    run_->urls.opened.clear();
+
+    std::optional<ScreenReaderKeyRelay> relay;
+    if (relayed) relay.emplace();
+    TypeKeys(keys, relayed ? &*relay : nullptr);
+    if (relayed) relay->CatchUp(0);
+
+    if (!menu.isEmpty()) {
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), menu);
+        QVERIFY2(BelongsTo(QApplication::activePopupWidget(), window),
+                 "the hub's menu dropped down");
+        QApplication::activePopupWidget()->close();
+    } else {
+        QTest::qWait(150);  // longer than the bar takes to let go of a chosen item
+        const QWidget* open = QApplication::activePopupWidget();
+        QVERIFY2(open == nullptr, qPrintable(open != nullptr ? open->objectName() : QString()));
+        QCOMPARE(HighlightedOn(bar), highlighted);
+        // With an item highlighted, the bar has the keyboard; without, the
+        // control that had it has it back. (The hub's, as the window system
+        // may not have handed the keyboard back to the hub yet after a menu:
+        // offscreen, it never does.)
+        QTRY_COMPARE(run_->hub()->focusWidget(), highlighted.isEmpty() ? focus.data() : bar);
+    }
+    QCOMPARE(run_->urls.opened, page.isEmpty() ? QStringList() : QStringList{page});
+    if (hubBar != bar) {
+        QCOMPARE(HighlightedOn(hubBar), QString());
+        QVERIFY(!hubBar->hasFocus());
+    }
+    QVERIFY(window && window->isVisible());
+}
+
+// The same in a real window, where the window manager gives the keyboard to
+// the window the keys go to, and menus are windows of their own.
+void KeyboardTest::menuBarKeysUnderX() {
+    // The copy runs an application of its own, which would find this one's
+    // single-instance lock.
+    run_.reset();
+    FlushDeletes();
+    ZEL_CHECK(test::CheckCopyUnderX({QStringLiteral("menuBarKeys")}));
 }
 
 void KeyboardTest::enterPressesTheFocusedButton_data() {

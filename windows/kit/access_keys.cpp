@@ -22,14 +22,29 @@ QAction* MenuItemWithKey(QMenuBar* menuBar, const QKeySequence& pressed) {
     return nullptr;
 }
 
-// Drops the menu down with its first item highlighted, as Qt's own access
-// keys do, so that Enter chooses it and a screen reader names it.
+// Drops the menu down with its first item highlighted, so that Enter
+// chooses it and a screen reader names it, and hands the keyboard to the
+// menu bar, as Qt's own access keys do: Left and Right then go along the
+// bar, to an item without a menu as well, where Enter chooses it, and Esc
+// goes back to the control that had the focus. Without the keyboard, the
+// bar left an item without a menu highlighted when Right reached it, and
+// Esc and the arrow keys went to the control behind. Qt offers no public
+// call for that part; the menu bar's own slot for its access keys is the
+// one Qt's access keys go through, and does all of it.
 void OpenMenu(QMenuBar& menuBar, QAction& item) {
     QMenu* menu = item.menu();
     if (menu == nullptr) {
         item.trigger();
         return;
     }
+    // A bar that has the keyboard already keeps it, and the control it goes
+    // back to: the slot would take the bar itself for that control.
+    const auto index = static_cast<int>(menuBar.actions().indexOf(&item));
+    if (!menuBar.hasFocus() &&
+        QMetaObject::invokeMethod(&menuBar, "_q_internalShortcutActivated", Qt::DirectConnection,
+                                  Q_ARG(int, index)))
+        return;
+    // Else, or in a Qt without that slot, the menu drops down all the same.
     menuBar.setActiveAction(&item);
     for (QAction* first : menu->actions()) {
         if (first->isEnabled() && first->isVisible() && !first->isSeparator()) {
@@ -68,6 +83,20 @@ bool IsAlt(const QEvent& event) {
     return key == Qt::Key_Alt || key == Qt::Key_Meta;
 }
 
+// Lets Alt with a character that reaches a menu bar go on to its window.
+class AccessKeysOn final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !IsAccessKeyPress(*static_cast<QKeyEvent*>(event)))
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
 // Answers, for the menu bars, Qt's question about a copy of an Alt press.
 // The window system asks before its key press is delivered; Qt asks about a
 // copy, or a press a program sends, while it delivers that press.
@@ -101,6 +130,8 @@ void KeepRepeatedAltFromMenuBars(QObject& owner) {
     qApp->installEventFilter(new RepeatedAltFilter(&owner));
 }
 
+void PassAccessKeysOn(QMenuBar& menuBar) { menuBar.installEventFilter(new AccessKeysOn(&menuBar)); }
+
 bool IsAccessKeyPress(const QKeyEvent& event) {
     return event.modifiers() == Qt::AltModifier && !event.text().isEmpty() &&
            event.text().front().isPrint();
@@ -110,6 +141,16 @@ bool HandleAccessKey(QWidget& window, QMenuBar* menuBar, QEvent& event) {
     if (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(event);
     if (key.modifiers() != Qt::AltModifier) return false;
+    if (event.type() == QEvent::ShortcutOverride && IsAlt(event) && menuBar != nullptr) {
+        // Alt alone. A menu bar learns of the press from this question, as
+        // it passes the control that has the focus and each window around
+        // it, and takes the keyboard when Alt is let go. The window's own
+        // menu bar has heard it by now: the question goes no further out,
+        // where the hub's menu bar, around a body window, would take the
+        // keyboard after it.
+        event.accept();
+        return true;
+    }
     const QKeySequence pressed(QKeyCombination(key.modifiers(), Qt::Key(key.key())));
 
     QAction* menuItem = MenuItemWithKey(menuBar, pressed);

@@ -9,12 +9,15 @@
 // So a window that holds the focus claims its own keys before Qt looks for
 // shortcuts (by accepting the ShortcutOverride event), and the key press
 // that follows, which its controls let pass to it, does what the key is for:
-//   - drops down the menu of its menu bar that has the key, or chooses the
+//   - drops down the menu of its menu bar that has the key, with the
+//     keyboard on that bar as Qt's own access keys leave it, or chooses the
 //     item on the bar itself;
 //   - presses the one button of its own that has the key, as a click would,
 //     taking the focus to it;
 //   - where two or more of its own buttons have the key, moves the focus to
 //     the next of them at each press and presses none, as Qt does.
+// Alt pressed and released alone goes to the menu bar of the window that
+// has the focus, never to the hub's around it.
 //
 // Claiming does nothing else. Qt may ask about one key press twice: while a
 // screen reader listens, Qt hands each key to it before any control sees
@@ -41,6 +44,12 @@ bool HandleAccessKey(QWidget& window, QMenuBar* menuBar, QEvent& event);
 // Whether the key is a candidate access key: Alt with a character. A
 // control that would take the key as typing lets it pass to its window.
 bool IsAccessKeyPress(const QKeyEvent& event);
+
+// A menu bar that has the keyboard (after Alt alone, or Esc from one of its
+// menus) takes Alt with a letter as a letter that highlights its item, and
+// Donate's key only highlighted Donate. The bar lets such keys go on to
+// `menuBar`'s window instead, where they do what they do everywhere else.
+void PassAccessKeysOn(QMenuBar& menuBar);
 
 // A menu bar takes Alt pressed and released with no key between for a wish
 // to highlight it, and it learns of the press from the ShortcutOverride

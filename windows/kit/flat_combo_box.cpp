@@ -4,9 +4,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <qdrawutil.h>
@@ -55,7 +57,11 @@ const QPalette& SharedPalette(const QPalette& palette) {
 
 // What a screen reader learns of the list: a combo box named by its caption
 // (its accessible name or the label whose buddy it is) whose value is the
-// current item, also offered as read-only text, all of it selected.
+// current item, also offered as read-only text. While the list has the
+// focus, all of that text is selected, as a field's text is when Tab
+// reaches it, and goes unselected when the focus leaves, as a field's does:
+// Orca's where-am-I in the name box reads on into every selected text that
+// follows it, and read the lists' values as part of the name.
 class FlatComboBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit FlatComboBoxAccessible(FlatComboBox* list)
@@ -72,9 +78,11 @@ public:
 
     void selection(int index, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
-        *endOffset = index == 0 ? characterCount() : 0;
+        *endOffset = index < selectionCount() ? characterCount() : 0;
     }
-    int selectionCount() const override { return Value().isEmpty() ? 0 : 1; }
+    int selectionCount() const override {
+        return widget()->hasFocus() && !Value().isEmpty() ? 1 : 0;
+    }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -119,6 +127,7 @@ FlatComboBox::FlatComboBox(QWidget* parent) : QComboBox(parent) {
 // not what it last knew as selected.
 void FlatComboBox::ReportValue(const QString& value) {
     const QString previous = std::exchange(reportedValue_, value);
+    if (std::exchange(pickFollows_, false)) return;
     if (!value.isEmpty()) {
         QAccessibleTextInsertEvent inserted(this, 0, value);
         QAccessible::updateAccessibility(&inserted);
@@ -134,7 +143,29 @@ void FlatComboBox::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
+    // A typed character picks the next item that begins with the text typed
+    // so far, which Qt looks for in the drop-down's view, moving the view's
+    // current item even while the view is hidden. The view then reports
+    // that item as having the focus, and Orca, taking the focus to be there,
+    // said nothing more of the list's value: not of the keys that followed,
+    // Down or Up, until Tab left the list and came back. The view's
+    // selection keeps track of the search all the same; the view itself,
+    // and so the screen reader, hears nothing of it until it is shown.
+    const bool typed = event->key() != Qt::Key_Space && !event->text().isEmpty() &&
+                       event->text().front().isPrint();
+    const QSignalBlocker unheard(typed && !view()->isVisible() ? view()->selectionModel()
+                                                               : nullptr);
     QComboBox::keyPressEvent(event);
+}
+
+// An item picked from the open list becomes the value once the list has
+// closed and Qt has given the focus back to the field, which a screen reader
+// reads with its value: the value is not reported again as new text. It
+// comes, if at all, before the event loop runs again.
+void FlatComboBox::hidePopup() {
+    QComboBox::hidePopup();
+    pickFollows_ = true;
+    QTimer::singleShot(0, this, [this] { pickFollows_ = false; });
 }
 
 int FlatComboBox::FittingHeight() const {
@@ -170,6 +201,14 @@ void FlatComboBox::showPopup() {
         setStyleSheet(DropDownStyleSheet());
     }
     QComboBox::showPopup();
+    // Qt names the highlighted item as the focus before the drop-down is on
+    // screen, and a screen reader passes over an item it cannot see: named
+    // again now, it is heard as the list drops down.
+    if (view()->isVisible() && currentIndex() >= 0) {
+        QAccessibleEvent focus(view(), QAccessible::Focus);
+        focus.setChild(currentIndex());
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 // Painted here even once the list has its style sheet for its drop-down:

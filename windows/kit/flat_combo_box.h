@@ -6,12 +6,12 @@
 // first drops down.
 //
 // A screen reader hears its value when the list gets the focus and each time
-// the value changes, by key or pick. Orca speaks neither for a plain
+// the value changes, by key, pick or wheel. Orca speaks neither for a plain
 // pick-only QComboBox: it reads a list's value from its text, which Qt's
 // list has none of, and takes no notice of the events Qt sends when the
 // value changes. This list offers its value as text, the whole of it
-// selected as the item is in the list, and reports each new value as text
-// put in its place.
+// selected while the list has the focus, and reports each new value as
+// text put in its place.
 #pragma once
 
 #include <QComboBox>
@@ -29,6 +29,7 @@ public:
     int FittingHeight() const;
 
     void showPopup() override;
+    void hidePopup() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +43,9 @@ private:
 
     // The value a screen reader last heard of.
     QString reportedValue_;
+    // Whether the open list has just closed, and a value picked there,
+    // which the screen reader reads with the field, is to come.
+    bool pickFollows_ = false;
 };
 
 }  // namespace zel
