@@ -237,6 +237,16 @@ inline bool CheckCopyUnderWayland(const QStringList& arguments) {
     environment.remove(QStringLiteral("DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), desktop.Socket());
+#if defined(__SANITIZE_ADDRESS__)
+    // Qt's Wayland client starts Mesa's EGL, which unloads its driver as the
+    // process ends: what the driver allocated once for itself then looks
+    // leaked. The sanitizers' suppressions name Mesa's EGL, which is on the
+    // allocation's stack, past the unloaded driver's frames, only for the
+    // slow unwinder.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":fast_unwind_on_malloc=0"));
+#endif
     QString problem;
     ZEL_VERIFY2(RunCopyOfThisTest(arguments, environment, kCopyTimeoutMs, &problem),
                 qPrintable(problem));
