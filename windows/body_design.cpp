@@ -381,14 +381,8 @@ constexpr std::array kBodyDesigns = {
                                 .description = Rgb(0x400000)}},
     },
 };
-static_assert(kBodyDesigns.size() == kBodies.size(), "one design row per body");
-
-constexpr bool RowsFollowBodyIdOrder() {
-    for (std::size_t i = 0; i < kBodyDesigns.size(); ++i)
-        if (static_cast<std::size_t>(kBodyDesigns[i].body) != i) return false;
-    return true;
-}
-static_assert(RowsFollowBodyIdOrder(), "row i of kBodyDesigns designs the body whose BodyId is i");
+static_assert(RowsFollowBodyIdOrder(kBodyDesigns, &BodyDesign::body),
+              "kBodyDesigns needs one row per body: row i designs the body whose BodyId is i");
 
 // Every control of a design lies inside its container.
 constexpr bool EntryFits(const EntryDesign& d) {

@@ -183,11 +183,12 @@ constexpr bool CaptionsFitTheHomePanel() {
 }
 static_assert(CaptionsFitTheHomePanel(), "a caption lies outside picMain or on the rows of another");
 
-// Every body has one option button, in BodyId order, and one caption.
-constexpr bool EveryBodyOnceInOrder() {
-    if (kOptionButtons.size() != kBodies.size()) return false;
-    for (std::size_t i = 0; i < kOptionButtons.size(); ++i)
-        if (static_cast<std::size_t>(kOptionButtons[i].body) != i) return false;
+static_assert(RowsFollowBodyIdOrder(kOptionButtons, &OptionButton::body),
+              "kOptionButtons needs one row per body: option button i opens the body whose BodyId "
+              "is i");
+
+// Every body has one caption.
+constexpr bool EveryBodyHasOneCaption() {
     for (const BodyId body : kAllBodies) {
         int captions = 0;
         for (const Caption& caption : kCaptions) captions += caption.opens == body ? 1 : 0;
@@ -195,7 +196,6 @@ constexpr bool EveryBodyOnceInOrder() {
     }
     return true;
 }
-static_assert(EveryBodyOnceInOrder(),
-              "option button i opens the body whose BodyId is i, and one caption opens each body");
+static_assert(EveryBodyHasOneCaption(), "one caption of kCaptions opens each body");
 
 }  // namespace zel::hub_design
