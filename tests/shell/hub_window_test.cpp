@@ -12,6 +12,7 @@
 #include <QTest>
 #include <array>
 
+#include "body_oracle.h"
 #include "design_oracle.h"
 #include "running_application.h"
 #include "windows/body_design.h"
