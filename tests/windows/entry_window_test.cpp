@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <array>
 
+#include "body_oracle.h"
 #include "design_oracle.h"
 #include "engine/catalogue.h"
 #include "engine/sign_table.h"
@@ -774,9 +775,7 @@ void EntryWindowTest::findHandsOver() {
     QPointer<EntryWindow> entryAlive = entry;
     QVERIFY(FillIn(entry, QStringLiteral("ANNA"), day, month, year));
     const QString displayName = QStringLiteral("frm%1AstrologyDisplay").arg(BodyName(body));
-    const char* signLabel = body == BodyId::Eris     ? "lblXenaSign"
-                            : body == BodyId::Quaoar ? "lblQuaoarSign"
-                                                     : "lblSednaSign";
+    const char* signLabel = oracle::kSignLabel[static_cast<std::size_t>(body)];
 
     // What the display window holds, and whether the entry window is still
     // on screen, at the moment the host is asked to show it.
