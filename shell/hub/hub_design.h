@@ -23,41 +23,79 @@ inline constexpr DesignColour kBannerStripColour = Rgb(0xC0C0FF);
 inline constexpr TwipRect kBanner{960, 0, 9480, 465};
 inline constexpr FontDesign kBannerFont{kLargerPoints, true, true};
 
-// Picture1, the option strip, and picButtonContainer inside it. Both take the
-// desktop's window colour.
-inline constexpr int kOptionStripHeight = 1380;
-inline constexpr TwipRect kButtonContainer{533, 0, 10815, 1275};
+// The grid of option buttons in picButtonContainer: the button in row r and
+// column c (from 0) has its top left corner at kFirstCell plus r row pitches
+// down and c column pitches across; its icon picture sits kIconOffset from
+// that corner, to the button's left.
 inline constexpr TwipSize kOptionButtonSize{2610, 495};
+inline constexpr TwipPoint kFirstCell{960, 188};
+inline constexpr int kColumnPitch = 3480;
+inline constexpr int kRowPitch = 532;
+inline constexpr int kGridColumns = 3;
+inline constexpr TwipPoint kIconOffset{-600, -8};
 inline constexpr int kOptionIconSize = 510;
 inline constexpr int kOptionIconPixels = 32;
 // The hub's buttons: the option buttons and cmdMdiExit.
 inline constexpr DesignColour kButtonFace = kGreyButtonFace;
 inline constexpr FontDesign kButtonFont{kSmallPoints, true};
 
-// cmdSelectOption(i) opens the body of its row; its icon picture sits 600
-// twips to its left.
+struct GridCell {
+    int row;
+    int column;
+};
+
+// cmdSelectOption(i) opens the body of its row, from its cell of the grid.
 struct OptionButton {
     BodyId body;
     const char* caption;
-    TwipPoint at;
+    GridCell cell;
     const char* iconName;
-    TwipPoint iconAt;
 };
 // Row i is button i, which opens the body whose BodyId is i.
 inline constexpr std::array kOptionButtons = {
-    OptionButton{.body = BodyId::Ceres, .caption = "Ceres Astrology", .at = {960, 188},
-                 .iconName = "Picture2", .iconAt = {360, 180}},
-    OptionButton{.body = BodyId::Eris, .caption = "Eris Astrology", .at = {7920, 720},
-                 .iconName = "Picture3", .iconAt = {7320, 712}},
-    OptionButton{.body = BodyId::Juno, .caption = "Juno Astrology", .at = {960, 720},
-                 .iconName = "Picture4", .iconAt = {360, 712}},
-    OptionButton{.body = BodyId::Quaoar, .caption = "Quaoar Astrology", .at = {7920, 188},
-                 .iconName = "Picture5", .iconAt = {7320, 180}},
-    OptionButton{.body = BodyId::Sedna, .caption = "Sedna Astrology", .at = {4440, 188},
-                 .iconName = "Picture7", .iconAt = {3840, 180}},
-    OptionButton{.body = BodyId::Vesta, .caption = "Vesta Astrology", .at = {4440, 720},
-                 .iconName = "Picture8", .iconAt = {3840, 712}},
+    OptionButton{.body = BodyId::Ceres, .caption = "Ceres Astrology", .cell = {0, 0},
+                 .iconName = "Picture2"},
+    OptionButton{.body = BodyId::Eris, .caption = "Eris Astrology", .cell = {1, 2},
+                 .iconName = "Picture3"},
+    OptionButton{.body = BodyId::Juno, .caption = "Juno Astrology", .cell = {1, 0},
+                 .iconName = "Picture4"},
+    OptionButton{.body = BodyId::Quaoar, .caption = "Quaoar Astrology", .cell = {0, 2},
+                 .iconName = "Picture5"},
+    OptionButton{.body = BodyId::Sedna, .caption = "Sedna Astrology", .cell = {0, 1},
+                 .iconName = "Picture7"},
+    OptionButton{.body = BodyId::Vesta, .caption = "Vesta Astrology", .cell = {1, 1},
+                 .iconName = "Picture8"},
 };
+
+// How many rows of buttons the grid has.
+constexpr int GridRows() {
+    int rows = 0;
+    for (const OptionButton& option : kOptionButtons) rows = std::max(rows, option.cell.row + 1);
+    return rows;
+}
+
+// Where option button i and its icon picture sit in picButtonContainer.
+constexpr TwipRect OptionButtonRect(const OptionButton& button) {
+    return {kFirstCell.left + button.cell.column * kColumnPitch,
+            kFirstCell.top + button.cell.row * kRowPitch, kOptionButtonSize.width,
+            kOptionButtonSize.height};
+}
+constexpr TwipRect OptionIconRect(const OptionButton& button) {
+    const TwipRect at = OptionButtonRect(button);
+    return {at.left + kIconOffset.left, at.top + kIconOffset.top, kOptionIconSize,
+            kOptionIconSize};
+}
+
+// Picture1, the option strip, and picButtonContainer inside it. Both take the
+// desktop's window colour. Below the last row of buttons the container shows
+// 60 twips of its background, and the strip 105 more below the container:
+// each row of the grid makes both a row pitch taller.
+inline constexpr int kContainerBelowGrid = 60;
+inline constexpr int kStripBelowContainer = 105;
+inline constexpr TwipRect kButtonContainer{
+    533, 0, 10815,
+    kFirstCell.top + (GridRows() - 1) * kRowPitch + kOptionButtonSize.height + kContainerBelowGrid};
+inline constexpr int kOptionStripHeight = kButtonContainer.height + kStripBelowContainer;
 
 // The grid of option buttons and their icon pictures in the container, from
 // the left of the leftmost to the right of the rightmost. Around it the
@@ -70,9 +108,10 @@ constexpr TwipSpan OptionGrid() {
     int left = kButtonContainer.width;
     int right = 0;
     for (const OptionButton& option : kOptionButtons) {
-        left = std::min({left, option.iconAt.left, option.at.left});
-        right = std::max({right, option.iconAt.left + kOptionIconSize,
-                          option.at.left + kOptionButtonSize.width});
+        const TwipRect button = OptionButtonRect(option);
+        const TwipRect icon = OptionIconRect(option);
+        left = std::min({left, icon.left, button.left});
+        right = std::max({right, icon.left + icon.width, button.left + button.width});
     }
     return {left, right - left};
 }
@@ -134,19 +173,14 @@ inline constexpr FontDesign kLinkFont{kSmallPoints, true, true};
 // The design leaves the links' text to the desktop, black in its day.
 inline constexpr DesignColour kLinkTextColour = Rgb(0x000000);
 
-// Where option button i and its icon picture sit in picButtonContainer.
-constexpr TwipRect OptionButtonRect(const OptionButton& button) {
-    return {button.at.left, button.at.top, kOptionButtonSize.width, kOptionButtonSize.height};
-}
-constexpr TwipRect OptionIconRect(const OptionButton& button) {
-    return {button.iconAt.left, button.iconAt.top, kOptionIconSize, kOptionIconSize};
-}
-
 // Every option button and icon picture lies inside picButtonContainer, and
-// none covers another: a body's row needs a free place in the grid.
+// none covers another: each body's button has a cell of its own, in one of
+// the grid's columns.
 constexpr bool OptionsFitTheirContainer() {
     std::array<TwipRect, 2 * kOptionButtons.size()> placed{};
     for (std::size_t i = 0; i < kOptionButtons.size(); ++i) {
+        const GridCell cell = kOptionButtons[i].cell;
+        if (cell.row < 0 || cell.column < 0 || cell.column >= kGridColumns) return false;
         placed[2 * i] = OptionButtonRect(kOptionButtons[i]);
         placed[2 * i + 1] = OptionIconRect(kOptionButtons[i]);
     }
@@ -158,15 +192,7 @@ constexpr bool OptionsFitTheirContainer() {
     return true;
 }
 static_assert(OptionsFitTheirContainer(),
-              "an option button or its icon lies outside picButtonContainer or over another: a "
-              "new row of the grid needs a taller kButtonContainer");
-
-// picButtonContainer lies within the height of its strip Picture1 (its left
-// is ArrangeHub's): the strip clips what reaches below it, so a container
-// grown for another row of buttons needs a strip grown as much.
-static_assert(kButtonContainer.top >= 0 &&
-                  kButtonContainer.top + kButtonContainer.height <= kOptionStripHeight,
-              "picButtonContainer reaches below its strip Picture1: grow kOptionStripHeight with it");
+              "an option button lies outside the grid's columns or in the cell of another");
 
 // The rows of picMain a caption takes, as a strip one twip wide: the
 // captions are centred, so two on common rows cover each other.
