@@ -20,7 +20,8 @@ public:
     virtual void HideExitScreen() = 0;
     // Shows the about window modally over `parent`; returns when it closes.
     virtual void ShowAbout(QWidget* parent) = 0;
-    // Opens a page in the user's browser without waiting; reports nothing.
+    // Opens a page in the user's browser without waiting; reports nothing,
+    // and lets a failure to open it go (it is logged).
     virtual void OpenWebPage(WebPage page) = 0;
     // Puts a new body window into the hub's child area as a fixed-size child
     // with a close box only, deleted when closed, placed at

@@ -28,7 +28,6 @@
 #include "windows/kit/access_keys.h"
 #include "windows/kit/app_identity.h"
 #include "windows/kit/design_widgets.h"
-#include "windows/kit/guard.h"
 #include "windows/kit/link_label.h"
 #include "windows/kit/window_frame.h"
 #include "windows/window_host.h"
@@ -171,13 +170,12 @@ QWidget* HubWindow::BuildBannerStrip() {
                              hd::kBannerStripColour.Resolve(palette()));
     bannerStrip_->setAccessibleName(QStringLiteral("Visit Starloom"));
     bannerStrip_->setCursor(Qt::PointingHandCursor);
-    OnClick(bannerStrip_, [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
+    OnClick(bannerStrip_, [this] { host_.OpenWebPage(WebPage::HomePage); });
 
     LinkLabel* banner = MakeLink(QString::fromUtf8(kHubBannerText),
                                  QStringLiteral("lblStarloomBanner"), hd::kBannerFont, bannerStrip_);
     banner->setAlignment(Qt::AlignCenter);
-    connect(banner, &LinkLabel::clicked, this,
-            [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
+    connect(banner, &LinkLabel::clicked, this, [this] { host_.OpenWebPage(WebPage::HomePage); });
     banner_ = banner;
     return bannerStrip_;
 }
@@ -260,7 +258,7 @@ QWidget* HubWindow::BuildCoBrandStrip() {
     LinkLabel* fullBrandLink = MakeLink(FullBrandText(), QStringLiteral("Label7"), hd::kLinkFont, strip);
     fullBrandLink->setGeometry(hd::kFullBrandLink.ToPixels());
     connect(fullBrandLink, &LinkLabel::clicked, this,
-            [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::FullyBranded); }); });
+            [this] { host_.OpenWebPage(WebPage::FullyBranded); });
     fullBrandLink_ = fullBrandLink;
     // In a hub too narrow for both side by side (under some 570 pixels, as
     // when tiled on half a screen at twice the scale), the link's box reaches
