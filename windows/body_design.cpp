@@ -442,14 +442,23 @@ static_assert(EpithetsFollowTheKind(),
               "a fast body's display design places and colours an epithet and colours the panel's "
               "caption; a slow body's does none of these");
 
+// No two controls or menu items of a body's window share an objectName.
+constexpr bool NamesAreUnique() {
+    for (const BodyDesign& d : kBodyDesigns) {
+        if (FirstRepeatedName(EntryControlNames(d.entry)) >= 0 ||
+            FirstRepeatedName(DisplayControlNames(d.display)) >= 0)
+            return false;
+    }
+    return true;
+}
+static_assert(NamesAreUnique(),
+              "two controls or menu items of a body window share an objectName: see its row's "
+              "names (findMenuItem, resultPanelName, signLabelName) against EntryControlNames "
+              "and DisplayControlNames in body_design.h");
+
 const BodyDesign& Design(BodyId body) { return kBodyDesigns.at(static_cast<std::size_t>(body)); }
 
 }  // namespace
-
-QString AdvertisingLinkName(AdvertisingLink link) {
-    return link == AdvertisingLink::FullBrand ? QStringLiteral("lblFullBrand")
-                                              : QStringLiteral("lblCobrand");
-}
 
 QString AdvertisingLinkText(AdvertisingLink link) {
     switch (link) {
