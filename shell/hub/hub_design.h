@@ -11,13 +11,20 @@
 
 #include "engine/vocabulary.h"
 #include "windows/kit/design_types.h"
+#include "windows/kit/object_names.h"
+#include "windows/menu_design.h"
 
 namespace zel::hub_design {
 
 // The frame: the client area it returns to when restored from maximised.
+inline constexpr char kHubName[] = "frmMDI";
 inline constexpr TwipSize kRestoredClientArea{11880, 8190};
 
-// Picture6, the top strip with the banner link (its text: kHubBannerText).
+// Picture6, the top strip with the banner link lblStarloomBanner (its text:
+// kHubBannerText). A screen reader names the strip, which takes clicks too.
+inline constexpr char kBannerStripName[] = "Picture6";
+inline constexpr char kBannerStripAccessibleName[] = "Visit Starloom";
+inline constexpr char kBannerName[] = "lblStarloomBanner";
 inline constexpr int kBannerStripHeight = 560;
 inline constexpr DesignColour kBannerStripColour = Rgb(0xC0C0FF);
 inline constexpr TwipRect kBanner{960, 0, 9480, 465};
@@ -38,6 +45,9 @@ inline constexpr int kOptionIconPixels = 32;
 // The hub's buttons: the option buttons and cmdMdiExit.
 inline constexpr DesignColour kButtonFace = kGreyButtonFace;
 inline constexpr FontDesign kButtonFont{kSmallPoints, true};
+// The option buttons form the control array cmdSelectOption: button i is
+// named "cmdSelectOption_<i>".
+inline constexpr char kOptionButtonPrefix[] = "cmdSelectOption_";
 
 struct GridCell {
     int row;
@@ -90,6 +100,9 @@ constexpr TwipRect OptionIconRect(const OptionButton& button) {
 // desktop's window colour. Below the last row of buttons the container shows
 // 60 twips of its background, and the strip 105 more below the container:
 // each row of the grid makes both a row pitch taller.
+inline constexpr char kOptionStripName[] = "Picture1";
+inline constexpr char kButtonContainerName[] = "picButtonContainer";
+inline constexpr char kButtonContainerAccessibleName[] = "Astrology programs";
 inline constexpr int kContainerBelowGrid = 60;
 inline constexpr int kStripBelowContainer = 105;
 inline constexpr TwipRect kButtonContainer{
@@ -121,6 +134,11 @@ inline constexpr TwipSpan kOptionGrid = OptionGrid();
 // lines, then one per body. All are bold on a transparent background; all
 // but the wrapped one are sized to their text, and their sizes here are
 // those sizes in Verdana.
+inline constexpr char kHomePanelName[] = "picMain";
+inline constexpr char kHomePanelAccessibleName[] = "Welcome";
+// The captions form the control array lblCaption: caption i is named
+// "lblCaption_<i>".
+inline constexpr char kCaptionPrefix[] = "lblCaption_";
 inline constexpr int kHomePanelHeight = 8640;
 inline constexpr DesignColour kHomePanelColour = Rgb(0x000000);
 inline constexpr double kCaptionPoints = 12.0;
@@ -159,8 +177,19 @@ inline constexpr std::array kCaptions = {
             .points = kCaptionPoints, .opens = BodyId::Vesta},
 };
 
+// mdiChildArea, the child area, where the body windows open below picMain.
+inline constexpr char kChildAreaName[] = "mdiChildArea";
+// The items a body window's frame leaves out of its system menu, as Qt
+// captions them in English: texts of Qt's own, which QMdiSubWindow::tr finds
+// in the language Qt shows. The frame is fixed in size, and can be neither
+// minimised nor maximised.
+inline constexpr std::array kRemovedSystemMenuItems = {"&Size", "Mi&nimize", "Ma&ximize"};
+
 // PicCoBrand, the bottom strip, with cmdMdiExit and the link Label7 (its
 // text: FullBrandText()).
+inline constexpr char kCoBrandStripName[] = "PicCoBrand";
+inline constexpr char kExitButtonName[] = "cmdMdiExit";
+inline constexpr char kFullBrandLinkName[] = "Label7";
 inline constexpr int kCoBrandStripHeight = 735;
 inline constexpr DesignColour kCoBrandStripColour = Rgb(0xC0C0FF);
 inline constexpr TwipRect kExitButton{10440, 120, 1335, 495};
@@ -223,5 +252,22 @@ constexpr bool EveryBodyHasOneCaption() {
     return true;
 }
 static_assert(EveryBodyHasOneCaption(), "one caption of kCaptions opens each body");
+
+// Every name the hub gives its controls and menu items, but those of the
+// control arrays, which are their prefixes with an index.
+constexpr auto HubNames() {
+    std::array<ObjectName, kOptionButtons.size()> icons{};
+    for (std::size_t i = 0; i < icons.size(); ++i) icons[i] = kOptionButtons[i].iconName;
+    return JoinNames(std::array<ObjectName, 11>{kHubName, kBannerStripName, kBannerName,
+                                                kOptionStripName, kButtonContainerName,
+                                                kHomePanelName, kChildAreaName, kCoBrandStripName,
+                                                kExitButtonName, kFullBrandLinkName,
+                                                menu_design::kHubMakeMoneyName},
+                     icons, menu_design::kMenuNames);
+}
+inline constexpr std::array<ObjectName, 2> kControlArrays = {kOptionButtonPrefix, kCaptionPrefix};
+static_assert(FirstRepeatedName(HubNames(), kControlArrays) < 0,
+              "two controls or menu items of the hub share an objectName, or one is named as "
+              "a control array's are: see HubNames() (an icon picture's iconName, perhaps)");
 
 }  // namespace zel::hub_design

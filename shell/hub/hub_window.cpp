@@ -30,6 +30,7 @@
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/link_label.h"
 #include "windows/kit/window_frame.h"
+#include "windows/menu_design.h"
 #include "windows/window_host.h"
 
 namespace zel {
@@ -118,7 +119,7 @@ public:
 
 HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     : QMainWindow(parent), host_(host), screenWidthTwips_(screenWidthTwips) {
-    setObjectName(QStringLiteral("frmMDI"));
+    setObjectName(QString::fromLatin1(hd::kHubName));
     setWindowTitle(QString::fromUtf8(kApplicationCaption));
     setWindowIcon(ApplicationIcon());
     BuildMenus();
@@ -131,7 +132,7 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     strips->addWidget(BuildOptionStrip());
     strips->addWidget(BuildHomePanel());
     childArea_ = new QMdiArea;
-    childArea_->setObjectName(QStringLiteral("mdiChildArea"));
+    childArea_->setObjectName(QString::fromLatin1(hd::kChildAreaName));
     childArea_->setBackground(QBrush(Qt::black));
     // The child area gets whatever the strips leave, down to nothing. A body
     // window that does not fit is brought into view with scroll bars.
@@ -151,29 +152,33 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
 }
 
 QString HubWindow::OptionButtonName(int index) {
-    return QStringLiteral("cmdSelectOption_%1").arg(index);
+    return QString::fromLatin1(hd::kOptionButtonPrefix) + QString::number(index);
 }
 
-QString HubWindow::CaptionName(int index) { return QStringLiteral("lblCaption_%1").arg(index); }
+QString HubWindow::CaptionName(int index) {
+    return QString::fromLatin1(hd::kCaptionPrefix) + QString::number(index);
+}
 
 void HubWindow::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)
-        ->setObjectName(QStringLiteral("mnuExit"));
+    QMenu* file = menuBar()->addMenu(QString::fromUtf8(menu_design::kFileMenuCaption));
+    file->setObjectName(QString::fromLatin1(menu_design::kFileMenuName));
+    file->addAction(QString::fromUtf8(menu_design::kExitItemCaption), this, &QWidget::close)
+        ->setObjectName(QString::fromLatin1(menu_design::kExitItemName));
     AddHelpAndDonateMenus(*menuBar(), *this, host_,
-                          {.updateCaption = "Check for Software &Update", .makeMoneyName = "mkmoney"});
+                          {.updateCaption = menu_design::kUpdateCaption,
+                           .makeMoneyName = menu_design::kHubMakeMoneyName});
 }
 
 QWidget* HubWindow::BuildBannerStrip() {
-    bannerStrip_ = MakeStrip("Picture6", hd::kBannerStripHeight,
+    bannerStrip_ = MakeStrip(hd::kBannerStripName, hd::kBannerStripHeight,
                              hd::kBannerStripColour.Resolve(palette()));
-    bannerStrip_->setAccessibleName(QStringLiteral("Visit Starloom"));
+    bannerStrip_->setAccessibleName(QString::fromUtf8(hd::kBannerStripAccessibleName));
     bannerStrip_->setCursor(Qt::PointingHandCursor);
     OnClick(bannerStrip_, [this] { host_.OpenWebPage(WebPage::HomePage); });
 
     LinkLabel* banner = MakeLink(QString::fromUtf8(kHubBannerText),
-                                 QStringLiteral("lblStarloomBanner"), hd::kBannerFont, bannerStrip_);
+                                 QString::fromLatin1(hd::kBannerName), hd::kBannerFont,
+                                 bannerStrip_);
     banner->setAlignment(Qt::AlignCenter);
     connect(banner, &LinkLabel::clicked, this, [this] { host_.OpenWebPage(WebPage::HomePage); });
     banner_ = banner;
@@ -183,11 +188,11 @@ QWidget* HubWindow::BuildBannerStrip() {
 QWidget* HubWindow::BuildOptionStrip() {
     // Both take the desktop's window colour, the background of text fields.
     const QColor windowColour = palette().color(QPalette::Base);
-    QWidget* strip = MakeStrip("Picture1", hd::kOptionStripHeight, windowColour);
+    QWidget* strip = MakeStrip(hd::kOptionStripName, hd::kOptionStripHeight, windowColour);
 
     buttonContainer_ = new QWidget(strip);
-    buttonContainer_->setObjectName(QStringLiteral("picButtonContainer"));
-    buttonContainer_->setAccessibleName(QStringLiteral("Astrology programs"));
+    buttonContainer_->setObjectName(QString::fromLatin1(hd::kButtonContainerName));
+    buttonContainer_->setAccessibleName(QString::fromUtf8(hd::kButtonContainerAccessibleName));
     SetBackground(buttonContainer_, windowColour);
 
     std::shared_ptr<const QPalette> faces;
@@ -196,7 +201,6 @@ QWidget* HubWindow::BuildOptionStrip() {
         auto* button = new HubButton(QString::fromUtf8(design.caption), OptionButtonName(index),
                                      faces, buttonContainer_);
         faces = button->Faces();
-        button->setProperty("index", index);
         optionButtons_.append(button);
         button->setGeometry(hd::OptionButtonRect(design).ToPixels());
         connect(button, &QPushButton::clicked, this, [this, index] { OnOptionClicked(index); });
@@ -213,8 +217,8 @@ QWidget* HubWindow::BuildOptionStrip() {
 
 QWidget* HubWindow::BuildHomePanel() {
     homePanel_ = new HomePanel;
-    homePanel_->setObjectName(QStringLiteral("picMain"));
-    homePanel_->setAccessibleName(QStringLiteral("Welcome"));
+    homePanel_->setObjectName(QString::fromLatin1(hd::kHomePanelName));
+    homePanel_->setAccessibleName(QString::fromUtf8(hd::kHomePanelAccessibleName));
     homePanel_->setMaximumHeight(Px(hd::kHomePanelHeight));
     SetBackground(homePanel_, hd::kHomePanelColour.Resolve(palette()));
     homePanel_->setMouseTracking(true);
@@ -224,7 +228,6 @@ QWidget* HubWindow::BuildHomePanel() {
         const hd::Caption& design = hd::kCaptions[static_cast<std::size_t>(index)];
         auto* caption = new QLabel(QString::fromUtf8(design.text), homePanel_);
         caption->setObjectName(CaptionName(index));
-        caption->setProperty("index", index);
         caption->setFont(DesignFont(design.points, true));
         SetTextColour(caption, design.colour.Resolve(caption->palette()));
         caption->setMouseTracking(true);
@@ -248,14 +251,15 @@ QWidget* HubWindow::BuildHomePanel() {
 }
 
 QWidget* HubWindow::BuildCoBrandStrip() {
-    QWidget* strip = MakeStrip("PicCoBrand", hd::kCoBrandStripHeight,
+    QWidget* strip = MakeStrip(hd::kCoBrandStripName, hd::kCoBrandStripHeight,
                                hd::kCoBrandStripColour.Resolve(palette()));
 
-    exitButton_ = new HubButton(QString::fromUtf8(hd::kExitCaption), QStringLiteral("cmdMdiExit"),
-                                nullptr, strip);
+    exitButton_ = new HubButton(QString::fromUtf8(hd::kExitCaption),
+                                QString::fromLatin1(hd::kExitButtonName), nullptr, strip);
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 
-    LinkLabel* fullBrandLink = MakeLink(FullBrandText(), QStringLiteral("Label7"), hd::kLinkFont, strip);
+    LinkLabel* fullBrandLink = MakeLink(FullBrandText(), QString::fromLatin1(hd::kFullBrandLinkName),
+                                        hd::kLinkFont, strip);
     fullBrandLink->setGeometry(hd::kFullBrandLink.ToPixels());
     connect(fullBrandLink, &LinkLabel::clicked, this,
             [this] { host_.OpenWebPage(WebPage::FullyBranded); });
@@ -376,8 +380,8 @@ void HubWindow::ShowBodyWindow(QWidget* window) {
     // offers no handle on its own items but their texts, which it makes with
     // QMdiSubWindow::tr, so the same calls find them in any language.
     QMenu* systemMenu = frame->systemMenu();
-    const QStringList unwanted = {QMdiSubWindow::tr("&Size"), QMdiSubWindow::tr("Mi&nimize"),
-                                  QMdiSubWindow::tr("Ma&ximize")};
+    QStringList unwanted;
+    for (const char* text : hd::kRemovedSystemMenuItems) unwanted << QMdiSubWindow::tr(text);
     for (QAction* item : systemMenu->actions()) {
         if (unwanted.contains(item->text())) {
             systemMenu->removeAction(item);
