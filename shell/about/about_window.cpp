@@ -44,7 +44,7 @@ QLabel* AddText(QWidget* parent, const ad::Label& design, const QString& text) {
 }  // namespace
 
 AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QString::fromLatin1(ad::kAboutName));
     setWindowTitle(QLatin1String(kApplicationCaption));
     setWindowIcon(ApplicationIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -55,7 +55,7 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
     setStyleSheet(StyleSheet());
 
     auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setObjectName(QString::fromLatin1(ad::kIconName));
     picture->setGeometry(ad::kIcon.ToPixels());
     picture->setPixmap(ApplicationIcon().pixmap(picture->size()));
 
@@ -72,12 +72,12 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
     }
 
     auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("Line1"));
+    line->setObjectName(QString::fromLatin1(ad::kLineName));
     line->setGeometry(0, Px(ad::kLineTop) - ad::kLinePixels / 2, Px(ad::kLineRight),
                       ad::kLinePixels);
 
     auto* ok = new QPushButton(QString::fromUtf8(ad::kOkCaption), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setObjectName(QString::fromLatin1(ad::kOkName));
     ok->setGeometry(ad::kOkButton.ToPixels());
     ok->setFont(DesignFont(ad::kOkFont));
     // Enter presses the default button and Esc rejects the dialog: both close.

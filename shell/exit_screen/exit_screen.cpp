@@ -29,10 +29,7 @@ namespace {
 
 namespace ed = exit_screen_design;
 
-constexpr char kBlankInAddress[] = "Email Address Cannot Contain Space";
 constexpr QChar kBlank = u' ';
-constexpr char kSameAddresses[] = "Please Enter Distinct Email Addresses";
-constexpr char kImproperAddress[] = "Please Enter Proper Email Address";
 // Line breaks of the message travel as CR LF, the way a web form sends them.
 constexpr char kMessageLineBreak[] = "\r\n";
 
@@ -103,39 +100,39 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
       launcher_(launcher),
       messages_(messages),
       exitAction_(std::move(exitAction)) {
-    setObjectName(QStringLiteral("frmExitScreen"));
+    setObjectName(QString::fromLatin1(ed::kExitScreenName));
     setWindowTitle(QLatin1String(kApplicationCaption));
     setWindowIcon(ApplicationIcon());
     setAttribute(Qt::WA_StyledBackground);
     setFixedSize(ed::kClientArea.ToPixels());
     setStyleSheet(StyleSheet());
 
-    auto* close = Place(new QPushButton(QString::fromUtf8(ed::kCloseCaption), this), "cmdClose",
-                        ed::kClose, ed::kCloseFont);
+    auto* close = Place(new QPushButton(QString::fromUtf8(ed::kCloseCaption), this),
+                        ed::kCloseName, ed::kClose, ed::kCloseFont);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    visitCheck_ = Place(new QCheckBox(QString::fromUtf8(ed::kCheckCaption), this), "Check1",
-                        ed::kCheck, ed::kCheckFont);
+    visitCheck_ = Place(new QCheckBox(QString::fromUtf8(ed::kCheckCaption), this),
+                        ed::kCheckName, ed::kCheck, ed::kCheckFont);
     visitCheck_->setCursor(Qt::PointingHandCursor);
     connect(visitCheck_, &QCheckBox::clicked, this, &ExitScreen::OnCheckClicked);
 
     auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("picExitScreenIcon"));
+    icon->setObjectName(QString::fromLatin1(ed::kIconName));
     icon->setGeometry(ed::kIcon.ToPixels());
     icon->setPixmap(ApplicationIcon().pixmap(icon->size()));
 
     QFont captionFont = DesignFont(ed::kCaptionFont);
     captionFont.setFamilies({QString::fromUtf8(ed::kCaptionFamily), QStringLiteral("DejaVu Sans")});
-    AddSizedLabel(this, QStringLiteral("lblExitScreenCaption"), QLatin1String(kApplicationCaption),
+    AddSizedLabel(this, QString::fromLatin1(ed::kCaptionName), QLatin1String(kApplicationCaption),
                   captionFont, ed::kCaption);
 
     const int prompt = promptIndex >= 0 && promptIndex < kPromptCount ? promptIndex : 0;
-    AddTextBlock(this, QStringLiteral("Label2"),
+    AddTextBlock(this, QString::fromLatin1(ed::kPromptName),
                  QString::fromUtf8(ed::kPrompts[static_cast<std::size_t>(prompt)]),
                  DesignFont(ed::kPromptFont), ed::kPrompt, Qt::AlignLeft | Qt::AlignTop);
 
     auto* referFrame = Place(new QGroupBox(QString::fromUtf8(ed::kReferFrameCaption), this),
-                             "Frame2", ed::kReferFrame, ed::kFrameFont);
+                             ed::kReferFrameName, ed::kReferFrame, ed::kFrameFont);
     for (const ReferralField field : kReferralFields) {
         const ed::Field& design = ed::kFields[static_cast<std::size_t>(field)];
         QWidget* widget = nullptr;
@@ -163,19 +160,19 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     }
     message_->setPlainText(Placeholder(ReferralField::Message) + QLatin1String(kMessageLineBreak));
     auto* submit = Place(new QPushButton(QString::fromUtf8(ed::kSubmitCaption), referFrame),
-                         "cmdSubmit", ed::kSubmit, ed::kSubmitFont);
+                         ed::kSubmitName, ed::kSubmit, ed::kSubmitFont);
     connect(submit, &QPushButton::clicked, this, &ExitScreen::Submit);
 
     auto* catalogueFrame =
-        Place(new QGroupBox(QString::fromUtf8(ed::kCatalogueFrameCaption), this), "Frame6",
-              ed::kCatalogueFrame, ed::kFrameFont);
-    AddTextBlock(catalogueFrame, QStringLiteral("Label3"),
+        Place(new QGroupBox(QString::fromUtf8(ed::kCatalogueFrameCaption), this),
+              ed::kCatalogueFrameName, ed::kCatalogueFrame, ed::kFrameFont);
+    AddTextBlock(catalogueFrame, QString::fromLatin1(ed::kCatalogueTextName),
                  QLatin1String(ed::kCatalogueInvitation) + QString(ed::kParagraphBlanks, u' ') +
                      QLatin1String(ed::kSuiteInvitation),
                  DesignFont(ed::kCatalogueTextFont), ed::kCatalogueText,
                  Qt::AlignLeft | Qt::AlignTop);
     LinkLabel* catalogueLink =
-        AddLink(catalogueFrame, QStringLiteral("lblGoToHome"),
+        AddLink(catalogueFrame, QString::fromLatin1(ed::kCatalogueLinkName),
                 QString::fromUtf8(ed::kCatalogueLinkText), DesignFont(ed::kCatalogueLinkFont),
                 ed::kCatalogueLink, Qt::AlignLeft | Qt::AlignTop);
     catalogueLink->setWordWrap(false);
@@ -323,7 +320,7 @@ bool ExitScreen::IsAddress(ReferralField field) {
 }
 
 void ExitScreen::ShowBlankRefused(ReferralField field) {
-    messages_.Show(this, MessageBoxes::Icon::Error, QLatin1String(kBlankInAddress));
+    messages_.Show(this, MessageBoxes::Icon::Error, QString::fromUtf8(ed::kBlankInAddress));
     Field(field)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -348,13 +345,13 @@ void ExitScreen::Submit() {
     };
     const char* problem = nullptr;
     if (referral.email == referral.friendEmail) {
-        problem = kSameAddresses;
+        problem = ed::kSameAddresses;
     } else if (improper(referral.email, u'@') || improper(referral.friendEmail, u'@') ||
                improper(referral.email, u'.') || improper(referral.friendEmail, u'.')) {
-        problem = kImproperAddress;
+        problem = ed::kImproperAddress;
     }
     if (problem != nullptr) {
-        messages_.Show(this, MessageBoxes::Icon::Error, QLatin1String(problem));
+        messages_.Show(this, MessageBoxes::Icon::Error, QString::fromUtf8(problem));
         return;
     }
     ReferAFriend(referral, messages_, launcher_, this);
