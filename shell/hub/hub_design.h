@@ -131,9 +131,10 @@ constexpr TwipSpan OptionGrid() {
 inline constexpr TwipSpan kOptionGrid = OptionGrid();
 
 // picMain, the home panel, with the captions lblCaption(i): three welcome
-// lines, then one per body. All are bold on a transparent background; all
-// but the wrapped one are sized to their text, and their sizes here are
-// those sizes in Verdana.
+// lines, then one per body, which reads as the body's option button. All are
+// bold on a transparent background; all but the wrapped one are sized to
+// their text in the font the desktop gives. Their heights here are the rows
+// they take in Verdana.
 inline constexpr char kHomePanelName[] = "picMain";
 inline constexpr char kHomePanelAccessibleName[] = "Welcome";
 // The captions form the control array lblCaption: caption i is named
@@ -144,38 +145,44 @@ inline constexpr DesignColour kHomePanelColour = Rgb(0x000000);
 inline constexpr double kCaptionPoints = 12.0;
 
 struct Caption {
-    const char* text;
+    const char* text;  // a welcome caption's; a body's caption has none of its own
     int top;
-    TwipSize size;
+    int height;
     DesignColour colour;
     double points;
-    bool wraps = false;  // fixed width, text centred and wrapped
+    int wrapWidth = 0;  // wrapped and centred at this width; 0: one line
     // The body a click opens; the welcome captions open none.
     std::optional<BodyId> opens = std::nullopt;
 };
 inline constexpr std::array kCaptions = {
-    Caption{.text = "Welcome to Zelorion", .top = 240, .size = {4515, 270},
-            .colour = Rgb(0x00FFFF), .points = kCaptionPoints},
+    Caption{.text = "Welcome to Zelorion", .top = 240, .height = 270, .colour = Rgb(0x00FFFF),
+            .points = kCaptionPoints},
     Caption{.text = "Asteroids have always played an important role in astrology. Know more "
                     "about how they can affect your personality. The different programs can help "
                     "you analyze yourself better.",
-            .top = 840, .size = {8055, 825}, .colour = Rgb(0xFF0000), .points = kSmallPoints,
-            .wraps = true},
-    Caption{.text = "Zelorion includes the following programs", .top = 1800, .size = {7140, 270},
+            .top = 840, .height = 825, .colour = Rgb(0xFF0000), .points = kSmallPoints,
+            .wrapWidth = 8055},
+    Caption{.text = "Zelorion includes the following programs", .top = 1800, .height = 270,
             .colour = Rgb(0x00FFFF), .points = kCaptionPoints},
-    Caption{.text = "Ceres Astrology", .top = 2280, .size = {2085, 270}, .colour = Rgb(0xFFFF00),
+    Caption{.text = nullptr, .top = 2280, .height = 270, .colour = Rgb(0xFFFF00),
             .points = kCaptionPoints, .opens = BodyId::Ceres},
-    Caption{.text = "Eris Astrology", .top = 4680, .size = {1800, 270}, .colour = Rgb(0xFF00FF),
+    Caption{.text = nullptr, .top = 4680, .height = 270, .colour = Rgb(0xFF00FF),
             .points = kCaptionPoints, .opens = BodyId::Eris},
-    Caption{.text = "Juno Astrology", .top = 3720, .size = {1950, 270}, .colour = Rgb(0x00FF00),
+    Caption{.text = nullptr, .top = 3720, .height = 270, .colour = Rgb(0x00FF00),
             .points = kCaptionPoints, .opens = BodyId::Juno},
-    Caption{.text = "Quaoar Astrology", .top = 3240, .size = {2310, 270}, .colour = Rgb(0xFF0000),
+    Caption{.text = nullptr, .top = 3240, .height = 270, .colour = Rgb(0xFF0000),
             .points = kCaptionPoints, .opens = BodyId::Quaoar},
-    Caption{.text = "Sedna Astrology", .top = 2760, .size = {2145, 270}, .colour = Rgb(0x00FFFF),
+    Caption{.text = nullptr, .top = 2760, .height = 270, .colour = Rgb(0x00FFFF),
             .points = kCaptionPoints, .opens = BodyId::Sedna},
-    Caption{.text = "Vesta Astrology", .top = 4200, .size = {2070, 270}, .colour = Rgb(0xFF8000),
+    Caption{.text = nullptr, .top = 4200, .height = 270, .colour = Rgb(0xFF8000),
             .points = kCaptionPoints, .opens = BodyId::Vesta},
 };
+
+// A caption's text: a body's caption reads as the body's option button.
+constexpr const char* CaptionText(const Caption& caption) {
+    return caption.opens ? kOptionButtons.at(static_cast<std::size_t>(*caption.opens)).caption
+                         : caption.text;
+}
 
 // mdiChildArea, the child area, where the body windows open below picMain.
 inline constexpr char kChildAreaName[] = "mdiChildArea";
@@ -225,7 +232,9 @@ static_assert(OptionsFitTheirContainer(),
 
 // The rows of picMain a caption takes, as a strip one twip wide: the
 // captions are centred, so two on common rows cover each other.
-constexpr TwipRect CaptionRows(const Caption& caption) { return {0, caption.top, 1, caption.size.height}; }
+constexpr TwipRect CaptionRows(const Caption& caption) {
+    return {0, caption.top, 1, caption.height};
+}
 
 // Every caption lies within picMain's height, each on rows of its own.
 constexpr bool CaptionsFitTheHomePanel() {
@@ -242,16 +251,20 @@ static_assert(RowsFollowBodyIdOrder(kOptionButtons, &OptionButton::body),
               "kOptionButtons needs one row per body: option button i opens the body whose BodyId "
               "is i");
 
-// Every body has one caption.
+// Every body has one caption, and only the welcome captions have texts of
+// their own.
 constexpr bool EveryBodyHasOneCaption() {
     for (const BodyId body : kAllBodies) {
         int captions = 0;
         for (const Caption& caption : kCaptions) captions += caption.opens == body ? 1 : 0;
         if (captions != 1) return false;
     }
+    for (const Caption& caption : kCaptions)
+        if (caption.opens.has_value() == (caption.text != nullptr)) return false;
     return true;
 }
-static_assert(EveryBodyHasOneCaption(), "one caption of kCaptions opens each body");
+static_assert(EveryBodyHasOneCaption(),
+              "one caption of kCaptions opens each body, and has no text of its own");
 
 // Every name the hub gives its controls and menu items, but those of the
 // control arrays, which are their prefixes with an index.

@@ -226,15 +226,15 @@ QWidget* HubWindow::BuildHomePanel() {
 
     for (int index = 0; index < static_cast<int>(hd::kCaptions.size()); ++index) {
         const hd::Caption& design = hd::kCaptions[static_cast<std::size_t>(index)];
-        auto* caption = new QLabel(QString::fromUtf8(design.text), homePanel_);
+        auto* caption = new QLabel(QString::fromUtf8(hd::CaptionText(design)), homePanel_);
         caption->setObjectName(CaptionName(index));
         caption->setFont(DesignFont(design.points, true));
         SetTextColour(caption, design.colour.Resolve(caption->palette()));
         caption->setMouseTracking(true);
-        if (design.wraps) {
+        if (design.wrapWidth > 0) {
             caption->setWordWrap(true);
             caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            caption->resize(design.size.ToPixels());
+            caption->resize(PxSize(design.wrapWidth, design.height));
         } else {
             // One line, as large as its text: the size adjustSize() would
             // give, from one layout of the text where adjustSize() makes three.
