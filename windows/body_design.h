@@ -24,7 +24,8 @@
 
 namespace zel {
 
-// The bottom panel of every body window shows one of two advertising links.
+// The bottom panel of every body window shows one of two advertising links,
+// the co-branding offer (in one of two spacings) or the full-branding offer.
 enum class AdvertisingLink {
     CoBrand,      // lblCobrand, opens the co-branding offer
     FullBrand,    // lblFullBrand, opens the full-branding offer
