@@ -96,6 +96,7 @@ private slots:
     void nameFilterOnEveryWayIn_data();
     void nameFilterOnEveryWayIn();
     void nameFilterOnEveryWayInUnderX();
+    void nameFilterLeavesEditingKeysUnderX();
     void enterAndEscape_data();
     void enterAndEscape();
     void findRefusals_data();
@@ -435,6 +436,10 @@ void EntryWindowTest::nameFilter_data() {
         << "AB" << int(Qt::Key_C) << "\x03" << int(Qt::ControlModifier) << "AB" << kOnlyLetters;
     QTest::newRow("Alt with a letter is no character")
         << "AB" << int(Qt::Key_K) << "k" << int(Qt::AltModifier) << "AB" << "";
+    // X's Delete carries a control character, which is no typed character
+    // either: the box is left to delete (and at its end deletes nothing).
+    QTest::newRow("Delete, with the text X gives it")
+        << "AB" << int(Qt::Key_Delete) << "\x7f" << none << "AB" << "";
 }
 
 void EntryWindowTest::nameFilter() {
@@ -484,8 +489,13 @@ void EntryWindowTest::nameFilterLeavesEditingKeys() {
     QTest::keyClick(txtName, Qt::Key_Right);
     QTest::keyClicks(txtName, "o");
     QCOMPARE(txtName->text(), QStringLiteral("AONN MARIE"));
-    QTest::keyClick(txtName, Qt::Key_Delete);
-    QCOMPARE(txtName->text(), QStringLiteral("AON MARIE"));
+    // Under X, Delete comes from the X server, as a user's does: its event
+    // carries the text U+007F, where a test tool's carries none.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        ZEL_CHECK(PressOnTheXServer(QStringLiteral("Delete")));
+    else
+        QTest::keyClick(txtName, Qt::Key_Delete);
+    QTRY_COMPARE(txtName->text(), QStringLiteral("AON MARIE"));
     QTest::keyClick(txtName, Qt::Key_End);
     QTest::keyClick(txtName, Qt::Key_Backspace);
     QCOMPARE(txtName->text(), QStringLiteral("AON MARI"));
@@ -595,6 +605,11 @@ void EntryWindowTest::nameFilterOnEveryWayIn() {
 // clipboard is the X server's.
 void EntryWindowTest::nameFilterOnEveryWayInUnderX() {
     ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterOnEveryWayIn")}));
+}
+
+// And the editing keys under X, with Delete pressed on the X server.
+void EntryWindowTest::nameFilterLeavesEditingKeysUnderX() {
+    ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterLeavesEditingKeys")}));
 }
 
 // Exit is the default and the cancel button; only on the find button does
