@@ -133,11 +133,15 @@ constexpr bool IsKnownBody(BodyId body) { return static_cast<std::size_t>(body) 
 constexpr const BodyRow& Body(BodyId body) { return kBodies.at(static_cast<std::size_t>(body)); }
 
 // The body's name, as its row gives it; empty outside the enumeration.
-constexpr std::string_view BodyText(BodyId body) { return IsKnownBody(body) ? Body(body).name : std::string_view{}; }
+constexpr std::string_view BodyText(BodyId body) {
+    return IsKnownBody(body) ? Body(body).name : std::string_view{};
+}
 
 // The years a body's entry window offers; none outside the enumeration.
 // Constant, so that each sign table can prove at compile time that it
 // answers all of them.
-constexpr YearRange OfferedYears(BodyId body) { return IsKnownBody(body) ? Body(body).years : YearRange{0, -1}; }
+constexpr YearRange OfferedYears(BodyId body) {
+    return IsKnownBody(body) ? Body(body).years : YearRange{0, -1};
+}
 
 }  // namespace zel

@@ -37,7 +37,8 @@ BirthDataVerdict ValidateBirthData(const BirthData& birth) {
         const int lastDay = IsLeapYear(*year) ? kDaysInLeapFebruary : kDaysInFebruary;
         if (*day > lastDay) return {false, kWrongDateMessage, false};
     }
-    if (IsThirtyDayMonth(*month) && *day == kDaysInLongestMonth) return {false, kWrongThirtyFirstMessage, false};
+    if (IsThirtyDayMonth(*month) && *day == kDaysInLongestMonth)
+        return {false, kWrongThirtyFirstMessage, false};
     return {true, "", false};
 }
 

@@ -125,7 +125,8 @@ void Application::HubClosingStep() {
 // A top-level window of its own, not a child of the hub, which it outlives.
 ExitScreen& Application::EnsureExitScreen() {
     if (exitScreen_ == nullptr) {
-        exitScreen_ = std::make_unique<ExitScreen>(pages_, messages_, [this] { ExitApplication(); });
+        exitScreen_ = std::make_unique<ExitScreen>(pages_, messages_,
+                                                   [this] { ExitApplication(); });
     }
     return *exitScreen_;
 }

@@ -410,8 +410,10 @@ constexpr bool DisplayFits(const DisplayDesign& d) {
                   d.panelWidth, kBannerPanelHeight) &&
            Inside({0, d.resultPanelTop, d.panelWidth, d.resultPanelHeight}, w, h) &&
            Inside(d.description, d.panelWidth, d.resultPanelHeight) &&
-           Inside({d.backButton.left, d.backButton.top, d.backButtonWidth, kDisplayButtonHeight}, w, h) &&
-           Inside({d.exitButton.left, d.exitButton.top, d.exitButtonWidth, kDisplayButtonHeight}, w, h) &&
+           Inside({d.backButton.left, d.backButton.top, d.backButtonWidth, kDisplayButtonHeight}, w,
+                  h) &&
+           Inside({d.exitButton.left, d.exitButton.top, d.exitButtonWidth, kDisplayButtonHeight}, w,
+                  h) &&
            d.backButton.left + d.backButtonWidth <= d.exitButton.left &&
            d.resultPanelTop + d.resultPanelHeight <= d.backButton.top &&
            d.backButton.top + kDisplayButtonHeight <= d.bottomPanelTop &&

@@ -69,7 +69,8 @@ FlatButton* BodyWindow::AddButton(const QString& caption, const char* name, cons
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(font);
     button->setGeometry(geometry);
-    SetFaceColours(button, frame_.colours.buttons.Resolve(palette()), kButtonText.Resolve(palette()));
+    SetFaceColours(button, frame_.colours.buttons.Resolve(palette()),
+                   kButtonText.Resolve(palette()));
     return button;
 }
 
@@ -123,7 +124,8 @@ bool BodyWindow::event(QEvent* event) {
 // screen reader after it, as if the frame had the focus.
 bool BodyWindow::focusNextPrevChild(bool next) {
     QList<QWidget*> controls;
-    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+    for (QWidget* widget = nextInFocusChain(); widget != this;
+         widget = widget->nextInFocusChain()) {
         if (isAncestorOf(widget) && widget->isVisibleTo(this) && widget->isEnabled() &&
             (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
             controls.append(widget);

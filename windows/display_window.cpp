@@ -131,7 +131,8 @@ void DisplayWindow::BuildMiddle() {
         if (colours.epithet) SetTextColour(epithet, colours.epithet->Resolve(palette()));
     }
     placementLine_ = AddSizedLabel(result, QString::fromLatin1(kDisplayPlacementLineName),
-                                   FromUtf8(profile.placementLine), lineFont, design_.placementLine);
+                                   FromUtf8(profile.placementLine), lineFont,
+                                   design_.placementLine);
     SetTextColour(placementLine_, colours.placementLine.Resolve(palette()));
     sign_ = AddSizedLabel(result, QString::fromLatin1(design_.signLabelName), QString(), lineFont,
                           design_.sign);

@@ -115,8 +115,8 @@ void EntryWindow::BuildMiddle() {
     SetTextColour(description, colours.description.Resolve(palette()));
 
     QFrame* input = AddPanel(middle, QString::fromLatin1(kEntryInputPanelName),
-                             {kEntryInputPanelLeft, design_.inputPanelTop, kEntryInputPanelSize.width,
-                              kEntryInputPanelSize.height});
+                             {kEntryInputPanelLeft, design_.inputPanelTop,
+                              kEntryInputPanelSize.width, kEntryInputPanelSize.height});
     SetBackground(input, colours.inputPanel.Resolve(palette()));
     const QColor captionColour = colours.captions.Resolve(palette());
     QLabel* nameCaption = AddSizedLabel(input, QString::fromLatin1(kEntryNameCaptionName),

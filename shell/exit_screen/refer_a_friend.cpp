@@ -149,7 +149,8 @@ QString ReferralUrl(const Referral& referral) {
     QString url = PageUrl(WebPage::ReferAFriend);
     for (const ReferralField field : kReferralFields) {
         url += QLatin1String(Design(field).parameter) +
-               EncodedWithin(referral.Value(field), qsizetype{kUrlBytesPerUnit} * MaxFieldLength(field));
+               EncodedWithin(referral.Value(field),
+                             qsizetype{kUrlBytesPerUnit} * MaxFieldLength(field));
     }
     url += QLatin1String(kFolderParameter) + Encoded(ProductFolderUrl());
     return url;

@@ -245,7 +245,8 @@ constexpr bool CaptionsFitTheHomePanel() {
     }
     return true;
 }
-static_assert(CaptionsFitTheHomePanel(), "a caption lies outside picMain or on the rows of another");
+static_assert(CaptionsFitTheHomePanel(),
+              "a caption lies outside picMain or on the rows of another");
 
 static_assert(RowsFollowBodyIdOrder(kOptionButtons, &OptionButton::body),
               "kOptionButtons needs one row per body: option button i opens the body whose BodyId "

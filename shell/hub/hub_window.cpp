@@ -258,8 +258,9 @@ QWidget* HubWindow::BuildCoBrandStrip() {
                                 QString::fromLatin1(hd::kExitButtonName), nullptr, strip);
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 
-    LinkLabel* fullBrandLink = MakeLink(FullBrandText(), QString::fromLatin1(hd::kFullBrandLinkName),
-                                        hd::kLinkFont, strip);
+    LinkLabel* fullBrandLink = MakeLink(FullBrandText(),
+                                        QString::fromLatin1(hd::kFullBrandLinkName), hd::kLinkFont,
+                                        strip);
     fullBrandLink->setGeometry(hd::kFullBrandLink.ToPixels());
     connect(fullBrandLink, &LinkLabel::clicked, this,
             [this] { host_.OpenWebPage(WebPage::FullyBranded); });
@@ -448,7 +449,8 @@ void HubWindow::OnClick(QWidget* control, std::function<void()> action) {
 
 bool HubWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close) {
-        if (const auto* frame = qobject_cast<const QMdiSubWindow*>(watched)) ReturnFocusFrom(*frame);
+        if (const auto* frame = qobject_cast<const QMdiSubWindow*>(watched))
+            ReturnFocusFrom(*frame);
     }
     if (FilterClick(watched, event)) {
         return true;
@@ -482,7 +484,8 @@ bool HubWindow::FilterClick(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* control = static_cast<const QWidget*>(watched);
-    if (event->type() == QEvent::MouseButtonRelease && control->rect().contains(mouse->position().toPoint())) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        control->rect().contains(mouse->position().toPoint())) {
         const std::function<void()> run = action.value();  // the handler may change the table
         run();
     }
