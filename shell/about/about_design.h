@@ -42,6 +42,9 @@ struct Link {
     const char* text;
     WebPage page;
 };
+// Laid out by hand, a row to a line or two: clang-format would give each
+// field of a row that needs two lines a line of its own.
+// clang-format off
 inline constexpr std::array kLinks = {
     Link{.name = "lblHomePage", .rect = {2640, 1920, 4050, 195},
          .text = "Click here to visit Starloom", .page = WebPage::HomePage},
@@ -49,6 +52,7 @@ inline constexpr std::array kLinks = {
     Link{.name = "lblCoBrand", .rect = {4320, 2880, 2355, 195}, .text = kFullBrandCall,
          .page = WebPage::FullyBranded},
 };
+// clang-format on
 inline constexpr FontDesign kLinkFont{kSmallPoints, false, true};
 inline constexpr DesignColour kLinkColour = Rgb(0x00FFFF);
 

@@ -75,6 +75,9 @@ struct Field {
 };
 // In the order the form checks and sends them: name, e-mail, message,
 // friend's name, friend's e-mail.
+// Laid out by hand, a row to a line or two: clang-format would give each
+// field of a row that needs two lines a line of its own.
+// clang-format off
 inline constexpr std::array kFields = {
     Field{"txtName", {85, 360, 3375, 285}, "Your Name", "Please Enter Your Name"},
     Field{"txtEmail", {3600, 360, 3375, 285}, "Your Email Address", "Please Enter Your Email"},
@@ -85,6 +88,7 @@ inline constexpr std::array kFields = {
     Field{"txtFriendEmail", {3600, 720, 3375, 285}, "Friend's Email Address",
           "Please Enter Your Friend's Email"},
 };
+// clang-format on
 inline constexpr FontDesign kFieldFont{kSmallPoints};
 // What the form says of the addresses before it sends.
 inline constexpr char kBlankInAddress[] = "Email Address Cannot Contain Space";

@@ -62,6 +62,9 @@ struct OptionButton {
     const char* iconName;
 };
 // Row i is button i, which opens the body whose BodyId is i.
+// Laid out by hand, a row to a line or two: clang-format would give each
+// field of a row that needs two lines a line of its own.
+// clang-format off
 inline constexpr std::array kOptionButtons = {
     OptionButton{.body = BodyId::Ceres, .caption = "Ceres Astrology", .cell = {0, 0},
                  .iconName = "Picture2"},
@@ -76,6 +79,7 @@ inline constexpr std::array kOptionButtons = {
     OptionButton{.body = BodyId::Vesta, .caption = "Vesta Astrology", .cell = {1, 1},
                  .iconName = "Picture8"},
 };
+// clang-format on
 
 // How many rows of buttons the grid has.
 constexpr int GridRows() {
@@ -154,6 +158,9 @@ struct Caption {
     // The body a click opens; the welcome captions open none.
     std::optional<BodyId> opens = std::nullopt;
 };
+// Laid out by hand, a row to a line or two: clang-format would give each
+// field of a row that needs two lines a line of its own.
+// clang-format off
 inline constexpr std::array kCaptions = {
     Caption{.text = "Welcome to Zelorion", .top = 240, .height = 270, .colour = Rgb(0x00FFFF),
             .points = kCaptionPoints},
@@ -177,6 +184,7 @@ inline constexpr std::array kCaptions = {
     Caption{.text = nullptr, .top = 4200, .height = 270, .colour = Rgb(0xFF8000),
             .points = kCaptionPoints, .opens = BodyId::Vesta},
 };
+// clang-format on
 
 // A caption's text: a body's caption reads as the body's option button.
 constexpr const char* CaptionText(const Caption& caption) {
