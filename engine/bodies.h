@@ -77,12 +77,19 @@ inline constexpr std::array kBodies = {
 
 inline constexpr int kBodyCount = static_cast<int>(kBodies.size());
 
-constexpr bool RowsFollowBodyIdOrder() {
-    for (std::size_t i = 0; i < kBodies.size(); ++i)
-        if (static_cast<std::size_t>(kBodies[i].id) != i) return false;
+// The check of every table with a row per body, from kBodies on: `rows`
+// holds one row for each body, row i naming in its field `body` the body
+// whose BodyId is i. A body added to the registry stops each such table from
+// compiling until its row is written there.
+template <typename Row, std::size_t N>
+constexpr bool RowsFollowBodyIdOrder(const std::array<Row, N>& rows, BodyId Row::*body) {
+    if (N != kBodies.size()) return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (static_cast<std::size_t>(rows[i].*body) != i) return false;
     return true;
 }
-static_assert(RowsFollowBodyIdOrder(), "row i of kBodies describes the body whose BodyId is i");
+static_assert(RowsFollowBodyIdOrder(kBodies, &BodyRow::id),
+              "row i of kBodies describes the body whose BodyId is i");
 
 // Every body, in BodyId order.
 inline constexpr std::array<BodyId, kBodyCount> kAllBodies = [] {
@@ -108,18 +115,33 @@ inline constexpr std::array<BodyId, BodyCount(kind)> kBodiesOfKind = [] {
     return ids;
 }();
 
+// The same check for a table with a row per body of one kind: row i names
+// the i-th body of that kind, in BodyId order.
+template <TableKind kind, typename Row, std::size_t N>
+constexpr bool RowsFollowBodyIdOrder(const std::array<Row, N>& rows, BodyId Row::*body) {
+    const auto& bodies = kBodiesOfKind<kind>;
+    if (N != bodies.size()) return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].*body != bodies[i]) return false;
+    return true;
+}
+
 constexpr bool IsKnownBody(BodyId body) { return static_cast<std::size_t>(body) < kBodies.size(); }
 
 // The body's row. A value outside the enumeration has none: it throws, and
 // so is no constant expression.
 constexpr const BodyRow& Body(BodyId body) { return kBodies.at(static_cast<std::size_t>(body)); }
 
-// The body's name ("Ceres" ... "Vesta"); empty outside the enumeration.
-constexpr std::string_view BodyText(BodyId body) { return IsKnownBody(body) ? Body(body).name : std::string_view{}; }
+// The body's name, as its row gives it; empty outside the enumeration.
+constexpr std::string_view BodyText(BodyId body) {
+    return IsKnownBody(body) ? Body(body).name : std::string_view{};
+}
 
 // The years a body's entry window offers; none outside the enumeration.
 // Constant, so that each sign table can prove at compile time that it
 // answers all of them.
-constexpr YearRange OfferedYears(BodyId body) { return IsKnownBody(body) ? Body(body).years : YearRange{0, -1}; }
+constexpr YearRange OfferedYears(BodyId body) {
+    return IsKnownBody(body) ? Body(body).years : YearRange{0, -1};
+}
 
 }  // namespace zel

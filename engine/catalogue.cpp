@@ -318,7 +318,8 @@ static_assert(std::ranges::all_of(kBodies, [](const BodyRow& row) {
 // neither; the display windows' designs follow the same rule.
 static_assert(std::ranges::all_of(kBodies, [](const BodyRow& row) {
     const bool fast = row.kind == TableKind::Fast;
-    return row.profile.signFrameCaption.has_value() == fast && row.profile.knownAsLine.has_value() == fast;
+    return row.profile.signFrameCaption.has_value() == fast &&
+           row.profile.knownAsLine.has_value() == fast;
 }), "a fast body's profile has a sign frame caption and a known-as line, a slow body's neither");
 
 const BodyProfile& GetBodyProfile(BodyId body) { return Body(body).profile; }

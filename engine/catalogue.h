@@ -1,5 +1,6 @@
 // The body catalogue: each body's window texts and interpretation paragraphs,
-// and the composer that turns a body's current sign into a reading.
+// the composer that turns a body's current sign into a reading, and the
+// messages the engine's checks give (validation.h).
 #pragma once
 
 #include <optional>
@@ -38,5 +39,13 @@ struct Reading {
 // The sign text unchanged, with the body's paragraph for it, or the body's
 // default paragraph when the body has none for that text.
 Reading ComposeReading(BodyId body, std::string_view signText);
+
+// What validation says when it refuses a birth date or a typed key, as the
+// entry window shows it.
+inline constexpr char kEnterNameMessage[] = "Please Enter Your Name";
+inline constexpr char kWrongDateMessage[] = "Please Enter Correct Date Or Month!";
+// The thirty-day months' message has a blank before its "!".
+inline constexpr char kWrongThirtyFirstMessage[] = "Please Enter Correct Date Or Month !";
+inline constexpr char kOnlyLettersMessage[] = "Please Enter only Letters";
 
 }  // namespace zel

@@ -43,7 +43,8 @@ constexpr MonthRule Month(ZodiacSign sign) { return {0, {}, sign}; }
 // The last day of a step, checked before it is narrowed: a table that gives
 // a day outside 1 to 31 is not a constant expression.
 constexpr std::uint8_t StepDay(int lastDay) {
-    if (lastDay < 1 || lastDay > kDaysInLongestMonth) throw "a step's last day lies outside 1 to 31";
+    if (lastDay < 1 || lastDay > kDaysInLongestMonth)
+        throw "a step's last day lies outside 1 to 31";
     return static_cast<std::uint8_t>(lastDay);
 }
 
@@ -113,21 +114,25 @@ private:
 // it refuses (by not being a constant expression) rules that are out of
 // order, overlap or leave a gap, and month rules that are not well formed.
 template <std::size_t YearCount, std::size_t RuleCount>
-constexpr std::array<std::uint8_t, YearCount> IndexYears(const std::array<YearRule, RuleCount>& rules) {
+constexpr std::array<std::uint8_t, YearCount> IndexYears(
+    const std::array<YearRule, RuleCount>& rules) {
     static_assert(RuleCount > 0 && RuleCount < 256);
     std::array<std::uint8_t, YearCount> index{};
     int next = rules[0].years.first;
     for (std::size_t r = 0; r < RuleCount; ++r) {
         const YearRange y = rules[r].years;
         if (y.first != next || y.last < y.first) throw "year rules out of order or with a gap";
-        if (rules[r].byMonth && y.first != y.last) throw "a by-month rule covers more than one year";
+        if (rules[r].byMonth && y.first != y.last)
+            throw "a by-month rule covers more than one year";
         for (const MonthRule& month : rules[r].months)
             if (!IsWellFormed(month)) throw "a month rule with steps out of order or out of range";
         for (int year = y.first; year <= y.last; ++year)
-            index[static_cast<std::size_t>(year - rules[0].years.first)] = static_cast<std::uint8_t>(r);
+            index[static_cast<std::size_t>(year - rules[0].years.first)] =
+                static_cast<std::uint8_t>(r);
         next = y.last + 1;
     }
-    if (next - rules[0].years.first != static_cast<int>(YearCount)) throw "index size differs from the years covered";
+    if (next - rules[0].years.first != static_cast<int>(YearCount))
+        throw "index size differs from the years covered";
     return index;
 }
 

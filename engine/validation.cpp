@@ -2,14 +2,10 @@
 
 #include <optional>
 
+#include "engine/catalogue.h"
+
 namespace zel {
 namespace {
-
-constexpr const char* kEnterName = "Please Enter Your Name";
-constexpr const char* kWrongDate = "Please Enter Correct Date Or Month!";
-// The thirty-day months' message has a blank before its "!".
-constexpr const char* kWrongThirtyFirst = "Please Enter Correct Date Or Month !";
-constexpr const char* kOnlyLetters = "Please Enter only Letters";
 
 constexpr int kFebruary = 2;
 constexpr int kDaysInLeapFebruary = 29;
@@ -27,7 +23,7 @@ constexpr int kCaseOffset = 'a' - 'A';
 }  // namespace
 
 BirthDataVerdict ValidateBirthData(const BirthData& birth) {
-    if (birth.nameText.empty()) return {false, kEnterName, true};
+    if (birth.nameText.empty()) return {false, kEnterNameMessage, true};
 
     // The lists only ever hand over a day "1" to "31", a month name and a
     // year numeral. Anything else cannot be looked up, so it is refused as a
@@ -35,13 +31,14 @@ BirthDataVerdict ValidateBirthData(const BirthData& birth) {
     const std::optional<int> day = ParseDay(birth.dayText);
     const std::optional<int> month = MonthFromName(birth.monthText);
     const std::optional<int> year = ParseNumeral(birth.yearText);
-    if (!day || !month || !year) return {false, kWrongDate, false};
+    if (!day || !month || !year) return {false, kWrongDateMessage, false};
 
     if (*month == kFebruary) {
         const int lastDay = IsLeapYear(*year) ? kDaysInLeapFebruary : kDaysInFebruary;
-        if (*day > lastDay) return {false, kWrongDate, false};
+        if (*day > lastDay) return {false, kWrongDateMessage, false};
     }
-    if (IsThirtyDayMonth(*month) && *day == kDaysInLongestMonth) return {false, kWrongThirtyFirst, false};
+    if (IsThirtyDayMonth(*month) && *day == kDaysInLongestMonth)
+        return {false, kWrongThirtyFirstMessage, false};
     return {true, "", false};
 }
 
@@ -49,7 +46,7 @@ NameKeyVerdict FilterNameKey(int code) {
     if (code >= 'A' && code <= 'Z') return {code, ""};
     if (code >= 'a' && code <= 'z') return {code - kCaseOffset, ""};
     if (code == kSpace || code == kBackspace || code == kEnter) return {code, ""};
-    return {0, kOnlyLetters};
+    return {0, kOnlyLettersMessage};
 }
 
 }  // namespace zel

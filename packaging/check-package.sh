@@ -53,9 +53,12 @@ fail() {
 [ -f "$build_dir/CPackConfig.cmake" ] || fail "$build_dir is not a configured build folder"
 
 # The one .deb that cpack made from the build folder $1 into the folder $2;
-# with SOURCE_DATE_EPOCH unset, as nothing may need setting by hand.
+# with SOURCE_DATE_EPOCH unset, as nothing may need setting by hand, or set
+# to $3 when given, as a packager may set it.
 make_package() {
-    env -u SOURCE_DATE_EPOCH cpack --config "$1/CPackConfig.cmake" -B "$2" >"$2.log" 2>&1 ||
+    local epoch=(-u SOURCE_DATE_EPOCH)
+    [ -z "${3:-}" ] || epoch=(SOURCE_DATE_EPOCH="$3")
+    env "${epoch[@]}" cpack --config "$1/CPackConfig.cmake" -B "$2" >"$2.log" 2>&1 ||
         { cat "$2.log" >&2; fail "cpack in $1"; }
     shopt -s nullglob
     local made=("$2/${package_name}"_*.deb)
@@ -68,6 +71,34 @@ echo "check-package: building the package from $build_dir"
 make_package "$build_dir" "$work/package"
 debs=("$deb")
 echo "check-package: built $(basename "${debs[0]}")"
+
+# --- The time the packaged files carry -----------------------------------
+# Every file of the package carries the date of the newest entry of the
+# changelog, read here with date(1) from the entry's trailer line, apart
+# from the build's own reading of it; a SOURCE_DATE_EPOCH given to cpack
+# wins over it. (Two packages made alike, as below, would agree on a wrong
+# time as well.)
+file_times() {
+    local into="$work/file-times"
+    rm -rf "$into"
+    mkdir -p "$into"
+    dpkg-deb -x "$1" "$into"
+    find "$into" -mindepth 1 \( -type f -o -type l \) -printf '%T@\n' | sed 's/\..*//' | sort -u |
+        paste -s -d ' '
+}
+trailer_date=$(sed -n 's/^ -- .*  \([A-Z][a-z][a-z], [0-9].*\)$/\1/p' packaging/changelog.in | head -n 1)
+changelog_time=$(date -u -d "$trailer_date" +%s) ||
+    fail "no date in the newest entry of packaging/changelog.in"
+times=$(file_times "${debs[0]}")
+[ "$times" = "$changelog_time" ] ||
+    fail "the package's files carry the times $times, not $changelog_time, the newest changelog entry's ($trailer_date)"
+given_epoch=1600000000
+make_package "$build_dir" "$work/package-given-epoch" "$given_epoch"
+times=$(file_times "$deb")
+[ "$times" = "$given_epoch" ] ||
+    fail "with SOURCE_DATE_EPOCH=$given_epoch the package's files carry the times $times"
+echo "check-package: its files carry the newest changelog entry's date, or a SOURCE_DATE_EPOCH given"
+# --- end of the time the packaged files carry -------------------------------
 
 # --- The same package from the same sources elsewhere ----------------------
 # A copy of the sources in another folder (the files git knows, as they are

@@ -9,6 +9,7 @@
 #include "shell/hub/hub_window.h"
 #include "shell/services/process_end.h"
 #include "shell/services/site.h"
+#include "shell/services/start_up_design.h"
 #include "shell/services/update_reminder.h"
 #include "windows/icons.h"
 #include "windows/kit/app_identity.h"
@@ -69,7 +70,7 @@ void Application::StartApplication() {
     if (claim == InstanceLock::Claim::HeldByAnother) {
         RunIgnoringFailures([&] {
             messages_.Show(nullptr, MessageBoxes::Icon::Information,
-                           QString::fromUtf8(kAlreadyRunningText));
+                           QString::fromUtf8(start_up_design::kAlreadyRunningText));
         });
         ExitApplication();
         return;
@@ -80,7 +81,7 @@ void Application::StartApplication() {
         // refusing would refuse every start until the folders are mended.
         RunIgnoringFailures([&] {
             messages_.Show(nullptr, MessageBoxes::Icon::Information,
-                           QString::fromUtf8(kCannotCheckText));
+                           QString::fromUtf8(start_up_design::kCannotCheckText));
         });
     }
     if (settings_ != nullptr && today_ != nullptr) {
@@ -128,7 +129,8 @@ void Application::HubClosingStep() {
 // A top-level window of its own, not a child of the hub, which it outlives.
 ExitScreen& Application::EnsureExitScreen() {
     if (exitScreen_ == nullptr) {
-        exitScreen_ = std::make_unique<ExitScreen>(pages_, messages_, [this] { ExitApplication(); });
+        exitScreen_ = std::make_unique<ExitScreen>(pages_, messages_,
+                                                   [this] { ExitApplication(); });
     }
     return *exitScreen_;
 }

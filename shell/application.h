@@ -51,11 +51,6 @@ public:
         const Today* today = nullptr;
     };
 
-    static constexpr char kAlreadyRunningText[] = "Application is already running";
-    // Where no folder can hold a sound single-instance lock (see
-    // services/instance_lock.h), nothing shows whether another copy runs.
-    static constexpr char kCannotCheckText[] =
-        "Cannot check whether the application is already running";
     // The size of Qt's cache of drawn pictures (see ConfigureProcess).
     static constexpr int kPixmapCacheKiB = 1024;
 

@@ -381,14 +381,8 @@ constexpr std::array kBodyDesigns = {
                                 .description = Rgb(0x400000)}},
     },
 };
-static_assert(kBodyDesigns.size() == kBodies.size(), "one design row per body");
-
-constexpr bool RowsFollowBodyIdOrder() {
-    for (std::size_t i = 0; i < kBodyDesigns.size(); ++i)
-        if (static_cast<std::size_t>(kBodyDesigns[i].body) != i) return false;
-    return true;
-}
-static_assert(RowsFollowBodyIdOrder(), "row i of kBodyDesigns designs the body whose BodyId is i");
+static_assert(RowsFollowBodyIdOrder(kBodyDesigns, &BodyDesign::body),
+              "kBodyDesigns needs one row per body: row i designs the body whose BodyId is i");
 
 // Every control of a design lies inside its container.
 constexpr bool EntryFits(const EntryDesign& d) {
@@ -416,8 +410,10 @@ constexpr bool DisplayFits(const DisplayDesign& d) {
                   d.panelWidth, kBannerPanelHeight) &&
            Inside({0, d.resultPanelTop, d.panelWidth, d.resultPanelHeight}, w, h) &&
            Inside(d.description, d.panelWidth, d.resultPanelHeight) &&
-           Inside({d.backButton.left, d.backButton.top, d.backButtonWidth, kDisplayButtonHeight}, w, h) &&
-           Inside({d.exitButton.left, d.exitButton.top, d.exitButtonWidth, kDisplayButtonHeight}, w, h) &&
+           Inside({d.backButton.left, d.backButton.top, d.backButtonWidth, kDisplayButtonHeight}, w,
+                  h) &&
+           Inside({d.exitButton.left, d.exitButton.top, d.exitButtonWidth, kDisplayButtonHeight}, w,
+                  h) &&
            d.backButton.left + d.backButtonWidth <= d.exitButton.left &&
            d.resultPanelTop + d.resultPanelHeight <= d.backButton.top &&
            d.backButton.top + kDisplayButtonHeight <= d.bottomPanelTop &&
@@ -448,14 +444,23 @@ static_assert(EpithetsFollowTheKind(),
               "a fast body's display design places and colours an epithet and colours the panel's "
               "caption; a slow body's does none of these");
 
+// No two controls or menu items of a body's window share an objectName.
+constexpr bool NamesAreUnique() {
+    for (const BodyDesign& d : kBodyDesigns) {
+        if (FirstRepeatedName(EntryControlNames(d.entry)) >= 0 ||
+            FirstRepeatedName(DisplayControlNames(d.display)) >= 0)
+            return false;
+    }
+    return true;
+}
+static_assert(NamesAreUnique(),
+              "two controls or menu items of a body window share an objectName: see its row's "
+              "names (findMenuItem, resultPanelName, signLabelName) against EntryControlNames "
+              "and DisplayControlNames in body_design.h");
+
 const BodyDesign& Design(BodyId body) { return kBodyDesigns.at(static_cast<std::size_t>(body)); }
 
 }  // namespace
-
-QString AdvertisingLinkName(AdvertisingLink link) {
-    return link == AdvertisingLink::FullBrand ? QStringLiteral("lblFullBrand")
-                                              : QStringLiteral("lblCobrand");
-}
 
 QString AdvertisingLinkText(AdvertisingLink link) {
     switch (link) {

@@ -2,25 +2,30 @@
 // body_design.cpp) with, for each of its windows, where each control sits
 // (in twips, relative to its container, exactly as designed), its colours,
 // which advertising link the bottom panel shows and the names that differ
-// between bodies. Body texts (titles, captions, paragraphs) are not here:
-// they come from the catalogue (GetBodyProfile).
+// between bodies. The texts that differ between bodies (titles, captions,
+// paragraphs) are not here: they come from the catalogue (GetBodyProfile).
 //
 // A control's field is named by its role, its objectName beside it. What
 // every body has in the same place inside its container (the banner in the
 // top panel, everything inside the input panel, ...) is a shared constant
-// below; the rows hold only what varies.
+// below, and so are the names and texts every body's window shares; the
+// rows hold only what varies.
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "engine/vocabulary.h"
 #include "windows/kit/design_types.h"
+#include "windows/kit/object_names.h"
 #include "windows/kit/web_page.h"
+#include "windows/menu_design.h"
 
 namespace zel {
 
-// The bottom panel of every body window shows one of two advertising links.
+// The bottom panel of every body window shows one of two advertising links,
+// the co-branding offer (in one of two spacings) or the full-branding offer.
 enum class AdvertisingLink {
     CoBrand,      // lblCobrand, opens the co-branding offer
     FullBrand,    // lblFullBrand, opens the full-branding offer
@@ -28,7 +33,9 @@ enum class AdvertisingLink {
 };
 
 // The link label's objectName, its text as shown, and the page it opens.
-QString AdvertisingLinkName(AdvertisingLink link);
+constexpr const char* AdvertisingLinkName(AdvertisingLink link) {
+    return link == AdvertisingLink::FullBrand ? "lblFullBrand" : "lblCobrand";
+}
 QString AdvertisingLinkText(AdvertisingLink link);
 WebPage AdvertisingLinkPage(AdvertisingLink link);
 
@@ -41,6 +48,16 @@ struct FrameColours {
     DesignColour linkText;
     DesignColour linkBackground;
 };
+
+// What both windows of a body name alike: the frame around their middles
+// (body_window.h). The banner's text is kBodyBannerText (design_texts.h).
+inline constexpr char kClientAreaName[] = "clientArea";
+inline constexpr char kMenuBarName[] = "menuBar";
+inline constexpr char kBannerPanelName[] = "Frame2";
+inline constexpr char kBannerName[] = "Label61";
+inline constexpr char kBottomPanelName[] = "Frame5";
+inline constexpr char kExitButtonName[] = "cmdExit";
+inline constexpr char kExitButtonCaption[] = "&Exit";
 
 // Both windows show the forum banner in a panel of this height at the top.
 inline constexpr int kBannerPanelHeight = 615;
@@ -80,22 +97,47 @@ struct EntryDesign {
 // Shared by every entry window.
 inline constexpr int kEntryBottomPanelHeight = 855;
 inline constexpr TwipRect kEntryBanner{120, 120, 7080, 435};  // Label61, in Frame2
+inline constexpr char kEntryMiddlePanelName[] = "Frame1";
+inline constexpr char kEntryDescriptionName[] = "Label3";
 // Picture1, the input panel, and what is in it.
+inline constexpr char kEntryInputPanelName[] = "Picture1";
 inline constexpr int kEntryInputPanelLeft = 600;
 inline constexpr TwipSize kEntryInputPanelSize{6015, 1575};
-inline constexpr TwipPoint kEntryNameCaption{240, 330};         // Label1
-inline constexpr TwipRect kEntryNameBox{1680, 240, 3735, 375};  // txtName
-inline constexpr TwipPoint kEntryBirthCaption{240, 1020};       // Label2
-inline constexpr TwipPoint kEntryDayCaption{1920, 720};         // Label5
-inline constexpr TwipPoint kEntryMonthCaption{3240, 720};       // Label7
-inline constexpr TwipPoint kEntryYearCaption{4680, 720};        // Label6
-inline constexpr TwipPoint kEntryDayList{1680, 960};            // cboDate
+// The name box and its caption, in bold.
+inline constexpr char kEntryNameCaptionName[] = "Label1";
+inline constexpr char kEntryNameCaptionText[] = "Name";
+inline constexpr TwipPoint kEntryNameCaption{240, 330};
+inline constexpr char kEntryNameBoxName[] = "txtName";
+inline constexpr TwipRect kEntryNameBox{1680, 240, 3735, 375};
+// The input panel's other captions, all underlined: the birth date's, in
+// bold, and one above each of the three lists, in regular weight.
+struct InputCaption {
+    const char* name;
+    const char* text;
+    bool bold;
+    TwipPoint at;
+};
+inline constexpr std::array kEntryBirthCaptions = {
+    InputCaption{"Label2", "Date Of Birth", true, {240, 1020}},
+    InputCaption{"Label5", "Date", false, {1920, 720}},
+    InputCaption{"Label7", "Month", false, {3240, 720}},
+    InputCaption{"Label6", "Year", false, {4680, 720}},
+};
+// The captions above the day, month and year lists, in kEntryBirthCaptions.
+enum BirthCaption : std::size_t { kDayCaptionRow = 1, kMonthCaptionRow, kYearCaptionRow };
+// The lists, each named for a screen reader by the caption above it.
+inline constexpr char kEntryDayListName[] = "cboDate";
+inline constexpr TwipPoint kEntryDayList{1680, 960};
 inline constexpr int kEntryDayListWidth = 900;
-inline constexpr TwipPoint kEntryMonthList{2760, 960};          // cboMonth
+inline constexpr char kEntryMonthListName[] = "cboMonth";
+inline constexpr TwipPoint kEntryMonthList{2760, 960};
 inline constexpr int kEntryMonthListWidth = 1500;
-inline constexpr TwipPoint kEntryYearList{4440, 960};           // cboYear
+inline constexpr char kEntryYearListName[] = "cboYear";
+inline constexpr TwipPoint kEntryYearList{4440, 960};
 inline constexpr int kEntryYearListWidth = 1020;
-// cmdNext, in Frame1.
+// cmdNext, in Frame1; its caption is the profile's findCaption, as is the
+// caption of the File menu's find item.
+inline constexpr char kEntryFindButtonName[] = "cmdNext";
 inline constexpr int kEntryFindButtonLeft = 600;
 inline constexpr TwipSize kEntryFindButtonSize{6015, 615};
 
@@ -139,6 +181,15 @@ struct DisplayDesign {
 inline constexpr TwipPoint kDisplayBanner{60, 120};  // Label61, in Frame2
 inline constexpr int kDisplayBannerHeight = 465;
 inline constexpr int kDisplayButtonHeight = 465;
+// Back, the button cmdBack and the File menu's item mnuFileBack alike.
+inline constexpr char kDisplayBackCaption[] = "&Back";
+inline constexpr char kDisplayBackButtonName[] = "cmdBack";
+inline constexpr char kDisplayBackItemName[] = "mnuFileBack";
+// In the result panel: the epithet (fast bodies only), the placement line
+// with the sign beside or below it, and the sign's paragraph.
+inline constexpr char kDisplayEpithetName[] = "Label2";
+inline constexpr char kDisplayPlacementLineName[] = "Label12";
+inline constexpr char kDisplaySignDescriptionName[] = "lblSignDesc";
 
 // The bottom panel of a display window reaches down to the client area's
 // bottom edge.
@@ -153,6 +204,39 @@ struct BodyDesign {
     EntryDesign entry;
     DisplayDesign display;
 };
+
+// ------------------------------------------------------------- object names
+
+// Every name the frame of a body window gives, with its menus'.
+constexpr auto FrameNames(AdvertisingLink link, const char* findOrBackItem) {
+    return JoinNames(std::array<ObjectName, 9>{kClientAreaName, kMenuBarName, kBannerPanelName,
+                                               kBannerName, kBottomPanelName, kExitButtonName,
+                                               AdvertisingLinkName(link),
+                                               menu_design::kBodyMakeMoneyName, findOrBackItem},
+                     menu_design::kMenuNames);
+}
+
+// Every name an entry window gives its controls and menu items; its own is
+// EntryWindowName.
+constexpr auto EntryControlNames(const EntryDesign& design) {
+    std::array<ObjectName, 9 + kEntryBirthCaptions.size()> middle = {
+        kEntryMiddlePanelName, kEntryDescriptionName, kEntryInputPanelName,
+        kEntryNameCaptionName, kEntryNameBoxName,     kEntryDayListName,
+        kEntryMonthListName,   kEntryYearListName,    kEntryFindButtonName};
+    for (std::size_t i = 0; i < kEntryBirthCaptions.size(); ++i)
+        middle[9 + i] = kEntryBirthCaptions[i].name;
+    return JoinNames(FrameNames(design.link, design.findMenuItem), middle);
+}
+
+// Every name a display window gives its controls and menu items; its own is
+// DisplayWindowName.
+constexpr auto DisplayControlNames(const DisplayDesign& design) {
+    return JoinNames(FrameNames(design.link, kDisplayBackItemName),
+                     std::array<ObjectName, 6>{kDisplayBackButtonName, kDisplayEpithetName,
+                                               kDisplayPlacementLineName,
+                                               kDisplaySignDescriptionName,
+                                               design.resultPanelName, design.signLabelName});
+}
 
 const EntryDesign& GetEntryDesign(BodyId body);
 const DisplayDesign& GetDisplayDesign(BodyId body);

@@ -19,11 +19,6 @@
 #include "windows/window_host.h"
 
 namespace zel {
-namespace {
-
-constexpr char kExitButtonCaption[] = "&Exit";
-
-}  // namespace
 
 BodyWindow::BodyWindow(BodyId body, WindowHost& host, const QString& name, const BodyFrame& frame,
                        QWidget* parent)
@@ -35,25 +30,29 @@ BodyWindow::BodyWindow(BodyId body, WindowHost& host, const QString& name, const
 
     const FrameColours& colours = frame_.colours;
     clientArea_ = new QWidget(this);
-    clientArea_->setObjectName(QStringLiteral("clientArea"));
+    clientArea_->setObjectName(QString::fromLatin1(kClientAreaName));
     SetBackground(clientArea_, colours.window.Resolve(palette()));
     clientArea_->setFixedSize(frame_.clientArea.ToPixels());
 
-    QFrame* bannerPanel = AddPanel(clientArea_, QStringLiteral("Frame2"), frame_.bannerPanel);
+    QFrame* bannerPanel =
+        AddPanel(clientArea_, QString::fromLatin1(kBannerPanelName), frame_.bannerPanel);
     SetBackground(bannerPanel, colours.panels.Resolve(palette()));
-    LinkLabel* banner = AddLink(bannerPanel, QStringLiteral("Label61"),
+    LinkLabel* banner = AddLink(bannerPanel, QString::fromLatin1(kBannerName),
                                 QString::fromUtf8(kBodyBannerText), DesignFont(kBannerFont),
                                 frame_.banner, Qt::AlignHCenter | Qt::AlignTop);
     SetTextColour(banner, colours.bannerText.Resolve(palette()));
     connect(banner, &LinkLabel::clicked, this, [this] { host_.OpenWebPage(WebPage::HomePage); });
 
     menuBar_ = new QMenuBar(this);
-    menuBar_->setObjectName(QStringLiteral("menuBar"));
-    fileMenu_ = menuBar_->addMenu(QStringLiteral("&File"));
-    fileMenu_->setObjectName(QStringLiteral("mnuFile"));
-    exitItem_ = fileMenu_->addAction(QStringLiteral("E&xit"), this, &BodyWindow::Exit);
-    exitItem_->setObjectName(QStringLiteral("mnuExit"));
-    AddHelpAndDonateMenus(*menuBar_, *this, host_, {.updateCaption = frame_.updateCaption, .makeMoneyName = "mnuMakeMoneyOnline"});
+    menuBar_->setObjectName(QString::fromLatin1(kMenuBarName));
+    fileMenu_ = menuBar_->addMenu(QString::fromUtf8(menu_design::kFileMenuCaption));
+    fileMenu_->setObjectName(QString::fromLatin1(menu_design::kFileMenuName));
+    exitItem_ = fileMenu_->addAction(QString::fromUtf8(menu_design::kExitItemCaption), this,
+                                     &BodyWindow::Exit);
+    exitItem_->setObjectName(QString::fromLatin1(menu_design::kExitItemName));
+    AddHelpAndDonateMenus(*menuBar_, *this, host_,
+                          {.updateCaption = frame_.updateCaption,
+                           .makeMoneyName = menu_design::kBodyMakeMoneyName});
     PassAccessKeysOn(*menuBar_);
 }
 
@@ -71,7 +70,8 @@ FlatButton* BodyWindow::AddButton(const QString& caption, const char* name, cons
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(font);
     button->setGeometry(geometry);
-    SetFaceColours(button, frame_.colours.buttons.Resolve(palette()), kButtonText.Resolve(palette()));
+    SetFaceColours(button, frame_.colours.buttons.Resolve(palette()),
+                   kButtonText.Resolve(palette()));
     return button;
 }
 
@@ -89,18 +89,21 @@ void BodyWindow::FinishFrame() {
 
 void BodyWindow::BuildBottomPanel() {
     const auto addExitButton = [this](QWidget* container) {
-        exitButton_ = AddButton(QString::fromLatin1(kExitButtonCaption), "cmdExit",
+        exitButton_ = AddButton(QString::fromUtf8(kExitButtonCaption), kExitButtonName,
                                 DesignFont(kButtonFont), frame_.exitButton.ToPixels(), container);
         connect(exitButton_, &QPushButton::clicked, this, &BodyWindow::Exit);
     };
     if (!frame_.exitButtonInBottomPanel) addExitButton(clientArea_);
 
     const FrameColours& colours = frame_.colours;
-    QFrame* bottomPanel = AddPanel(clientArea_, QStringLiteral("Frame5"), frame_.bottomPanel);
+    QFrame* bottomPanel =
+        AddPanel(clientArea_, QString::fromLatin1(kBottomPanelName), frame_.bottomPanel);
     SetBackground(bottomPanel, colours.panels.Resolve(palette()));
     const AdvertisingLink link = frame_.link;
-    LinkLabel* advertising = AddLink(bottomPanel, AdvertisingLinkName(link), AdvertisingLinkText(link),
-                                     DesignFont(kLinkFont), frame_.linkRect, frame_.linkAlignment);
+    LinkLabel* advertising =
+        AddLink(bottomPanel, QString::fromLatin1(AdvertisingLinkName(link)),
+                AdvertisingLinkText(link), DesignFont(kLinkFont), frame_.linkRect,
+                frame_.linkAlignment);
     SetTextColour(advertising, LinkTextColour(colours.linkText, colours.linkBackground, palette()));
     SetBackground(advertising, colours.linkBackground.Resolve(palette()));
     connect(advertising, &LinkLabel::clicked, this,
@@ -122,7 +125,8 @@ bool BodyWindow::event(QEvent* event) {
 // screen reader after it, as if the frame had the focus.
 bool BodyWindow::focusNextPrevChild(bool next) {
     QList<QWidget*> controls;
-    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+    for (QWidget* widget = nextInFocusChain(); widget != this;
+         widget = widget->nextInFocusChain()) {
         if (isAncestorOf(widget) && widget->isVisibleTo(this) && widget->isEnabled() &&
             (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
             controls.append(widget);

@@ -16,8 +16,6 @@
 namespace zel {
 namespace {
 
-constexpr char kBackButtonCaption[] = "&Back";
-
 // The label shows a line break as one: CR LF and a lone CR become LF.
 QString WithPlainLineBreaks(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -41,7 +39,7 @@ BodyFrame DisplayFrame(const DisplayDesign& design) {
                            kDisplayButtonHeight},
             .exitButtonInBottomPanel = false,
             .colours = design.frameColours,
-            .updateCaption = "&Check for Software Update"};
+            .updateCaption = menu_design::kUpdateCaptionOnC};
 }
 
 }  // namespace
@@ -51,7 +49,7 @@ DisplayWindow::DisplayWindow(BodyId body, WindowHost& host, QWidget* back, QWidg
       back_(back),
       design_(GetDisplayDesign(body)) {
     const BodyProfile& profile = GetBodyProfile(body);
-    AddFileItem(QStringLiteral("&Back"), "mnuFileBack", [this] { Back(); });
+    AddFileItem(QString::fromUtf8(kDisplayBackCaption), kDisplayBackItemName, [this] { Back(); });
     BuildMiddle();
     FinishFrame();
 
@@ -128,22 +126,23 @@ void DisplayWindow::BuildMiddle() {
 
     const QFont lineFont = DesignFont(kLargePoints, true);
     if (profile.knownAsLine && design_.epithet) {
-        QLabel* epithet = AddSizedLabel(result, QStringLiteral("Label2"),
+        QLabel* epithet = AddSizedLabel(result, QString::fromLatin1(kDisplayEpithetName),
                                         FromUtf8(*profile.knownAsLine), lineFont, *design_.epithet);
         if (colours.epithet) SetTextColour(epithet, colours.epithet->Resolve(palette()));
     }
-    placementLine_ = AddSizedLabel(result, QStringLiteral("Label12"),
-                                   FromUtf8(profile.placementLine), lineFont, design_.placementLine);
+    placementLine_ = AddSizedLabel(result, QString::fromLatin1(kDisplayPlacementLineName),
+                                   FromUtf8(profile.placementLine), lineFont,
+                                   design_.placementLine);
     SetTextColour(placementLine_, colours.placementLine.Resolve(palette()));
     sign_ = AddSizedLabel(result, QString::fromLatin1(design_.signLabelName), QString(), lineFont,
                           design_.sign);
     SetTextColour(sign_, colours.sign.Resolve(palette()));
-    description_ = AddTextBlock(result, QStringLiteral("lblSignDesc"), QString(),
+    description_ = AddTextBlock(result, QString::fromLatin1(kDisplaySignDescriptionName), QString(),
                                 DesignFont(kSmallPoints, true), design_.description,
                                 design_.descriptionAlignment);
     SetTextColour(description_, colours.description.Resolve(palette()));
 
-    cmdBack_ = AddButton(QString::fromLatin1(kBackButtonCaption), "cmdBack",
+    cmdBack_ = AddButton(QString::fromUtf8(kDisplayBackCaption), kDisplayBackButtonName,
                          DesignFont(kButtonFont),
                          TwipRect{design_.backButton.left, design_.backButton.top,
                                   design_.backButtonWidth, kDisplayButtonHeight}

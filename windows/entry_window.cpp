@@ -25,25 +25,6 @@
 namespace zel {
 namespace {
 
-constexpr char kNameCaption[] = "Name";  // Label1, in bold
-
-// The input panel's other captions, all underlined: the birth date's, in
-// bold, and one above each of the three lists, in regular weight.
-struct InputCaption {
-    const char* name;
-    const char* text;
-    bool bold;
-    TwipPoint at;
-};
-constexpr std::array kBirthCaptions = {
-    InputCaption{"Label2", "Date Of Birth", true, kEntryBirthCaption},
-    InputCaption{"Label5", "Date", false, kEntryDayCaption},
-    InputCaption{"Label7", "Month", false, kEntryMonthCaption},
-    InputCaption{"Label6", "Year", false, kEntryYearCaption},
-};
-// The captions above the day, month and year lists, in kBirthCaptions.
-enum BirthCaption : std::size_t { kDayCaptionRow = 1, kMonthCaptionRow, kYearCaptionRow };
-
 QStringList ListTexts(const std::vector<std::string>& texts) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(texts.size()));
@@ -98,7 +79,7 @@ BodyFrame EntryFrame(const EntryDesign& design) {
             .exitButton = design.exitButton,
             .exitButtonInBottomPanel = true,
             .colours = design.frameColours,
-            .updateCaption = "Check for Software &Update"};
+            .updateCaption = menu_design::kUpdateCaption};
 }
 
 }  // namespace
@@ -123,30 +104,30 @@ EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
 void EntryWindow::BuildMiddle() {
     const BodyProfile& profile = GetBodyProfile(body_);
     const EntryColours& colours = design_.colours;
-    QFrame* middle = AddPanel(ClientArea(), QStringLiteral("Frame1"),
+    QFrame* middle = AddPanel(ClientArea(), QString::fromLatin1(kEntryMiddlePanelName),
                               {0, design_.middlePanelTop, design_.clientArea.width,
                                design_.middlePanelHeight});
     SetBackground(middle, colours.middlePanel.Resolve(palette()));
-    QLabel* description = AddTextBlock(middle, QStringLiteral("Label3"),
+    QLabel* description = AddTextBlock(middle, QString::fromLatin1(kEntryDescriptionName),
                                        FromUtf8(profile.entryDescription),
                                        DesignFont(kSmallPoints, true), design_.description,
                                        Qt::AlignHCenter | Qt::AlignTop);
     SetTextColour(description, colours.description.Resolve(palette()));
 
-    QFrame* input = AddPanel(middle, QStringLiteral("Picture1"),
-                             {kEntryInputPanelLeft, design_.inputPanelTop, kEntryInputPanelSize.width,
-                              kEntryInputPanelSize.height});
+    QFrame* input = AddPanel(middle, QString::fromLatin1(kEntryInputPanelName),
+                             {kEntryInputPanelLeft, design_.inputPanelTop,
+                              kEntryInputPanelSize.width, kEntryInputPanelSize.height});
     SetBackground(input, colours.inputPanel.Resolve(palette()));
     const QColor captionColour = colours.captions.Resolve(palette());
-    QLabel* nameCaption = AddSizedLabel(input, QStringLiteral("Label1"),
-                                        QString::fromLatin1(kNameCaption),
+    QLabel* nameCaption = AddSizedLabel(input, QString::fromLatin1(kEntryNameCaptionName),
+                                        QString::fromUtf8(kEntryNameCaptionText),
                                         DesignFont(kSmallPoints, true, true), kEntryNameCaption);
     SetTextColour(nameCaption, captionColour);
     auto* nameBox = new FlatLineEdit(input);
     SetFaceColours(nameBox, colours.fieldBackground.Resolve(palette()),
                    colours.fieldText.Resolve(palette()));
     txtName_ = nameBox;
-    txtName_->setObjectName(QStringLiteral("txtName"));
+    txtName_->setObjectName(QString::fromLatin1(kEntryNameBoxName));
     txtName_->setAccessibleName(nameCaption->text());
     // What the body stands for is a plain label, which the focus never
     // reaches: a screen reader speaks it as the description of the name box,
@@ -160,22 +141,23 @@ void EntryWindow::BuildMiddle() {
             [this](const QString& message) { ShowNameRefused(message); });
     nameCaption->setBuddy(txtName_);
 
-    std::array<QLabel*, kBirthCaptions.size()> birthCaptions{};
-    for (std::size_t i = 0; i < kBirthCaptions.size(); ++i) {
-        const InputCaption& caption = kBirthCaptions[i];
+    std::array<QLabel*, kEntryBirthCaptions.size()> birthCaptions{};
+    for (std::size_t i = 0; i < kEntryBirthCaptions.size(); ++i) {
+        const InputCaption& caption = kEntryBirthCaptions[i];
         birthCaptions[i] = AddSizedLabel(input, QString::fromLatin1(caption.name),
-                                         QString::fromLatin1(caption.text),
+                                         QString::fromUtf8(caption.text),
                                          DesignFont(kSmallPoints, caption.bold, true), caption.at);
         SetTextColour(birthCaptions[i], captionColour);
     }
-    cboDate_ = AddList(input, "cboDate", *birthCaptions[kDayCaptionRow], DayListTexts(),
+    cboDate_ = AddList(input, kEntryDayListName, *birthCaptions[kDayCaptionRow], DayListTexts(),
                        kEntryDayList, kEntryDayListWidth, colours);
-    cboMonth_ = AddList(input, "cboMonth", *birthCaptions[kMonthCaptionRow], MonthListTexts(),
-                        kEntryMonthList, kEntryMonthListWidth, colours);
-    cboYear_ = AddList(input, "cboYear", *birthCaptions[kYearCaptionRow], YearListTexts(body_),
-                       kEntryYearList, kEntryYearListWidth, colours);
+    cboMonth_ = AddList(input, kEntryMonthListName, *birthCaptions[kMonthCaptionRow],
+                        MonthListTexts(), kEntryMonthList, kEntryMonthListWidth, colours);
+    cboYear_ = AddList(input, kEntryYearListName, *birthCaptions[kYearCaptionRow],
+                       YearListTexts(body_), kEntryYearList, kEntryYearListWidth, colours);
 
-    cmdNext_ = AddButton(FromUtf8(profile.findCaption), "cmdNext", DesignFont(kLargePoints, true),
+    cmdNext_ = AddButton(FromUtf8(profile.findCaption), kEntryFindButtonName,
+                         DesignFont(kLargePoints, true),
                          QRect(TwipPoint{kEntryFindButtonLeft, design_.findButtonTop}.ToPixels(),
                                kEntryFindButtonSize.ToPixels()),
                          middle);

@@ -6,9 +6,12 @@
 #include <functional>
 
 #include "windows/kit/guard.h"
+#include "windows/menu_design.h"
 #include "windows/window_host.h"
 
 namespace zel {
+
+namespace md = menu_design;
 
 void AddHelpAndDonateMenus(QMenuBar& menuBar, QWidget& window, WindowHost& host,
                            const HelpMenuDesign& design) {
@@ -23,18 +26,19 @@ void AddHelpAndDonateMenus(QMenuBar& menuBar, QWidget& window, WindowHost& host,
     };
     const auto opens = [&host](WebPage page) { return [&host, page] { host.OpenWebPage(page); }; };
 
-    QMenu* help = menuBar.addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(*help, "mnuOnline", "&Online Help", opens(WebPage::HelpWebPage));
-    addItem(*help, "mnuVisit", "&Visit Us Online", opens(WebPage::HomePage));
-    help->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    addItem(*help, "mnuUpdate", design.updateCaption, opens(WebPage::DownloadWebPage));
-    help->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    addItem(*help, "mnuAbout", "&About Software", [&host, &window] { host.ShowAbout(&window); });
+    QMenu* help = menuBar.addMenu(QString::fromUtf8(md::kHelpMenuCaption));
+    help->setObjectName(QString::fromLatin1(md::kHelpMenuName));
+    addItem(*help, md::kOnlineHelpName, md::kOnlineHelpCaption, opens(WebPage::HelpWebPage));
+    addItem(*help, md::kVisitName, md::kVisitCaption, opens(WebPage::HomePage));
+    help->addSeparator()->setObjectName(QString::fromLatin1(md::kFirstSeparatorName));
+    addItem(*help, md::kUpdateName, design.updateCaption, opens(WebPage::DownloadWebPage));
+    help->addSeparator()->setObjectName(QString::fromLatin1(md::kSecondSeparatorName));
+    addItem(*help, md::kAboutName, md::kAboutCaption,
+            [&host, &window] { host.ShowAbout(&window); });
 
-    addItem(menuBar, "mnuDonate", "&Donate", opens(WebPage::Donate));
+    addItem(menuBar, md::kDonateName, md::kDonateCaption, opens(WebPage::Donate));
     // Stored switched off, and nothing switches it on: shown greyed.
-    addItem(menuBar, design.makeMoneyName, "Make Money &Online", opens(WebPage::FullyBranded))
+    addItem(menuBar, design.makeMoneyName, md::kMakeMoneyCaption, opens(WebPage::FullyBranded))
         ->setEnabled(false);
 }
 

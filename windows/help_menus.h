@@ -12,6 +12,7 @@ class WindowHost;
 // menu: the Help menu, "&Donate", and "Make Money &Online", which is part of
 // the design but switched off for good. Each item runs under the guard
 // (windows/kit/guard.h): a page or the about window that fails to open is let go.
+// Their names and captions are in windows/menu_design.h.
 struct HelpMenuDesign {
     // The Help menu's mnuUpdate, whose access key differs between windows.
     const char* updateCaption;

@@ -16,7 +16,8 @@ constexpr std::string_view kApplicationIconFile = "zelorion";
 constexpr bool IsLowerCaseOf(std::string_view file, std::string_view name) {
     if (file.size() != name.size()) return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+        const char c = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a')
+                                                        : name[i];
         if (file[i] != c) return false;
     }
     return true;
@@ -60,7 +61,9 @@ const QIcon& SharedIcon(int index, const QString& path) {
 
 }  // namespace
 
-QString ApplicationIconPath() { return QStringLiteral(":/icons/%1.svg").arg(FromUtf8(kApplicationIconFile)); }
+QString ApplicationIconPath() {
+    return QStringLiteral(":/icons/%1.svg").arg(FromUtf8(kApplicationIconFile));
+}
 
 QString BodyIconPath(BodyId body) {
     return QStringLiteral(":/icons/%1.svg").arg(FromUtf8(BodyText(body)).toLower());

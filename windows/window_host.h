@@ -20,11 +20,13 @@ public:
     virtual void HideExitScreen() = 0;
     // Shows the about window modally over `parent`; returns when it closes.
     virtual void ShowAbout(QWidget* parent) = 0;
-    // Opens a page in the user's browser without waiting; reports nothing.
+    // Opens a page in the user's browser without waiting; reports nothing,
+    // and lets a failure to open it go (it is logged).
     virtual void OpenWebPage(WebPage page) = 0;
     // Puts a new body window into the hub's child area as a fixed-size child
-    // with a close box only, deleted when closed, placed at
-    // left = (screen width - its width) / 2, top = 0, and shows it.
+    // with a close box only, deleted when closed, at the top of the child
+    // area, centred on the width the hub is arranged on and within the part
+    // of the child area in view, and shows it (HubWindow::ShowBodyWindow).
     virtual void ShowBodyWindow(QWidget* window) = 0;
     virtual MessageBoxes& Messages() = 0;
 };

@@ -3,16 +3,20 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "windows/design_texts.h"
 #include "windows/kit/design_types.h"
+#include "windows/kit/object_names.h"
 #include "windows/kit/web_page.h"
 
 namespace zel::about_design {
 
+inline constexpr char kAboutName[] = "frmAbout";
 inline constexpr TwipSize kClientArea{6810, 3870};
 inline constexpr DesignColour kBackground = Rgb(0x000000);
-inline constexpr TwipRect kIcon{120, 120, 480, 480};  // Picture1
+inline constexpr char kIconName[] = "Picture1";
+inline constexpr TwipRect kIcon{120, 120, 480, 480};
 
 // The labels, white on the black background. Their texts: the application
 // caption, kDescription and kFullBrandOffer.
@@ -38,6 +42,9 @@ struct Link {
     const char* text;
     WebPage page;
 };
+// Laid out by hand, a row to a line or two: clang-format would give each
+// field of a row that needs two lines a line of its own.
+// clang-format off
 inline constexpr std::array kLinks = {
     Link{.name = "lblHomePage", .rect = {2640, 1920, 4050, 195},
          .text = "Click here to visit Starloom", .page = WebPage::HomePage},
@@ -45,19 +52,34 @@ inline constexpr std::array kLinks = {
     Link{.name = "lblCoBrand", .rect = {4320, 2880, 2355, 195}, .text = kFullBrandCall,
          .page = WebPage::FullyBranded},
 };
+// clang-format on
 inline constexpr FontDesign kLinkFont{kSmallPoints, false, true};
 inline constexpr DesignColour kLinkColour = Rgb(0x00FFFF);
 
 // Line1 runs from (0, kLineTop) to (kLineRight, kLineTop).
+inline constexpr char kLineName[] = "Line1";
 inline constexpr int kLineTop = 3240;
 inline constexpr int kLineRight = 6900;
 inline constexpr int kLinePixels = 2;
 inline constexpr DesignColour kLineColour = Rgb(0xE0E0E0);
 
 // cmdOK, the default and the cancel button.
+inline constexpr char kOkName[] = "cmdOK";
 inline constexpr TwipRect kOkButton{5400, 3360, 1260, 345};
 inline constexpr char kOkCaption[] = "&OK";
 inline constexpr FontDesign kOkFont{kSmallPoints, true};
 inline constexpr DesignColour kOkFace = kGreyButtonFace;
+
+// Every name the about window gives, its own and its controls'.
+constexpr auto AboutNames() {
+    std::array<ObjectName, kLinks.size()> links{};
+    for (std::size_t i = 0; i < links.size(); ++i) links[i] = kLinks[i].name;
+    return JoinNames(std::array<ObjectName, 7>{kAboutName, kIconName, kVersionLabel.name,
+                                               kDescriptionLabel.name, kOfferLabel.name, kLineName,
+                                               kOkName},
+                     links);
+}
+static_assert(FirstRepeatedName(AboutNames()) < 0,
+              "two controls of the about window share an objectName: see AboutNames()");
 
 }  // namespace zel::about_design

@@ -45,7 +45,7 @@ QLabel* AddText(QWidget* parent, const ad::Label& design, const QString& text) {
 }  // namespace
 
 AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QString::fromLatin1(ad::kAboutName));
     setWindowTitle(QLatin1String(kApplicationCaption));
     setWindowIcon(ApplicationIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -60,7 +60,7 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
     QWidget* page = FitOnScreen(*this, ad::kClientArea.ToPixels(), screen);
 
     auto* picture = new QLabel(page);
-    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setObjectName(QString::fromLatin1(ad::kIconName));
     picture->setGeometry(ad::kIcon.ToPixels());
     picture->setPixmap(ApplicationIcon().pixmap(picture->size()));
 
@@ -77,12 +77,12 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
     }
 
     auto* line = new QFrame(page);
-    line->setObjectName(QStringLiteral("Line1"));
+    line->setObjectName(QString::fromLatin1(ad::kLineName));
     line->setGeometry(0, Px(ad::kLineTop) - ad::kLinePixels / 2, Px(ad::kLineRight),
                       ad::kLinePixels);
 
     auto* ok = new QPushButton(QString::fromUtf8(ad::kOkCaption), page);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setObjectName(QString::fromLatin1(ad::kOkName));
     ok->setGeometry(ad::kOkButton.ToPixels());
     ok->setFont(DesignFont(ad::kOkFont));
     // Enter presses the default button and Esc rejects the dialog: both close.

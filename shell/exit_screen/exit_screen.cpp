@@ -30,10 +30,7 @@ namespace {
 
 namespace ed = exit_screen_design;
 
-constexpr char kBlankInAddress[] = "Email Address Cannot Contain Space";
 constexpr QChar kBlank = u' ';
-constexpr char kSameAddresses[] = "Please Enter Distinct Email Addresses";
-constexpr char kImproperAddress[] = "Please Enter Proper Email Address";
 // Line breaks of the message travel as CR LF, the way a web form sends them.
 constexpr char kMessageLineBreak[] = "\r\n";
 
@@ -104,7 +101,7 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
       launcher_(launcher),
       messages_(messages),
       exitAction_(std::move(exitAction)) {
-    setObjectName(QStringLiteral("frmExitScreen"));
+    setObjectName(QString::fromLatin1(ed::kExitScreenName));
     setWindowTitle(QLatin1String(kApplicationCaption));
     setWindowIcon(ApplicationIcon());
     setAttribute(Qt::WA_StyledBackground);
@@ -114,29 +111,29 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     // scrolls; centred on the screen as far as it fits.
     QWidget* page = FitOnScreen(*this, ed::kClientArea.ToPixels(), screen);
 
-    auto* close = Place(new QPushButton(QString::fromUtf8(ed::kCloseCaption), page), "cmdClose",
-                        ed::kClose, ed::kCloseFont);
+    auto* close = Place(new QPushButton(QString::fromUtf8(ed::kCloseCaption), page),
+                        ed::kCloseName, ed::kClose, ed::kCloseFont);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    visitCheck_ = Place(new QCheckBox(QString::fromUtf8(ed::kCheckCaption), page), "Check1",
-                        ed::kCheck, ed::kCheckFont);
+    visitCheck_ = Place(new QCheckBox(QString::fromUtf8(ed::kCheckCaption), page),
+                        ed::kCheckName, ed::kCheck, ed::kCheckFont);
     visitCheck_->setCursor(Qt::PointingHandCursor);
     connect(visitCheck_, &QCheckBox::clicked, this, &ExitScreen::OnCheckClicked);
 
     auto* icon = new QLabel(page);
-    icon->setObjectName(QStringLiteral("picExitScreenIcon"));
+    icon->setObjectName(QString::fromLatin1(ed::kIconName));
     icon->setGeometry(ed::kIcon.ToPixels());
     icon->setPixmap(ApplicationIcon().pixmap(icon->size()));
 
     QFont captionFont = DesignFont(ed::kCaptionFont);
     captionFont.setFamilies({QString::fromUtf8(ed::kCaptionFamily), QStringLiteral("DejaVu Sans")});
-    AddSizedLabel(page, QStringLiteral("lblExitScreenCaption"), QLatin1String(kApplicationCaption),
+    AddSizedLabel(page, QString::fromLatin1(ed::kCaptionName), QLatin1String(kApplicationCaption),
                   captionFont, ed::kCaption);
 
     const int prompt = promptIndex >= 0 && promptIndex < kPromptCount ? promptIndex : 0;
     const QString promptText = QString::fromUtf8(ed::kPrompts[static_cast<std::size_t>(prompt)]);
-    AddTextBlock(page, QStringLiteral("Label2"), promptText, DesignFont(ed::kPromptFont),
-                 ed::kPrompt, Qt::AlignLeft | Qt::AlignTop);
+    AddTextBlock(page, QString::fromLatin1(ed::kPromptName), promptText,
+                 DesignFont(ed::kPromptFont), ed::kPrompt, Qt::AlignLeft | Qt::AlignTop);
     // The prompt is a plain label, which the focus never reaches, and the
     // window has the hub's title: a screen reader learns what the window is
     // from Exit, which has the focus as it opens, and speaks its
@@ -144,7 +141,7 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     close->setAccessibleDescription(promptText);
 
     auto* referFrame = Place(new QGroupBox(QString::fromUtf8(ed::kReferFrameCaption), page),
-                             "Frame2", ed::kReferFrame, ed::kFrameFont);
+                             ed::kReferFrameName, ed::kReferFrame, ed::kFrameFont);
     for (const ReferralField field : kReferralFields) {
         const ed::Field& design = ed::kFields[static_cast<std::size_t>(field)];
         QWidget* widget = nullptr;
@@ -172,19 +169,19 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     }
     message_->setPlainText(Placeholder(ReferralField::Message) + QLatin1String(kMessageLineBreak));
     auto* submit = Place(new QPushButton(QString::fromUtf8(ed::kSubmitCaption), referFrame),
-                         "cmdSubmit", ed::kSubmit, ed::kSubmitFont);
+                         ed::kSubmitName, ed::kSubmit, ed::kSubmitFont);
     connect(submit, &QPushButton::clicked, this, &ExitScreen::Submit);
 
     auto* catalogueFrame =
-        Place(new QGroupBox(QString::fromUtf8(ed::kCatalogueFrameCaption), page), "Frame6",
-              ed::kCatalogueFrame, ed::kFrameFont);
-    AddTextBlock(catalogueFrame, QStringLiteral("Label3"),
+        Place(new QGroupBox(QString::fromUtf8(ed::kCatalogueFrameCaption), page),
+              ed::kCatalogueFrameName, ed::kCatalogueFrame, ed::kFrameFont);
+    AddTextBlock(catalogueFrame, QString::fromLatin1(ed::kCatalogueTextName),
                  QLatin1String(ed::kCatalogueInvitation) + QString(ed::kParagraphBlanks, u' ') +
                      QLatin1String(ed::kSuiteInvitation),
                  DesignFont(ed::kCatalogueTextFont), ed::kCatalogueText,
                  Qt::AlignLeft | Qt::AlignTop);
     LinkLabel* catalogueLink =
-        AddLink(catalogueFrame, QStringLiteral("lblGoToHome"),
+        AddLink(catalogueFrame, QString::fromLatin1(ed::kCatalogueLinkName),
                 QString::fromUtf8(ed::kCatalogueLinkText), DesignFont(ed::kCatalogueLinkFont),
                 ed::kCatalogueLink, Qt::AlignLeft | Qt::AlignTop);
     catalogueLink->setWordWrap(false);
@@ -327,7 +324,7 @@ bool ExitScreen::IsAddress(ReferralField field) {
 }
 
 void ExitScreen::ShowBlankRefused(ReferralField field) {
-    messages_.Show(this, MessageBoxes::Icon::Error, QLatin1String(kBlankInAddress));
+    messages_.Show(this, MessageBoxes::Icon::Error, QString::fromUtf8(ed::kBlankInAddress));
     Field(field)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -352,13 +349,13 @@ void ExitScreen::Submit() {
     };
     const char* problem = nullptr;
     if (referral.email == referral.friendEmail) {
-        problem = kSameAddresses;
+        problem = ed::kSameAddresses;
     } else if (improper(referral.email, u'@') || improper(referral.friendEmail, u'@') ||
                improper(referral.email, u'.') || improper(referral.friendEmail, u'.')) {
-        problem = kImproperAddress;
+        problem = ed::kImproperAddress;
     }
     if (problem != nullptr) {
-        messages_.Show(this, MessageBoxes::Icon::Error, QLatin1String(problem));
+        messages_.Show(this, MessageBoxes::Icon::Error, QString::fromUtf8(problem));
         return;
     }
     ReferAFriend(referral, messages_, launcher_, this);

@@ -4,22 +4,28 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "windows/kit/design_types.h"
+#include "windows/kit/object_names.h"
 
 namespace zel::exit_screen_design {
 
+inline constexpr char kExitScreenName[] = "frmExitScreen";
 inline constexpr TwipSize kClientArea{11115, 4725};
 inline constexpr DesignColour kBackground = Rgb(0xFFFFFF);
-inline constexpr TwipRect kIcon{360, 120, 540, 540};  // picExitScreenIcon
+inline constexpr char kIconName[] = "picExitScreenIcon";
+inline constexpr TwipRect kIcon{360, 120, 540, 540};
 
 // lblExitScreenCaption, sized to its text (the application caption), in a
 // font of its own.
+inline constexpr char kCaptionName[] = "lblExitScreenCaption";
 inline constexpr TwipPoint kCaption{1080, 240};
 inline constexpr char kCaptionFamily[] = "MS Sans Serif";
 inline constexpr FontDesign kCaptionFont{18};
 
 // Label2, one of four prompts drawn at random, in the default black.
+inline constexpr char kPromptName[] = "Label2";
 inline constexpr TwipRect kPrompt{120, 840, 6975, 1095};
 inline constexpr FontDesign kPromptFont{kLargerPoints, true};
 inline constexpr DesignColour kPromptColour = Rgb(0x000000);
@@ -38,11 +44,13 @@ inline constexpr std::array kPrompts = {
 };
 
 // cmdClose, first in the focus order.
+inline constexpr char kCloseName[] = "cmdClose";
 inline constexpr TwipRect kClose{6000, 2760, 1245, 375};
 inline constexpr char kCloseCaption[] = "E&xit";
 inline constexpr FontDesign kCloseFont{kSmallPoints};
 
 // Check1, a check box that works as a link.
+inline constexpr char kCheckName[] = "Check1";
 inline constexpr TwipRect kCheck{30, 2040, 7185, 555};
 inline constexpr char kCheckCaption[] = "Click Here To Visit Starloom Now";
 inline constexpr FontDesign kCheckFont{14.25};
@@ -54,32 +62,50 @@ inline constexpr DesignColour kFrameColour = Rgb(0x000080);
 inline constexpr DesignColour kFrameCaptionColour = Rgb(0xFFFFFF);
 
 // Frame2, the refer-a-friend form.
+inline constexpr char kReferFrameName[] = "Frame2";
 inline constexpr TwipRect kReferFrame{120, 3240, 7065, 1455};
 inline constexpr char kReferFrameCaption[] = "Refer A Friend";
+// Each field shows its placeholder until it is entered; the form refuses to
+// send while it is blank or still the placeholder, with its message.
 struct Field {
     const char* name;
     TwipRect rect;
+    const char* placeholder;
+    const char* missingMessage;
 };
 // In the order the form checks and sends them: name, e-mail, message,
 // friend's name, friend's e-mail.
+// Laid out by hand, a row to a line or two: clang-format would give each
+// field of a row that needs two lines a line of its own.
+// clang-format off
 inline constexpr std::array kFields = {
-    Field{"txtName", {85, 360, 3375, 285}},
-    Field{"txtEmail", {3600, 360, 3375, 285}},
+    Field{"txtName", {85, 360, 3375, 285}, "Your Name", "Please Enter Your Name"},
+    Field{"txtEmail", {3600, 360, 3375, 285}, "Your Email Address", "Please Enter Your Email"},
     // Below the frame's lower edge: never seen.
-    Field{"txtMessage", {4800, 3600, 1815, 495}},
-    Field{"txtFriendName", {85, 720, 3375, 285}},
-    Field{"txtFriendEmail", {3600, 720, 3375, 285}},
+    Field{"txtMessage", {4800, 3600, 1815, 495}, "Your Message", "Please Enter Your Message"},
+    Field{"txtFriendName", {85, 720, 3375, 285}, "Friend's Name",
+          "Please Enter Your Friend's Name"},
+    Field{"txtFriendEmail", {3600, 720, 3375, 285}, "Friend's Email Address",
+          "Please Enter Your Friend's Email"},
 };
+// clang-format on
 inline constexpr FontDesign kFieldFont{kSmallPoints};
-inline constexpr TwipRect kSubmit{1920, 1080, 3375, 285};  // cmdSubmit
+// What the form says of the addresses before it sends.
+inline constexpr char kBlankInAddress[] = "Email Address Cannot Contain Space";
+inline constexpr char kSameAddresses[] = "Please Enter Distinct Email Addresses";
+inline constexpr char kImproperAddress[] = "Please Enter Proper Email Address";
+inline constexpr char kSubmitName[] = "cmdSubmit";
+inline constexpr TwipRect kSubmit{1920, 1080, 3375, 285};
 inline constexpr char kSubmitCaption[] = "Refer A Friend &Now";
 inline constexpr FontDesign kSubmitFont{kSmallPoints, true};
 
 // Frame6, the catalogue.
+inline constexpr char kCatalogueFrameName[] = "Frame6";
 inline constexpr TwipRect kCatalogueFrame{7320, 120, 3735, 4575};
 inline constexpr char kCatalogueFrameCaption[] = "Download Starloom Softwares";
 // Label3: two paragraphs, the second pushed onto a line of its own by a run
 // of blanks.
+inline constexpr char kCatalogueTextName[] = "Label3";
 inline constexpr TwipRect kCatalogueText{120, 360, 3495, 3855};
 inline constexpr FontDesign kCatalogueTextFont{kLargePoints};
 inline constexpr DesignColour kCatalogueTextColour = Rgb(0xFFFFFF);
@@ -91,9 +117,23 @@ inline constexpr char kSuiteInvitation[] =
     "All the programs of the suite are simple, fun and informative. Try them, and share the "
     "experience with your friends and family. ";
 // lblGoToHome.
+inline constexpr char kCatalogueLinkName[] = "lblGoToHome";
 inline constexpr TwipRect kCatalogueLink{75, 4250, 3585, 210};
 inline constexpr char kCatalogueLinkText[] = "Click Here To Visit Starloom Softwares";
 inline constexpr FontDesign kCatalogueLinkFont{kLargePoints, true, true};
 inline constexpr DesignColour kCatalogueLinkColour = Rgb(0xFFFF00);
+
+// Every name the exit screen gives, its own and its controls'.
+constexpr auto ExitScreenNames() {
+    std::array<ObjectName, kFields.size()> fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = kFields[i].name;
+    return JoinNames(std::array<ObjectName, 11>{kExitScreenName, kIconName, kCaptionName,
+                                                kPromptName, kCloseName, kCheckName,
+                                                kReferFrameName, kSubmitName, kCatalogueFrameName,
+                                                kCatalogueTextName, kCatalogueLinkName},
+                     fields);
+}
+static_assert(FirstRepeatedName(ExitScreenNames()) < 0,
+              "two controls of the exit screen share an objectName: see ExitScreenNames()");
 
 }  // namespace zel::exit_screen_design

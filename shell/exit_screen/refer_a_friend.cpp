@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "engine/validation.h"
+#include "shell/exit_screen/exit_screen_design.h"
 #include "shell/services/page_launcher.h"
 #include "windows/kit/message_boxes.h"
 
@@ -18,25 +19,23 @@ constexpr int kLongestMessage = 200;
 // each written as %XX.
 constexpr int kUrlBytesPerUnit = 9;
 
+// Each field's parameter in the URL and its longest value. Its placeholder
+// and the message that asks for it are the exit screen's design.
 struct FieldDesign {
     ReferralField field;
-    const char* placeholder;
-    const char* missingMessage;
     const char* parameter;
     int maxLength;
 };
 
 constexpr std::array<FieldDesign, kReferralFields.size()> kFieldDesigns = {{
-    {ReferralField::Name, "Your Name", "Please Enter Your Name", "&taf1=", kLongestName},
-    {ReferralField::Email, "Your Email Address", "Please Enter Your Email", "&taf2=",
-     kLongestAddress},
-    {ReferralField::Message, "Your Message", "Please Enter Your Message", "&taf3=",
-     kLongestMessage},
-    {ReferralField::FriendName, "Friend's Name", "Please Enter Your Friend's Name", "&taf4=",
-     kLongestName},
-    {ReferralField::FriendEmail, "Friend's Email Address", "Please Enter Your Friend's Email",
-     "&taf5=", kLongestAddress},
+    {ReferralField::Name, "&taf1=", kLongestName},
+    {ReferralField::Email, "&taf2=", kLongestAddress},
+    {ReferralField::Message, "&taf3=", kLongestMessage},
+    {ReferralField::FriendName, "&taf4=", kLongestName},
+    {ReferralField::FriendEmail, "&taf5=", kLongestAddress},
 }};
+static_assert(exit_screen_design::kFields.size() == kFieldDesigns.size(),
+              "the exit screen's design has a field for each field of the form");
 constexpr char kFolderParameter[] = "&taf6=";
 
 // What the URL holds besides the values: the page URL, the six parameter
@@ -99,10 +98,14 @@ QString EncodedWithin(const QString& value, qsizetype budget) {
 
 int MaxFieldLength(ReferralField field) { return Design(field).maxLength; }
 
-QString Placeholder(ReferralField field) { return QString::fromUtf8(Design(field).placeholder); }
+QString Placeholder(ReferralField field) {
+    return QString::fromUtf8(
+        exit_screen_design::kFields[static_cast<std::size_t>(field)].placeholder);
+}
 
 QString MissingFieldMessage(ReferralField field) {
-    return QString::fromUtf8(Design(field).missingMessage);
+    return QString::fromUtf8(
+        exit_screen_design::kFields[static_cast<std::size_t>(field)].missingMessage);
 }
 
 QString TrimBlanks(const QString& text) {
@@ -146,7 +149,8 @@ QString ReferralUrl(const Referral& referral) {
     QString url = PageUrl(WebPage::ReferAFriend);
     for (const ReferralField field : kReferralFields) {
         url += QLatin1String(Design(field).parameter) +
-               EncodedWithin(referral.Value(field), qsizetype{kUrlBytesPerUnit} * MaxFieldLength(field));
+               EncodedWithin(referral.Value(field),
+                             qsizetype{kUrlBytesPerUnit} * MaxFieldLength(field));
     }
     url += QLatin1String(kFolderParameter) + Encoded(ProductFolderUrl());
     return url;

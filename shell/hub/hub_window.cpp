@@ -31,9 +31,9 @@
 #include "windows/kit/access_keys.h"
 #include "windows/kit/app_identity.h"
 #include "windows/kit/design_widgets.h"
-#include "windows/kit/guard.h"
 #include "windows/kit/link_label.h"
 #include "windows/kit/window_frame.h"
+#include "windows/menu_design.h"
 #include "windows/window_host.h"
 
 namespace zel {
@@ -132,7 +132,7 @@ public:
 
 HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     : QMainWindow(parent), host_(host), screenWidthTwips_(screenWidthTwips) {
-    setObjectName(QStringLiteral("frmMDI"));
+    setObjectName(QString::fromLatin1(hd::kHubName));
     setWindowTitle(QString::fromUtf8(kApplicationCaption));
     setWindowIcon(ApplicationIcon());
     BuildMenus();
@@ -150,7 +150,7 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     }();
     Q_UNUSED(childAreaAccessible);
     childArea_ = new QMdiArea;
-    childArea_->setObjectName(QStringLiteral("mdiChildArea"));
+    childArea_->setObjectName(QString::fromLatin1(hd::kChildAreaName));
     childArea_->setBackground(QBrush(Qt::black));
     // The child area gets whatever the strips leave, down to nothing. A body
     // window that does not fit is brought into view with scroll bars.
@@ -171,33 +171,36 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
 }
 
 QString HubWindow::OptionButtonName(int index) {
-    return QStringLiteral("cmdSelectOption_%1").arg(index);
+    return QString::fromLatin1(hd::kOptionButtonPrefix) + QString::number(index);
 }
 
-QString HubWindow::CaptionName(int index) { return QStringLiteral("lblCaption_%1").arg(index); }
+QString HubWindow::CaptionName(int index) {
+    return QString::fromLatin1(hd::kCaptionPrefix) + QString::number(index);
+}
 
 void HubWindow::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)
-        ->setObjectName(QStringLiteral("mnuExit"));
+    QMenu* file = menuBar()->addMenu(QString::fromUtf8(menu_design::kFileMenuCaption));
+    file->setObjectName(QString::fromLatin1(menu_design::kFileMenuName));
+    file->addAction(QString::fromUtf8(menu_design::kExitItemCaption), this, &QWidget::close)
+        ->setObjectName(QString::fromLatin1(menu_design::kExitItemName));
     AddHelpAndDonateMenus(*menuBar(), *this, host_,
-                          {.updateCaption = "Check for Software &Update", .makeMoneyName = "mkmoney"});
+                          {.updateCaption = menu_design::kUpdateCaption,
+                           .makeMoneyName = menu_design::kHubMakeMoneyName});
     PassAccessKeysOn(*menuBar());
 }
 
 QWidget* HubWindow::BuildBannerStrip() {
-    bannerStrip_ = MakeStrip("Picture6", hd::kBannerStripHeight,
+    bannerStrip_ = MakeStrip(hd::kBannerStripName, hd::kBannerStripHeight,
                              hd::kBannerStripColour.Resolve(palette()));
-    bannerStrip_->setAccessibleName(QStringLiteral("Visit Starloom"));
+    bannerStrip_->setAccessibleName(QString::fromUtf8(hd::kBannerStripAccessibleName));
     bannerStrip_->setCursor(Qt::PointingHandCursor);
-    OnClick(bannerStrip_, [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
+    OnClick(bannerStrip_, [this] { host_.OpenWebPage(WebPage::HomePage); });
 
     LinkLabel* banner = MakeLink(QString::fromUtf8(kHubBannerText),
-                                 QStringLiteral("lblStarloomBanner"), hd::kBannerFont, bannerStrip_);
+                                 QString::fromLatin1(hd::kBannerName), hd::kBannerFont,
+                                 bannerStrip_);
     banner->setAlignment(Qt::AlignCenter);
-    connect(banner, &LinkLabel::clicked, this,
-            [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::HomePage); }); });
+    connect(banner, &LinkLabel::clicked, this, [this] { host_.OpenWebPage(WebPage::HomePage); });
     banner_ = banner;
     return bannerStrip_;
 }
@@ -205,11 +208,11 @@ QWidget* HubWindow::BuildBannerStrip() {
 QWidget* HubWindow::BuildOptionStrip() {
     // Both take the desktop's window colour, the background of text fields.
     const QColor windowColour = palette().color(QPalette::Base);
-    QWidget* strip = MakeStrip("Picture1", hd::kOptionStripHeight, windowColour);
+    QWidget* strip = MakeStrip(hd::kOptionStripName, hd::kOptionStripHeight, windowColour);
 
     buttonContainer_ = new QWidget(strip);
-    buttonContainer_->setObjectName(QStringLiteral("picButtonContainer"));
-    buttonContainer_->setAccessibleName(QStringLiteral("Astrology programs"));
+    buttonContainer_->setObjectName(QString::fromLatin1(hd::kButtonContainerName));
+    buttonContainer_->setAccessibleName(QString::fromUtf8(hd::kButtonContainerAccessibleName));
     SetBackground(buttonContainer_, windowColour);
 
     std::shared_ptr<const QPalette> faces;
@@ -218,7 +221,6 @@ QWidget* HubWindow::BuildOptionStrip() {
         auto* button = new HubButton(QString::fromUtf8(design.caption), OptionButtonName(index),
                                      faces, buttonContainer_);
         faces = button->Faces();
-        button->setProperty("index", index);
         optionButtons_.append(button);
         button->setGeometry(hd::OptionButtonRect(design).ToPixels());
         connect(button, &QPushButton::clicked, this, [this, index] { OnOptionClicked(index); });
@@ -235,8 +237,8 @@ QWidget* HubWindow::BuildOptionStrip() {
 
 QWidget* HubWindow::BuildHomePanel() {
     homePanel_ = new HomePanel;
-    homePanel_->setObjectName(QStringLiteral("picMain"));
-    homePanel_->setAccessibleName(QStringLiteral("Welcome"));
+    homePanel_->setObjectName(QString::fromLatin1(hd::kHomePanelName));
+    homePanel_->setAccessibleName(QString::fromUtf8(hd::kHomePanelAccessibleName));
     homePanel_->setMaximumHeight(Px(hd::kHomePanelHeight));
     SetBackground(homePanel_, hd::kHomePanelColour.Resolve(palette()));
     homePanel_->setMouseTracking(true);
@@ -244,16 +246,15 @@ QWidget* HubWindow::BuildHomePanel() {
 
     for (int index = 0; index < static_cast<int>(hd::kCaptions.size()); ++index) {
         const hd::Caption& design = hd::kCaptions[static_cast<std::size_t>(index)];
-        auto* caption = new QLabel(QString::fromUtf8(design.text), homePanel_);
+        auto* caption = new QLabel(QString::fromUtf8(hd::CaptionText(design)), homePanel_);
         caption->setObjectName(CaptionName(index));
-        caption->setProperty("index", index);
         caption->setFont(DesignFont(design.points, true));
         SetTextColour(caption, design.colour.Resolve(caption->palette()));
         caption->setMouseTracking(true);
-        if (design.wraps) {
+        if (design.wrapWidth > 0) {
             caption->setWordWrap(true);
             caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            caption->resize(design.size.ToPixels());
+            caption->resize(PxSize(design.wrapWidth, design.height));
         } else {
             // One line, as large as its text: the size adjustSize() would
             // give, from one layout of the text where adjustSize() makes three.
@@ -270,17 +271,19 @@ QWidget* HubWindow::BuildHomePanel() {
 }
 
 QWidget* HubWindow::BuildCoBrandStrip() {
-    QWidget* strip = MakeStrip("PicCoBrand", hd::kCoBrandStripHeight,
+    QWidget* strip = MakeStrip(hd::kCoBrandStripName, hd::kCoBrandStripHeight,
                                hd::kCoBrandStripColour.Resolve(palette()));
 
-    exitButton_ = new HubButton(QString::fromUtf8(hd::kExitCaption), QStringLiteral("cmdMdiExit"),
-                                nullptr, strip);
+    exitButton_ = new HubButton(QString::fromUtf8(hd::kExitCaption),
+                                QString::fromLatin1(hd::kExitButtonName), nullptr, strip);
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 
-    LinkLabel* fullBrandLink = MakeLink(FullBrandText(), QStringLiteral("Label7"), hd::kLinkFont, strip);
+    LinkLabel* fullBrandLink = MakeLink(FullBrandText(),
+                                        QString::fromLatin1(hd::kFullBrandLinkName), hd::kLinkFont,
+                                        strip);
     fullBrandLink->setGeometry(hd::kFullBrandLink.ToPixels());
     connect(fullBrandLink, &LinkLabel::clicked, this,
-            [this] { RunIgnoringFailures([&] { host_.OpenWebPage(WebPage::FullyBranded); }); });
+            [this] { host_.OpenWebPage(WebPage::FullyBranded); });
     fullBrandLink_ = fullBrandLink;
     // In a hub too narrow for both side by side (under some 570 pixels, as
     // when tiled on half a screen at twice the scale), the link's box reaches
@@ -398,8 +401,8 @@ void HubWindow::ShowBodyWindow(QWidget* window) {
     // offers no handle on its own items but their texts, which it makes with
     // QMdiSubWindow::tr, so the same calls find them in any language.
     QMenu* systemMenu = frame->systemMenu();
-    const QStringList unwanted = {QMdiSubWindow::tr("&Size"), QMdiSubWindow::tr("Mi&nimize"),
-                                  QMdiSubWindow::tr("Ma&ximize")};
+    QStringList unwanted;
+    for (const char* text : hd::kRemovedSystemMenuItems) unwanted << QMdiSubWindow::tr(text);
     for (QAction* item : systemMenu->actions()) {
         if (unwanted.contains(item->text())) {
             systemMenu->removeAction(item);
@@ -502,7 +505,8 @@ bool HubWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::Close) {
-        if (const auto* frame = qobject_cast<const QMdiSubWindow*>(watched)) ReturnFocusFrom(*frame);
+        if (const auto* frame = qobject_cast<const QMdiSubWindow*>(watched))
+            ReturnFocusFrom(*frame);
     }
     if (FilterClick(watched, event)) {
         return true;
@@ -536,7 +540,8 @@ bool HubWindow::FilterClick(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* control = static_cast<const QWidget*>(watched);
-    if (event->type() == QEvent::MouseButtonRelease && control->rect().contains(mouse->position().toPoint())) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        control->rect().contains(mouse->position().toPoint())) {
         const std::function<void()> run = action.value();  // the handler may change the table
         run();
     }

@@ -20,8 +20,8 @@
 //
 // Control arrays of the design are named with their index:
 // "cmdSelectOption_<i>", one per body with i its BodyId, and "lblCaption_<i>",
-// one per caption of the design (OptionButtonName, CaptionName); each also
-// carries the dynamic property "index". The child area is the QMdiArea "mdiChildArea".
+// one per caption of the design (OptionButtonName, CaptionName). The child
+// area is the QMdiArea "mdiChildArea". Every name is in hub/hub_design.h.
 #pragma once
 
 #include <functional>

@@ -154,11 +154,12 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(screenFile));
             return 1;
         }
-        file.write(QStringLiteral(R"({"screens": [{"name": "docs", "x": 0, "y": 0, "width": %1, )"
-                                  R"("height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                       .arg(kScreenWidth)
-                       .arg(kScreenHeight)
-                       .toUtf8());
+        file.write(
+            QStringLiteral(R"({"screens": [{"name": "docs", "x": 0, "y": 0, "width": %1, )"
+                           R"("height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                .arg(kScreenWidth)
+                .arg(kScreenHeight)
+                .toUtf8());
     }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenFile).toUtf8());
     qputenv("XDG_RUNTIME_DIR", scratch.path().toUtf8());
@@ -206,7 +207,8 @@ int main(int argc, char* argv[]) {
             return 1;
         }
 
-        entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QString::fromLatin1(kName));
+        entry->findChild<QLineEdit*>(QStringLiteral("txtName"))
+            ->setText(QString::fromLatin1(kName));
         Pick(entry, "cboDate", kDay);
         Pick(entry, "cboMonth", kMonth);
         Pick(entry, "cboYear", kYear);

@@ -1,11 +1,14 @@
 // The page launcher: turns a page key into its URL on the maker's site and
 // hands URLs to the desktop's browser, without waiting and without
-// reporting anything.
+// reporting anything. Every page and URL the program opens passes here, and
+// here alone runs under the guard (windows/kit/guard.h): an opener that fails
+// is let go, and the log names the place that asked for the page.
 #pragma once
 
 #include <QString>
 #include <QUrl>
 
+#include "windows/kit/guard.h"
 #include "windows/kit/web_page.h"
 
 namespace zel {
@@ -35,8 +38,12 @@ class PageLauncher {
 public:
     explicit PageLauncher(UrlOpener& opener) : opener_(opener) {}
 
-    void OpenWebPage(WebPage page) { OpenUrl(PageUrl(page)); }
-    void OpenUrl(const QString& url) { opener_.Open(url); }
+    void OpenWebPage(WebPage page, SourcePlace where = SourcePlace::Here()) {
+        OpenUrl(PageUrl(page), where);
+    }
+    void OpenUrl(const QString& url, SourcePlace where = SourcePlace::Here()) {
+        RunIgnoringFailures([&] { opener_.Open(url); }, nullptr, where);
+    }
 
 private:
     UrlOpener& opener_;

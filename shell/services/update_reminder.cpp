@@ -4,6 +4,7 @@
 
 #include "shell/services/page_launcher.h"
 #include "shell/services/settings_store.h"
+#include "shell/services/start_up_design.h"
 #include "windows/kit/message_boxes.h"
 
 namespace zel {
@@ -54,7 +55,8 @@ void CheckForUpdateReminder(SettingsStore& store, const Today& today, MessageBox
     if (days >= -kReminderIntervalDays && days <= kReminderIntervalDays) {
         return;
     }
-    const bool check = messages.AskYesNo(nullptr, QLatin1String(kUpdateQuestion));
+    const bool check =
+        messages.AskYesNo(nullptr, QString::fromUtf8(start_up_design::kUpdateQuestion));
     // The answer stands even when the date cannot be stored: the user asked
     // for the page.
     store.Write(QLatin1String(kReminderDateKey), ReminderDateText(now));

@@ -29,10 +29,6 @@ public:
 inline constexpr int kReminderIntervalDays = 14;
 // The setting that holds the date of the last reminder.
 inline constexpr char kReminderDateKey[] = "Duration";
-// A lone carriage return: QMessageBox breaks the line there.
-inline constexpr char kUpdateQuestion[] =
-    "There maybe an update to this software available\r"
-    "Do you want to check for an update?";
 
 // The stored form of a date: ISO 8601, yyyy-MM-dd, the same in every locale.
 QString ReminderDateText(QDate date);
@@ -42,9 +38,9 @@ QString ReminderDateText(QDate date);
 QDate ParseReminderDate(const QString& text);
 
 // First run: stores today silently. Later runs: nothing until the stored date
-// lies more than kReminderIntervalDays days from today; then asks
-// kUpdateQuestion, stores today whatever the answer and opens the download
-// page on Yes. A store that cannot be read, or holds no date, ends the
+// lies more than kReminderIntervalDays days from today; then asks the update
+// question (start_up_design.h), stores today whatever the answer and opens
+// the download page on Yes. A store that cannot be read, or holds no date, ends the
 // reminder without a word.
 void CheckForUpdateReminder(SettingsStore& store, const Today& today, MessageBoxes& messages,
                             PageLauncher& launcher);

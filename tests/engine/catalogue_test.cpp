@@ -302,9 +302,12 @@ TEST(CatalogueParagraphs, OnlyErisAriesHasLineBreaks) {
     EXPECT_EQ(eris.find(kCrLfPair), kErisAriesFirst.size());
 }
 
-TEST(CatalogueParagraphs, AllFortyThreeAreDistinctAndNoneIsTheSharedDefault) {
+// One paragraph for each key of every body (kKeySets).
+TEST(CatalogueParagraphs, EveryOneIsDistinctAndNoneIsTheSharedDefault) {
     const std::vector<ParagraphRef> all = AllParagraphs();
-    EXPECT_EQ(all.size(), 43u);
+    std::size_t keys = 0;
+    for (const KeySetRow& row : kKeySets) keys += row.keys.size();
+    EXPECT_EQ(all.size(), keys);
     std::set<std::string_view> texts;
     for (const ParagraphRef& ref : all) {
         SCOPED_TRACE(Describe(ref));

@@ -42,6 +42,11 @@ constexpr int kMeasuredRounds = 1000;
 constexpr long long kHeapGrowthBound = 64 * 1024;
 // The most the resident size may grow over the measured rounds.
 constexpr long kResidentGrowthBoundKiB = 1536;
+// The most a session's memory may grow by beyond the warm-up, counting what
+// Qt's pixmap cache may yet take. No round fills the cache today (the
+// windows draw themselves), but a style that keeps its drawings there, on
+// another desktop, would fill it up to its limit over a long session.
+constexpr long long kSessionGrowthBound = 1536 * 1024;
 constexpr int kSessionTimeoutMs = 240000;
 
 // What the report says after a round.
@@ -84,24 +89,29 @@ void LongSessionTest::heapStaysFlatAndTheRunEndsCleanly() {
     QFile file(report);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QMap<int, RoundFigures> rounds;
+    long long pixmapCacheLimitKiB = -1;
     QString last;
     while (!file.atEnd()) {
         last = QString::fromUtf8(file.readLine()).trimmed();
         const QStringList fields = last.split(u' ');
         if (fields.size() == 4 && fields[0] == QLatin1String("round")) {
             rounds.insert(fields[1].toInt(), {fields[2].toLong(), fields[3].toLongLong()});
+        } else if (last.startsWith(QLatin1String("pixmap cache limit "))) {
+            pixmapCacheLimitKiB = fields.last().toLongLong();
         }
     }
     QCOMPARE(last, QStringLiteral("done"));
     QCOMPARE(rounds.size(), kWarmUpRounds + kMeasuredRounds);
+    QVERIFY(pixmapCacheLimitKiB >= 0);
 
     const int warmRound = kWarmUpRounds - 1;
     const int endRound = kWarmUpRounds + kMeasuredRounds - 1;
     const long residentGrowth =
         rounds.value(endRound).residentKiB - rounds.value(warmRound).residentKiB;
     const long long heapGrowth = HighestHeap(rounds, endRound) - HighestHeap(rounds, warmRound);
-    qInfo("after %d rounds and %d more: heap %+lld bytes, resident size %+ld KiB", kWarmUpRounds,
-          kMeasuredRounds, heapGrowth, residentGrowth);
+    qInfo("after %d rounds and %d more: heap %+lld bytes, resident size %+ld KiB; pixmap cache "
+          "limit %lld KiB",
+          kWarmUpRounds, kMeasuredRounds, heapGrowth, residentGrowth, pixmapCacheLimitKiB);
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("neither the heap nor the resident size is comparable under AddressSanitizer");
 #endif
@@ -109,6 +119,11 @@ void LongSessionTest::heapStaysFlatAndTheRunEndsCleanly() {
              qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(heapGrowth)));
     QVERIFY2(residentGrowth < kResidentGrowthBoundKiB,
              qPrintable(QStringLiteral("the resident size grew by %1 KiB").arg(residentGrowth)));
+    QVERIFY2(heapGrowth + pixmapCacheLimitKiB * 1024 < kSessionGrowthBound,
+             qPrintable(QStringLiteral("the heap grew by %1 bytes, and Qt's pixmap cache may "
+                                       "take %2 KiB more")
+                            .arg(heapGrowth)
+                            .arg(pixmapCacheLimitKiB)));
 }
 
 }  // namespace zel

@@ -1,7 +1,9 @@
 // Start-up and shutdown in one process: the single-instance lock, the
 // second copy's message, and ExitApplication closing every window and
 // ending the run exactly once, however often closing steps call it again.
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,6 +11,7 @@
 #include "design_oracle.h"
 #include "message_box_answerer.h"
 #include "running_application.h"
+#include "shell/about/about_window.h"
 #include "shell/exit_screen/exit_screen.h"
 #include "shell/services/instance_lock.h"
 #include "windows/kit/app_identity.h"
@@ -70,6 +73,8 @@ private slots:
     void ExitClosesEveryTopLevelWindow();
     void ExitFromAClosingStepEndsTheRunOnce();
     void ClosingTheHubLeadsToTheExitScreen();
+    void AFailingBrowserIsLetGoAtEveryLink_data();
+    void AFailingBrowserIsLetGoAtEveryLink();
 };
 
 void ApplicationTest::initTestCase() {
@@ -233,6 +238,78 @@ void ApplicationTest::ClosingTheHubLeadsToTheExitScreen() {
     QVERIFY(exitScreen->isVisible());
     QVERIFY(exitScreen->close());
     QCOMPARE(run.processEnd.ends, 1);
+}
+
+void ApplicationTest::AFailingBrowserIsLetGoAtEveryLink_data() {
+    QTest::addColumn<QString>("window");  // "hub", "entry", "display", "exit screen" or "about"
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QPoint>("at");  // where it is clicked; the middle if null
+    QTest::addColumn<WebPage>("page");
+    QTest::newRow("hub/Picture6") << "hub" << "Picture6" << QPoint(4, 4) << WebPage::HomePage;
+    QTest::newRow("hub/lblStarloomBanner")
+        << "hub" << "lblStarloomBanner" << QPoint() << WebPage::HomePage;
+    QTest::newRow("hub/Label7") << "hub" << "Label7" << QPoint(4, 4) << WebPage::FullyBranded;
+    QTest::newRow("entry/Label61") << "entry" << "Label61" << QPoint() << WebPage::HomePage;
+    QTest::newRow("entry/lblCobrand") << "entry" << "lblCobrand" << QPoint(4, 4) << WebPage::CoBrand;
+    QTest::newRow("display/Label61") << "display" << "Label61" << QPoint() << WebPage::HomePage;
+    QTest::newRow("display/lblFullBrand")
+        << "display" << "lblFullBrand" << QPoint(4, 4) << WebPage::FullyBranded;
+    QTest::newRow("exit screen/lblGoToHome")
+        << "exit screen" << "lblGoToHome" << QPoint() << WebPage::StarloomSoftwares;
+    QTest::newRow("exit screen/Check1") << "exit screen" << "Check1" << QPoint(6, 6) << WebPage::HomePage;
+    QTest::newRow("about/lblHomePage") << "about" << "lblHomePage" << QPoint() << WebPage::HomePage;
+}
+
+// An opener that fails (throws) at any link, in any window, is let go: the
+// page was asked for, the log says that it failed, no message appears and
+// the window stays.
+void ApplicationTest::AFailingBrowserIsLetGoAtEveryLink() {
+    QFETCH(QString, window);
+    QFETCH(QString, link);
+    QFETCH(QPoint, at);
+    QFETCH(WebPage, page);
+
+    RunningApplication run;
+    QVERIFY(run.Start());
+    RecordingUrlOpener aboutUrls;
+    PageLauncher aboutPages(aboutUrls);
+    std::unique_ptr<AboutWindow> about;
+    QWidget* owner = run.hub();
+    const auto open = [&run](BodyId body) {
+        run.Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(body)))->click();
+        return run.Entry(body);
+    };
+    if (window == QLatin1String("entry")) {
+        owner = open(BodyId::Ceres);
+    } else if (window == QLatin1String("display")) {
+        QWidget* entry = open(BodyId::Ceres);
+        QVERIFY(entry != nullptr);
+        entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANNA"));
+        entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+        owner = run.Display(BodyId::Ceres);
+    } else if (window == QLatin1String("exit screen")) {
+        run.hub()->close();
+        owner = run.application.ExitScreenWindow();
+    } else if (window == QLatin1String("about")) {
+        about = std::make_unique<AboutWindow>(aboutPages);
+        about->show();
+        owner = about.get();
+    }
+    QVERIFY(owner != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(owner->window()));
+    auto* control = owner->findChild<QWidget*>(link);
+    QVERIFY(control != nullptr);
+    RecordingUrlOpener& urls = about ? aboutUrls : run.urls;
+    urls.opened.clear();
+    urls.fails = true;
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Ignored a failure at .*: no browser on "
+                                                           "this desktop$")));
+    QTest::mouseClick(control, Qt::LeftButton, {}, at.isNull() ? control->rect().center() : at);
+    QCOMPARE(urls.opened, QStringList{PageUrl(page)});
+    QVERIFY(run.messages.shown.isEmpty());
+    QVERIFY(control->isVisible());
 }
 
 }  // namespace zel

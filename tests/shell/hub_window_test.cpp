@@ -10,8 +10,11 @@
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTest>
+#include <algorithm>
 #include <array>
+#include <vector>
 
+#include "body_oracle.h"
 #include "design_oracle.h"
 #include "running_application.h"
 #include "windows/body_design.h"
@@ -37,6 +40,8 @@ private slots:
     void ControlsCarryTheirTexts();
     void IconPicturesShowTheirBodies_data();
     void IconPicturesShowTheirBodies();
+    void OptionButtonsSitInTheirCells_data();
+    void OptionButtonsSitInTheirCells();
     void StripsShowTheirColours_data();
     void StripsShowTheirColours();
     void CaptionsShowTheirColours_data();
@@ -85,6 +90,50 @@ bool CentredOn(const QWidget* widget, int screenWidth) {
 
 QString BodyName(BodyId body) { return FromUtf8(BodyText(body)); }
 
+// The grid of option buttons in picButtonContainer, in twips: the button in
+// row r and column c has its top left corner r row pitches below and c
+// column pitches right of the first's, and its icon picture 600 twips to
+// its left. Below the last row the container shows 60 twips of background.
+constexpr int kFirstButtonLeft = 960;
+constexpr int kFirstButtonTop = 188;
+constexpr int kColumnPitch = 3480;
+constexpr int kRowPitch = 532;
+constexpr int kButtonWidth = 2610;
+constexpr int kButtonHeight = 495;
+constexpr int kIconLeftOfButton = 600;
+constexpr int kContainerWidth = 10815;
+constexpr int kContainerBelowGrid = 60;
+
+// Each body's option button: its caption, its icon picture and its cell.
+struct Option {
+    BodyId body;
+    const char* caption;
+    const char* picture;
+    int row;
+    int column;
+};
+constexpr auto kOptions = test::PerBody<Option>({
+    {BodyId::Ceres, "Ceres Astrology", "Picture2", 0, 0},
+    {BodyId::Eris, "Eris Astrology", "Picture3", 1, 2},
+    {BodyId::Juno, "Juno Astrology", "Picture4", 1, 0},
+    {BodyId::Quaoar, "Quaoar Astrology", "Picture5", 0, 2},
+    {BodyId::Sedna, "Sedna Astrology", "Picture7", 0, 1},
+    {BodyId::Vesta, "Vesta Astrology", "Picture8", 1, 1},
+});
+
+constexpr int GridRows() {
+    int rows = 0;
+    for (const Option& option : kOptions) rows = std::max(rows, option.row + 1);
+    return rows;
+}
+constexpr int GridColumns() {
+    int columns = 0;
+    for (const Option& option : kOptions) columns = std::max(columns, option.column + 1);
+    return columns;
+}
+constexpr int kContainerHeight =
+    kFirstButtonTop + (GridRows() - 1) * kRowPitch + kButtonHeight + kContainerBelowGrid;
+
 }  // namespace
 
 void HubWindowTest::initTestCase() {
@@ -96,9 +145,10 @@ void HubWindowTest::init() {
     run_ = std::make_unique<RunningApplication>();
     QVERIFY(run_->Start());
     // The tests hold the hub to its designed heights, which it keeps only on
-    // a screen with room for its strips and its whole home panel. Offscreen's
-    // screen is 800 pixels high: a hub grown taller, as by another row of
-    // option buttons, needs a taller screen here.
+    // a screen with room for its strips and its whole home panel. The screen
+    // of this test (hub_test_screen.json) is 800 pixels wide, as offscreen's
+    // own, and 1200 high, which leaves room for several more rows of option
+    // buttons.
     const int panelHeight = run_->Control("picMain")->height();
     QVERIFY2(panelHeight == Px(8640),
              qPrintable(QStringLiteral("the home panel is %1 pixels high, not its designed %2: the "
@@ -126,13 +176,11 @@ void HubWindowTest::ControlsCarryTheirTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     // Each body's option button and its caption on the home panel read the same.
-    constexpr auto bodies = test::PerBody<const char*>({"Ceres Astrology", "Eris Astrology", "Juno Astrology",
-                                                        "Quaoar Astrology", "Sedna Astrology", "Vesta Astrology"});
-    for (const BodyId body : kAllBodies) {
-        const auto index = static_cast<std::size_t>(body);
+    for (const Option& option : kOptions) {
+        const auto index = static_cast<std::size_t>(option.body);
         for (const QString& name : {HubWindow::OptionButtonName(static_cast<int>(index)),
                                     HubWindow::CaptionName(test::oracle::kBodyCaption[index])})
-            QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(bodies[index]);
+            QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(option.caption);
     }
     const QStringList welcome = {
         "Welcome to Zelorion",
@@ -171,12 +219,10 @@ void HubWindowTest::IconPicturesShowTheirBodies_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<BodyId>("body");
     QTest::addColumn<QString>("besideButton");
-    constexpr auto pictures =
-        test::PerBody<const char*>({"Picture2", "Picture3", "Picture4", "Picture5", "Picture7", "Picture8"});
-    for (const BodyId body : kAllBodies) {
-        const auto index = static_cast<std::size_t>(body);
-        QTest::newRow(pictures[index]) << QString::fromLatin1(pictures[index]) << body
-                                       << HubWindow::OptionButtonName(static_cast<int>(index));
+    for (const Option& option : kOptions) {
+        QTest::newRow(option.picture)
+            << QString::fromLatin1(option.picture) << option.body
+            << HubWindow::OptionButtonName(static_cast<int>(option.body));
     }
 }
 
@@ -190,8 +236,31 @@ void HubWindowTest::IconPicturesShowTheirBodies() {
     QCOMPARE(picture->accessibleName(), BodyName(body));
     // 600 twips to the left of its button, on the button's row.
     QWidget* button = run_->Control(besideButton);
-    QCOMPARE(button->x() - picture->x(), Px(600));
+    QCOMPARE(button->x() - picture->x(), Px(kIconLeftOfButton));
     QVERIFY(std::abs(button->y() - picture->y()) <= 1);
+}
+
+void HubWindowTest::OptionButtonsSitInTheirCells_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    for (const Option& option : kOptions) {
+        const QString name = HubWindow::OptionButtonName(static_cast<int>(option.body));
+        QTest::newRow(option.caption)
+            << name
+            << PxRect(kFirstButtonLeft + option.column * kColumnPitch,
+                      kFirstButtonTop + option.row * kRowPitch, kButtonWidth, kButtonHeight);
+    }
+}
+
+// In picButtonContainer, whose left ArrangeHub sets and whose inside is laid
+// out as designed.
+void HubWindowTest::OptionButtonsSitInTheirCells() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QWidget* button = run_->Control(name);
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->parentWidget(), run_->Control("picButtonContainer"));
+    QCOMPARE(button->geometry(), place);
 }
 
 void HubWindowTest::StripsShowTheirColours_data() {
@@ -440,13 +509,14 @@ void HubWindowTest::ArrangeHubCentresOnTheScreen() {
     for (const QWidget* part : container->findChildren<QWidget*>()) {
         grid |= part->geometry().translated(container->pos());
     }
-    // From the icons' left, 360 twips into the container, to the right of
-    // the buttons at 7920, 2610 wide.
-    QCOMPARE(grid.width(), Px(7920 + 2610 - 360));
+    // From the left of the first column's icons to the right of the last
+    // column's buttons.
+    QCOMPARE(grid.width(),
+             Px(kIconLeftOfButton + (GridColumns() - 1) * kColumnPitch + kButtonWidth));
     QVERIFY(CentredOn(arrangedOn == screenWidth ? container->geometry() : grid, arrangedOn));
     // The design's widths of the fixed-size controls, and the design's tops.
     QCOMPARE(control("lblStarloomBanner")->geometry().size(), PxSize(9480, 465));
-    QCOMPARE(control("picButtonContainer")->size(), PxSize(10815, 1275));
+    QCOMPARE(control("picButtonContainer")->size(), PxSize(kContainerWidth, kContainerHeight));
     QCOMPARE(control("lblCaption_1")->size(), PxSize(8055, 825));
     constexpr auto tops = std::to_array({240, 840, 1800, 2280, 4680, 3720, 3240, 2760, 4200});
     static_assert(tops.size() == test::oracle::kHubCaptionCount, "one top for each caption of the hub");
@@ -457,7 +527,7 @@ void HubWindowTest::ArrangeHubCentresOnTheScreen() {
     const QWidget* exit = control("cmdMdiExit");
     QCOMPARE(exit->size(), PxSize(1335, 495));
     QVERIFY(std::abs(exit->x() + exit->width() - (arrangedOn - Px(120))) <= 1);
-    if (arrangedOn == screenWidth && arrangedOn < Px(10815)) {
+    if (arrangedOn == screenWidth && arrangedOn < Px(kContainerWidth)) {
         QVERIFY(container->x() < 0);
     }
     // Every control that fits in the width the hub is arranged on lies
@@ -753,9 +823,13 @@ void HubWindowTest::TabFollowsTheButtonGridRowByRow() {
     HubWindow* hub = run_->hub();
     QVERIFY(QTest::qWaitForWindowActive(hub));
     run_->Control(HubWindow::OptionButtonName(0))->setFocus(Qt::TabFocusReason);
-    const QStringList grid = {"Ceres Astrology", "Sedna Astrology", "Quaoar Astrology",
-                              "Juno Astrology",  "Vesta Astrology", "Eris Astrology",
-                              "&Exit"};
+    std::vector<Option> byCell(kOptions.begin(), kOptions.end());
+    std::sort(byCell.begin(), byCell.end(), [](const Option& a, const Option& b) {
+        return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+    });
+    QStringList grid;
+    for (const Option& option : byCell) grid << QString::fromLatin1(option.caption);
+    grid << QStringLiteral("&Exit");
     const auto focused = [] {
         auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
         return button != nullptr ? button->text() : QString();

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "body_oracle.h"
 #include "design_oracle.h"
 #include "engine/catalogue.h"
 #include "running_application.h"

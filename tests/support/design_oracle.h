@@ -1,11 +1,10 @@
 // The program's design as the tests know it, written down here once and
 // independently of the code that builds the windows, so that a test compares
 // what the program shows with what was designed rather than with itself.
-// Facts that only one test file checks stay in that file's own table.
+// Facts that only one test file checks stay in that file's own table, and
+// the facts with a row per body are in body_oracle.h, so that a body added to
+// the registry is asked for there and in the tests that use them alone.
 #pragma once
-
-#include "engine/vocabulary.h"
-#include "per_body.h"
 
 namespace zel::test::oracle {
 
@@ -51,18 +50,6 @@ inline constexpr char kCoBrandWide[] =
 inline constexpr char kFullBrand[] =
     "Home Business Opportunity. Start your own Internet business and make money online. Get this "
     "software fully branded for your website. Click here for more details.";
-
-// The sign label of each body's display window, in BodyId order.
-inline constexpr auto kSignLabel = PerBody<const char*>({
-    "lblMotheringSign", "lblXenaSign", "lblSoulmateSign",
-    "lblQuaoarSign",    "lblSednaSign", "lblSexualitySign"});
-
-// The hub's captions lblCaption(i): three welcome lines, then one caption
-// per body.
-inline constexpr int kWelcomeCaptionCount = 3;
-// The caption that opens each body, in BodyId order.
-inline constexpr auto kBodyCaption = PerBody<int>({3, 4, 5, 6, 7, 8});
-inline constexpr int kHubCaptionCount = kWelcomeCaptionCount + static_cast<int>(kBodyCaption.size());
 
 // The hub's client area when restored from maximised, in twips.
 inline constexpr int kHubRestoredWidth = 11880;

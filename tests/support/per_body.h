@@ -24,33 +24,38 @@ namespace zel::test {
 
 namespace per_body {
 
-template <typename Row, std::size_t N, std::size_t M>
-constexpr std::array<Row, N> InOrderOf(Row (&rows)[N], const std::array<BodyId, M>& bodies) {
-    if constexpr (requires(const Row& row) {
-                      { row.body } -> std::convertible_to<BodyId>;
-                  }) {
-        for (std::size_t i = 0; i < N && i < M; ++i)
-            if (rows[i].body != bodies[i])
-                throw std::logic_error("the rows of a per-body table do not follow BodyId order");
-    }
-    return std::to_array(std::move(rows));
+template <typename Row>
+concept NamesItsBody = requires(const Row& row) {
+    { row.body } -> std::convertible_to<BodyId>;
+};
+
+constexpr void RefuseDisorder(bool inOrder) {
+    if (!inOrder) throw std::logic_error("the rows of a per-body table do not follow BodyId order");
 }
 
 }  // namespace per_body
 
 // One row per body, in BodyId order: row i is the body whose BodyId is i.
-template <typename Row, std::size_t N>
+// (`Site` is a type of its own at each call, so that the compiler names every
+// table that misses a row, not only the first of its row type.)
+template <typename Row, std::size_t N, typename Site = decltype([] {})>
 constexpr std::array<Row, N> PerBody(Row (&&rows)[N]) {
     static_assert(N == kAllBodies.size(), "a per-body table needs one row for each body of the registry");
-    return per_body::InOrderOf(rows, kAllBodies);
+    std::array<Row, N> table = std::to_array(std::move(rows));
+    if constexpr (per_body::NamesItsBody<Row> && N == kAllBodies.size())
+        per_body::RefuseDisorder(RowsFollowBodyIdOrder(table, &Row::body));
+    return table;
 }
 
 // One row per body whose table is of `kind`, in BodyId order.
-template <TableKind kind, typename Row, std::size_t N>
+template <TableKind kind, typename Row, std::size_t N, typename Site = decltype([] {})>
 constexpr std::array<Row, N> PerBodyOfKind(Row (&&rows)[N]) {
     static_assert(N == kBodiesOfKind<kind>.size(),
                   "this table needs one row for each body of the registry with a table of its kind");
-    return per_body::InOrderOf(rows, kBodiesOfKind<kind>);
+    std::array<Row, N> table = std::to_array(std::move(rows));
+    if constexpr (per_body::NamesItsBody<Row> && N == kBodiesOfKind<kind>.size())
+        per_body::RefuseDisorder(RowsFollowBodyIdOrder<kind>(table, &Row::body));
+    return table;
 }
 
 }  // namespace zel::test

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <stdexcept>
 
 #include "recording_message_boxes.h"
 #include "shell/services/page_launcher.h"
@@ -25,8 +26,14 @@ public:
 
 class RecordingUrlOpener final : public UrlOpener {
 public:
-    void Open(const QString& url) override { opened << url; }
+    void Open(const QString& url) override {
+        opened << url;
+        if (fails) throw std::runtime_error("no browser on this desktop");
+    }
     QStringList opened;
+    // Throws once the URL is recorded, as an opener might on a desktop
+    // without a browser.
+    bool fails = false;
 };
 
 class FixedToday final : public Today {

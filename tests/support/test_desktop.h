@@ -199,6 +199,20 @@ private:
     bool started_ = false;
 };
 
+// Presses `key` (an X key name, as "Delete") on the X server this process
+// shows its windows on, through xdotool, as a keyboard would: the window
+// with the focus gets the event the server makes, which can differ from a
+// test tool's (Delete's carries the text U+007F; QTest's none).
+inline bool PressOnTheXServer(const QString& key) {
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    ZEL_VERIFY2(!xdotool.isEmpty(), "needs xdotool (package xdotool)");
+    QProcess press;
+    press.start(xdotool, {QStringLiteral("key"), key});
+    ZEL_VERIFY(press.waitForFinished(kServerStartTimeout));
+    ZEL_COMPARE(press.exitCode(), 0);
+    return true;
+}
+
 // Milliseconds a copy of a test on a display server may take.
 constexpr int kCopyTimeoutMs = 120000;
 

@@ -11,12 +11,15 @@
 //                                   and the hub is on screen
 //   ZEL_TEST_SESSION_ROUNDS=<n>     after the start, n rounds through the
 //   ZEL_TEST_SESSION_REPORT=<file>  real windows (session_round.h), a line
-//                                   "round <i> <resident KiB>" after each in
-//                                   the report; then "done" (or "failed
-//                                   round <i>: <step>"), and the run ends
-//                                   the way a user ends it: the hub closes,
-//                                   then the exit screen
+//                                   "round <i> <resident KiB> <heap bytes>"
+//                                   after each in
+//                                   the report; then "pixmap cache limit
+//                                   <KiB>" and "done" (or "failed round <i>:
+//                                   <step>"), and the run ends the way a
+//                                   user ends it: the hub closes, then the
+//                                   exit screen
 #include <QFile>
+#include <QPixmapCache>
 #include <QTextStream>
 
 #include "engine/vocabulary.h"
@@ -61,6 +64,7 @@ void RunSession(Application& application, int rounds, const QString& reportPath)
             failure = QStringLiteral("round %1: %2").arg(round).arg(failure);
         }
     }
+    if (failure.isEmpty()) out << "pixmap cache limit " << QPixmapCache::cacheLimit() << Qt::endl;
     out << (failure.isEmpty() ? QStringLiteral("done") : QStringLiteral("failed ") + failure)
         << Qt::endl;
     report.close();

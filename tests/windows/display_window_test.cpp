@@ -27,13 +27,26 @@ const QString kSednaAries = QStringLiteral(
     "to pursue your interests in life and attain satisfaction by achieving happiness in something "
     "that you have always wanted to do but never got around to doing it.");
 
+// The advertising link in a display window's bottom panel: its name, its
+// text as shown and the page it opens.
+struct DesignedLink {
+    const char* name;
+    const char* text;
+    const char* page;
+};
+constexpr DesignedLink kCoBrandWideLink{"lblCobrand", kCoBrandWide, "co-brand"};
+constexpr DesignedLink kFullBrandLink{"lblFullBrand", kFullBrand, "fully-branded"};
+
 // The designed layout of each display window, in twips.
 struct DesignedDisplay {
     BodyId body;
     int clientWidth, clientHeight;
+    int panelWidth;  // Frame2, the result panel and Frame5
+    int frame2Top;
+    int bannerWidth;  // Label61
     const char* panel;
     const char* sign;
-    const char* link;
+    DesignedLink link;
     std::array<int, 2> resultPanel;  // top, height
     std::array<int, 4> signDesc;
     bool centred;
@@ -45,24 +58,24 @@ struct DesignedDisplay {
 };
 
 constexpr auto kDesigned = PerBody<DesignedDisplay>({
-    {BodyId::Ceres, 7230, 5415, "fraPowerSign", "lblMotheringSign", "lblFullBrand", {720, 3135},
-     {120, 1560, 6975, 1335}, true, {0, 3980, 5895}, {6000, 3980, 1215}, 4560, {143, 160, 6945, 615},
-     "15", "March", "1930"},
-    {BodyId::Eris, 7215, 4935, "fraSexualitySign", "lblXenaSign", "lblCobrand", {600, 2895},
-     {150, 840, 6975, 1935}, false, {0, 3600, 5895}, {6000, 3600, 1215}, 4080, {120, 160, 6945, 615},
-     "4", "June", "1922"},
-    {BodyId::Juno, 7575, 5295, "fraSoulmateSign", "lblSoulmateSign", "lblFullBrand", {600, 3255},
-     {180, 1800, 7215, 1335}, true, {0, 3920, 6135}, {6240, 3920, 1335}, 4440, {315, 160, 6945, 615},
-     "15", "March", "1930"},
-    {BodyId::Quaoar, 7215, 4455, "fraSexualitySign", "lblQuaoarSign", "lblCobrand", {600, 2415},
-     {150, 960, 6975, 1335}, false, {0, 3120, 5895}, {6000, 3120, 1215}, 3600, {135, 160, 6945, 615},
-     "31", "December", "1968"},
-    {BodyId::Sedna, 7215, 4095, "fraSexualitySign", "lblSednaSign", "lblFullBrand", {600, 2055},
-     {150, 720, 6975, 1335}, false, {0, 2760, 5895}, {6000, 2760, 1215}, 3240, {120, 165, 6945, 615},
-     "1", "January", "1990"},
-    {BodyId::Vesta, 7215, 4920, "fraSexualitySign", "lblSexualitySign", "lblFullBrand", {600, 2895},
-     {150, 1440, 6975, 1335}, true, {0, 3600, 5895}, {6000, 3600, 1215}, 4080, {135, 160, 6945, 615},
-     "15", "March", "1930"},
+    {BodyId::Ceres, 7230, 5415, 7215, 120, 7080, "fraPowerSign", "lblMotheringSign",
+     kFullBrandLink, {720, 3135}, {120, 1560, 6975, 1335}, true, {0, 3980, 5895},
+     {6000, 3980, 1215}, 4560, {143, 160, 6945, 615}, "15", "March", "1930"},
+    {BodyId::Eris, 7215, 4935, 7215, 0, 7080, "fraSexualitySign", "lblXenaSign",
+     kCoBrandWideLink, {600, 2895}, {150, 840, 6975, 1935}, false, {0, 3600, 5895},
+     {6000, 3600, 1215}, 4080, {120, 160, 6945, 615}, "4", "June", "1922"},
+    {BodyId::Juno, 7575, 5295, 7575, 0, 7440, "fraSoulmateSign", "lblSoulmateSign",
+     kFullBrandLink, {600, 3255}, {180, 1800, 7215, 1335}, true, {0, 3920, 6135},
+     {6240, 3920, 1335}, 4440, {315, 160, 6945, 615}, "15", "March", "1930"},
+    {BodyId::Quaoar, 7215, 4455, 7215, 0, 7080, "fraSexualitySign", "lblQuaoarSign",
+     kCoBrandWideLink, {600, 2415}, {150, 960, 6975, 1335}, false, {0, 3120, 5895},
+     {6000, 3120, 1215}, 3600, {135, 160, 6945, 615}, "31", "December", "1968"},
+    {BodyId::Sedna, 7215, 4095, 7215, 0, 7080, "fraSexualitySign", "lblSednaSign",
+     kFullBrandLink, {600, 2055}, {150, 720, 6975, 1335}, false, {0, 2760, 5895},
+     {6000, 2760, 1215}, 3240, {120, 165, 6945, 615}, "1", "January", "1990"},
+    {BodyId::Vesta, 7215, 4920, 7215, 0, 7080, "fraSexualitySign", "lblSexualitySign",
+     kFullBrandLink, {600, 2895}, {150, 1440, 6975, 1335}, true, {0, 3600, 5895},
+     {6000, 3600, 1215}, 4080, {135, 160, 6945, 615}, "15", "March", "1930"},
 });
 
 const DesignedDisplay& Designed(BodyId body) { return kDesigned[static_cast<std::size_t>(body)]; }
@@ -162,8 +175,7 @@ void DisplayWindowTest::controls_data() {
         row("cmdBack", "QPushButton", "&Back", 8.25, true, false);
         row("cmdExit", "QPushButton", "&Exit", 8.25, true, false);
         row("Frame5", "QFrame", {}, 0, false, false);
-        const bool coBrand = body == BodyId::Eris || body == BodyId::Quaoar;
-        row(d.link, "QLabel", QString::fromUtf8(coBrand ? kCoBrandWide : kFullBrand), 8.25, true, true);
+        row(d.link.name, "QLabel", QString::fromUtf8(d.link.text), 8.25, true, true);
     }
 }
 
@@ -197,17 +209,17 @@ void DisplayWindowTest::identityAndSize() {
 void DisplayWindowTest::designedGeometry_data() {
     AddGeometryColumns();
     for (const DesignedDisplay& d : kDesigned) {
-        const int panelWidth = d.body == BodyId::Ceres ? 7215 : d.clientWidth;
         auto row = [&](const QString& name, QRect rect) { AddGeometryRow(d.body, name, rect); };
-        row("Frame2", PxOf(0, d.body == BodyId::Ceres ? 120 : 0, panelWidth, 615));
-        row(QString::fromLatin1(d.panel), PxOf(0, d.resultPanel[0], panelWidth, d.resultPanel[1]));
+        row("Frame2", PxOf(0, d.frame2Top, d.panelWidth, 615));
+        row(QString::fromLatin1(d.panel), PxOf(0, d.resultPanel[0], d.panelWidth, d.resultPanel[1]));
         row("lblSignDesc", PxOf(d.signDesc[0], d.signDesc[1], d.signDesc[2], d.signDesc[3]));
         row("cmdBack", PxOf(d.cmdBack[0], d.cmdBack[1], d.cmdBack[2], 465));
         row("cmdExit", PxOf(d.cmdExit[0], d.cmdExit[1], d.cmdExit[2], 465));
-        row(QString::fromLatin1(d.link), PxOf(d.linkRect[0], d.linkRect[1], d.linkRect[2], d.linkRect[3]));
-        row("Label61", PxOf(60, 120, d.body == BodyId::Juno ? 7440 : 7080, 465));
+        row(QString::fromLatin1(d.link.name),
+            PxOf(d.linkRect[0], d.linkRect[1], d.linkRect[2], d.linkRect[3]));
+        row("Label61", PxOf(60, 120, d.bannerWidth, 465));
         // The bottom panel reaches down to the bottom of the client area.
-        row("Frame5", PxOf(0, d.frame5Top, panelWidth, d.clientHeight - d.frame5Top));
+        row("Frame5", PxOf(0, d.frame5Top, d.panelWidth, d.clientHeight - d.frame5Top));
     }
 }
 
@@ -254,7 +266,7 @@ void DisplayWindowTest::colours_data() {
         row(d.panel, d.panel, QPoint(5, d.resultPanel[1] / 15 - 5), true, s.result);
         row("cmdBack", "cmdBack", QPoint(5, 5), true, s.buttons);
         row("cmdExit", "cmdExit", QPoint(5, 5), true, s.buttons);
-        row(d.link, d.link, QPoint(2, 2), true, s.linkBackground);
+        row(d.link.name, d.link.name, QPoint(2, 2), true, s.linkBackground);
     }
 }
 
@@ -302,7 +314,7 @@ void DisplayWindowTest::textColours_data() {
         row("Label12", s.placement);
         row(d.sign, s.sign);
         row("lblSignDesc", s.description);
-        row(d.link, s.link);
+        row(d.link.name, s.link);
     }
 }
 
@@ -586,11 +598,8 @@ void DisplayWindowTest::exitKeepsEntryHidden() {
 
 void DisplayWindowTest::linksAndMenuItems_data() {
     AddLinkAndMenuColumns();
-    for (BodyId body : kAllBodies) {
-        const bool coBrand = body == BodyId::Eris || body == BodyId::Quaoar;
-        AddLinkAndMenuRows(body, QString::fromLatin1(Designed(body).link),
-                           QString::fromLatin1(coBrand ? "co-brand" : "fully-branded"));
-    }
+    for (const DesignedDisplay& d : kDesigned)
+        AddLinkAndMenuRows(d.body, QString::fromLatin1(d.link.name), QString::fromLatin1(d.link.page));
 }
 
 void DisplayWindowTest::linksAndMenuItems() {

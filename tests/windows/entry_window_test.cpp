@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <array>
 
+#include "body_oracle.h"
 #include "design_oracle.h"
 #include "engine/catalogue.h"
 #include "engine/sign_table.h"
@@ -95,6 +96,7 @@ private slots:
     void nameFilterOnEveryWayIn_data();
     void nameFilterOnEveryWayIn();
     void nameFilterOnEveryWayInUnderX();
+    void nameFilterLeavesEditingKeysUnderX();
     void enterAndEscape_data();
     void enterAndEscape();
     void findRefusals_data();
@@ -434,6 +436,10 @@ void EntryWindowTest::nameFilter_data() {
         << "AB" << int(Qt::Key_C) << "\x03" << int(Qt::ControlModifier) << "AB" << kOnlyLetters;
     QTest::newRow("Alt with a letter is no character")
         << "AB" << int(Qt::Key_K) << "k" << int(Qt::AltModifier) << "AB" << "";
+    // X's Delete carries a control character, which is no typed character
+    // either: the box is left to delete (and at its end deletes nothing).
+    QTest::newRow("Delete, with the text X gives it")
+        << "AB" << int(Qt::Key_Delete) << "\x7f" << none << "AB" << "";
 }
 
 void EntryWindowTest::nameFilter() {
@@ -483,8 +489,13 @@ void EntryWindowTest::nameFilterLeavesEditingKeys() {
     QTest::keyClick(txtName, Qt::Key_Right);
     QTest::keyClicks(txtName, "o");
     QCOMPARE(txtName->text(), QStringLiteral("AONN MARIE"));
-    QTest::keyClick(txtName, Qt::Key_Delete);
-    QCOMPARE(txtName->text(), QStringLiteral("AON MARIE"));
+    // Under X, Delete comes from the X server, as a user's does: its event
+    // carries the text U+007F, where a test tool's carries none.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        ZEL_CHECK(PressOnTheXServer(QStringLiteral("Delete")));
+    else
+        QTest::keyClick(txtName, Qt::Key_Delete);
+    QTRY_COMPARE(txtName->text(), QStringLiteral("AON MARIE"));
     QTest::keyClick(txtName, Qt::Key_End);
     QTest::keyClick(txtName, Qt::Key_Backspace);
     QCOMPARE(txtName->text(), QStringLiteral("AON MARI"));
@@ -600,6 +611,11 @@ void EntryWindowTest::nameFilterOnEveryWayIn() {
 // clipboard is the X server's.
 void EntryWindowTest::nameFilterOnEveryWayInUnderX() {
     ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterOnEveryWayIn")}));
+}
+
+// And the editing keys under X, with Delete pressed on the X server.
+void EntryWindowTest::nameFilterLeavesEditingKeysUnderX() {
+    ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterLeavesEditingKeys")}));
 }
 
 // Exit is the default and the cancel button; only on the find button does
@@ -780,9 +796,7 @@ void EntryWindowTest::findHandsOver() {
     QPointer<EntryWindow> entryAlive = entry;
     QVERIFY(FillIn(entry, QStringLiteral("ANNA"), day, month, year));
     const QString displayName = QStringLiteral("frm%1AstrologyDisplay").arg(BodyName(body));
-    const char* signLabel = body == BodyId::Eris     ? "lblXenaSign"
-                            : body == BodyId::Quaoar ? "lblQuaoarSign"
-                                                     : "lblSednaSign";
+    const char* signLabel = oracle::kSignLabel[static_cast<std::size_t>(body)];
 
     // What the display window holds, and whether the entry window is still
     // on screen, at the moment the host is asked to show it.

@@ -20,15 +20,9 @@ constexpr std::array kSwissBodies = {
     SwissBody{BodyId::Vesta, SE_VESTA},
 };
 
-constexpr bool EveryFastBodyHasOneNumber() {
-    for (const FastBody body : kFastBodies) {
-        int rows = 0;
-        for (const SwissBody& row : kSwissBodies) rows += row.body == body ? 1 : 0;
-        if (rows != 1) return false;
-    }
-    return kSwissBodies.size() == kFastBodies.size();
-}
-static_assert(EveryFastBodyHasOneNumber(), "every fast body of the registry needs its Swiss Ephemeris number here");
+static_assert(RowsFollowBodyIdOrder<TableKind::Fast>(kSwissBodies, &SwissBody::body),
+              "every fast body of the registry needs its Swiss Ephemeris number here, in BodyId "
+              "order");
 
 int SwissBodyOf(FastBody body) {
     for (const SwissBody& row : kSwissBodies)

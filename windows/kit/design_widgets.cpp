@@ -38,7 +38,8 @@ void SetFaceColours(QWidget* widget, const QColor& face, const QColor& text) {
     QPalette palette = widget->palette();
     for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base})
         palette.setColor(role, face);
-    for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+    for (const QPalette::ColorRole role :
+         {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
         palette.setColor(role, text);
     widget->setPalette(palette);
 }
@@ -103,7 +104,8 @@ protected:
 
 void PressFocusedButtonOnEnter(QWidget& window) {
     auto* filter = new EnterPressesButton(&window);
-    for (QPushButton* button : window.findChildren<QPushButton*>()) button->installEventFilter(filter);
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        button->installEventFilter(filter);
 }
 
 }  // namespace zel

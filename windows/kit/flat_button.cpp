@@ -16,7 +16,9 @@ constexpr int kFocusEdgeWidth = 2;
 
 FlatButton::FlatButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
-QColor FlatButton::Edge() const { return palette().color(QPalette::Button).darker(kFaceEdgeDarkness); }
+QColor FlatButton::Edge() const {
+    return palette().color(QPalette::Button).darker(kFaceEdgeDarkness);
+}
 
 void FlatButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;

@@ -50,7 +50,8 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
 
 // A click is a press and a release of the left button, both on the label.
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
     if (click) emit clicked();

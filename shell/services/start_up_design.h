@@ -1,0 +1,19 @@
+// What a run may say before the hub appears, in message boxes captioned with
+// the application's title: the single-instance lock's messages
+// (application.h) and the update reminder's question (update_reminder.h).
+#pragma once
+
+namespace zel::start_up_design {
+
+// A second copy says so and ends.
+inline constexpr char kAlreadyRunningText[] = "Application is already running";
+// Where no folder can hold a sound single-instance lock (instance_lock.h),
+// nothing shows whether another copy runs; the run goes on.
+inline constexpr char kCannotCheckText[] =
+    "Cannot check whether the application is already running";
+// A lone carriage return: QMessageBox breaks the line there.
+inline constexpr char kUpdateQuestion[] =
+    "There maybe an update to this software available\r"
+    "Do you want to check for an update?";
+
+}  // namespace zel::start_up_design
