@@ -20,6 +20,11 @@ run_packages=(
   qt6-base-dev
   qt6-svg-dev
   libqt6svg6
+  # the translations: Qt's tools that build them into the program, and Qt's
+  # own texts (OK, Yes, No ...) in the languages the program speaks
+  qt6-tools-dev
+  qt6-l10n-tools
+  qt6-translations-l10n
   # the fonts that stand in for Verdana
   fonts-dejavu-core
   # native windows on Wayland desktops

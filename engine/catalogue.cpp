@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/texts.h"
+
 namespace zel {
 namespace {
 
@@ -11,205 +13,205 @@ using S = ZodiacSign;
 
 // The paragraph every body but Sedna shows while it has no sign.
 constexpr std::string_view kSharedDefault =
-    "This is an idealistic combination and you shall be able to approach issues with a neutral "
+    ZEL_TEXT("Catalogue", "This is an idealistic combination and you shall be able to approach issues with a neutral "
     "attitude. You will have a sense of vision accompanied by imagination and innovativeness. "
-    "You have a humane nature. But be careful not to make excuses when you are needed.";
+    "You have a humane nature. But be careful not to make excuses when you are needed.");
 
 // ---------------------------------------------------------------- Ceres
 
 constexpr std::array kCeresParagraphs = {
     Interpretation{S::Aries,
-        "You show care through action and quick help. You protect the people you love and fight "
+        ZEL_TEXT("Catalogue", "You show care through action and quick help. You protect the people you love and fight "
         "their battles for them. You feel cared for when others give you room to be independent "
-        "and praise your courage."},
+        "and praise your courage.")},
     Interpretation{S::Taurus,
-        "You nurture with good food, comfort and a steady presence. You are patient and loyal to "
+        ZEL_TEXT("Catalogue", "You nurture with good food, comfort and a steady presence. You are patient and loyal to "
         "those in your care. You feel cared for through physical affection, a calm home and the "
-        "security of things that last."},
+        "security of things that last.")},
     Interpretation{S::Gemini,
-        "You care for others by talking, listening and sharing ideas. You explain things with "
+        ZEL_TEXT("Catalogue", "You care for others by talking, listening and sharing ideas. You explain things with "
         "ease. You feel looked after when someone takes an interest in your thoughts and keeps up "
-        "a lively conversation with you."},
+        "a lively conversation with you.")},
     Interpretation{S::Cancer,
-        "You are a born caregiver. You make your home a shelter for family and friends. You sense "
+        ZEL_TEXT("Catalogue", "You are a born caregiver. You make your home a shelter for family and friends. You sense "
         "what people need before they ask. You feel cared for when you are needed and when your "
-        "loved ones stay close."},
+        "loved ones stay close.")},
     Interpretation{S::Leo,
-        "You nurture with warmth, generosity and encouragement. You like to see others shine and "
+        ZEL_TEXT("Catalogue", "You nurture with warmth, generosity and encouragement. You like to see others shine and "
         "you cheer them on. You feel cared for when you receive attention, loyalty and sincere "
-        "thanks for what you give."},
+        "thanks for what you give.")},
     Interpretation{S::Virgo,
-        "You show love through practical help and attention to detail. You fix, organise and look "
+        ZEL_TEXT("Catalogue", "You show love through practical help and attention to detail. You fix, organise and look "
         "after the health of others. You feel cared for when people notice your efforts and life "
-        "around you runs in good order."},
+        "around you runs in good order.")},
     Interpretation{S::Libra,
-        "You care for others by keeping the peace and making things fair. You are gentle and "
+        ZEL_TEXT("Catalogue", "You care for others by keeping the peace and making things fair. You are gentle and "
         "considerate. You feel cared for in a harmonious partnership and a pleasant setting, where "
-        "your kindness is returned."},
+        "your kindness is returned.")},
     Interpretation{S::Scorpio,
-        "Your care runs deep and you stand by people through their hardest times. You can be "
+        ZEL_TEXT("Catalogue", "Your care runs deep and you stand by people through their hardest times. You can be "
         "protective and possessive. You feel cared for when someone trusts you completely and "
-        "shares their secrets with you."},
+        "shares their secrets with you.")},
     Interpretation{S::Sagittarius,
-        "You nurture by sharing wisdom, humour and hope. You encourage people to grow and explore. "
+        ZEL_TEXT("Catalogue", "You nurture by sharing wisdom, humour and hope. You encourage people to grow and explore. "
         "You feel cared for when you are given freedom, honest words and the chance to learn "
-        "something new."},
+        "something new.")},
     Interpretation{S::Capricorn,
-        "You care by providing for others and teaching them responsibility. You build a secure "
+        ZEL_TEXT("Catalogue", "You care by providing for others and teaching them responsibility. You build a secure "
         "future for those who depend on you. You feel cared for when your hard work is respected "
-        "and your goals are reached."},
+        "and your goals are reached.")},
     Interpretation{S::Aquarius,
-        "You are scared to get into relationships. Being with friends makes you feel happy."},
+        ZEL_TEXT("Catalogue", "You are scared to get into relationships. Being with friends makes you feel happy.")},
     Interpretation{S::Pisces,
-        "You nurture with compassion and selfless devotion. You feel the pain of others as your "
+        ZEL_TEXT("Catalogue", "You nurture with compassion and selfless devotion. You feel the pain of others as your "
         "own and give without counting. You feel cared for through quiet understanding, music and "
-        "gentle sympathy."},
+        "gentle sympathy.")},
 };
 
 // ---------------------------------------------------------------- Eris
 
 constexpr std::array kErisParagraphs = {
     Interpretation{S::Aries,
-        "This signifies chaos and confusion. This has an effect based on position of different "
+        ZEL_TEXT("Catalogue", "This signifies chaos and confusion. This has an effect based on position of different "
         "planets in your birth chart. The transformation can be good or bad. This has an effect "
         "on sex and occult. Good time to quit your addictions. This is the right time to "
         "understand your inner self and attain spiritual satisfaction. Be careful not to be "
         "greedy. "
         "\r\n\r\n"
         "This may also be a time for destruction if not controlled. Social cooperation is "
-        "necessary for people to come out unhurt. Time for reorganization on a global scale."},
+        "necessary for people to come out unhurt. Time for reorganization on a global scale.")},
     Interpretation{S::Pisces,
-        "This brings a time of idealism and shared dreams. Old boundaries dissolve and people "
+        ZEL_TEXT("Catalogue", "This brings a time of idealism and shared dreams. Old boundaries dissolve and people "
         "unite for common causes. Faith, art and compassion grow stronger. You may feel drawn to "
         "serve a higher purpose. Be careful of illusions and false leaders. Keep your ideals, but "
-        "keep your judgement too."},
+        "keep your judgement too.")},
 };
 
 // ---------------------------------------------------------------- Juno
 
 constexpr std::array kJunoParagraphs = {
     Interpretation{S::Aries,
-        "You need a bold and energetic partner who loves a challenge. Your relationship is lively "
-        "and full of passion. Give each other freedom and the bond stays strong."},
+        ZEL_TEXT("Catalogue", "You need a bold and energetic partner who loves a challenge. Your relationship is lively "
+        "and full of passion. Give each other freedom and the bond stays strong.")},
     Interpretation{S::Taurus,
-        "A loyal, patient and sensual partner suits you best. You seek a stable bond built on "
-        "trust and comfort. Your match grows slowly but lasts for life."},
+        ZEL_TEXT("Catalogue", "A loyal, patient and sensual partner suits you best. You seek a stable bond built on "
+        "trust and comfort. Your match grows slowly but lasts for life.")},
     Interpretation{S::Gemini,
-        "You are drawn to a witty and talkative partner who keeps your mind busy. Your "
+        ZEL_TEXT("Catalogue", "You are drawn to a witty and talkative partner who keeps your mind busy. Your "
         "relationship thrives on conversation, variety and shared friends. Boredom is the only "
-        "real danger."},
+        "real danger.")},
     Interpretation{S::Cancer,
-        "A caring, home-loving partner is right for you. You want a bond that feels like family "
+        ZEL_TEXT("Catalogue", "A caring, home-loving partner is right for you. You want a bond that feels like family "
         "and gives you emotional security. Your match is tender and protective, though moods can "
-        "run high."},
+        "run high.")},
     Interpretation{S::Leo,
-        "You want a proud, generous and admiring partner. Your relationship should feel like a "
-        "celebration. You give great loyalty and expect to be treated like royalty in return."},
+        ZEL_TEXT("Catalogue", "You want a proud, generous and admiring partner. Your relationship should feel like a "
+        "celebration. You give great loyalty and expect to be treated like royalty in return.")},
     Interpretation{S::Virgo,
-        "A sensible, helpful and hard-working partner suits you. You show love through small "
+        ZEL_TEXT("Catalogue", "A sensible, helpful and hard-working partner suits you. You show love through small "
         "daily services. Your match is practical and dependable, but try not to criticise too "
-        "much."},
+        "much.")},
     Interpretation{S::Libra,
-        "You seek an equal partner with charm and good taste. Fairness and balance matter most in "
+        ZEL_TEXT("Catalogue", "You seek an equal partner with charm and good taste. Fairness and balance matter most in "
         "your union. Your relationship is graceful and sociable, and you both avoid open "
-        "conflict."},
-    Interpretation{S::Scorpio, "An intense and brooding partner is the one for you."},
+        "conflict.")},
+    Interpretation{S::Scorpio, ZEL_TEXT("Catalogue", "An intense and brooding partner is the one for you.")},
     Interpretation{S::Sagittarius,
-        "A free-spirited, honest and adventurous partner is best for you. You like to travel and "
-        "learn together. Your match needs space and shared ideals to last."},
+        ZEL_TEXT("Catalogue", "A free-spirited, honest and adventurous partner is best for you. You like to travel and "
+        "learn together. Your match needs space and shared ideals to last.")},
     Interpretation{S::Capricorn,
-        "You look for a serious, ambitious and reliable partner. Your relationship is run like a "
-        "firm, with clear goals and duties. It may start slowly but it grows stronger with time."},
+        ZEL_TEXT("Catalogue", "You look for a serious, ambitious and reliable partner. Your relationship is run like a "
+        "firm, with clear goals and duties. It may start slowly but it grows stronger with time.")},
     Interpretation{S::Aquarius,
-        "An unusual, independent partner who is also your best friend suits you. You want a "
-        "meeting of minds rather than a set of rules. Your match is open and unconventional."},
+        ZEL_TEXT("Catalogue", "An unusual, independent partner who is also your best friend suits you. You want a "
+        "meeting of minds rather than a set of rules. Your match is open and unconventional.")},
     Interpretation{S::Pisces,
-        "A gentle, romantic and sensitive partner is the one for you. You dream of a spiritual "
-        "union. Your match is deeply devoted, but keep your feet on the ground."},
+        ZEL_TEXT("Catalogue", "A gentle, romantic and sensitive partner is the one for you. You dream of a spiritual "
+        "union. Your match is deeply devoted, but keep your feet on the ground.")},
 };
 
 // ---------------------------------------------------------------- Quaoar
 
 constexpr std::array kQuaoarParagraphs = {
     Interpretation{S::Libra,
-        "Your intuition works through your sense of beauty and fairness. You pick up the moods of "
+        ZEL_TEXT("Catalogue", "Your intuition works through your sense of beauty and fairness. You pick up the moods of "
         "people around you with ease. Your generation seeks harmony and creates through "
-        "partnership, art and design."},
+        "partnership, art and design.")},
     Interpretation{S::Scorpio,
-        "You have strong psychic insight and sense what lies hidden. Your creativity comes from "
+        ZEL_TEXT("Catalogue", "You have strong psychic insight and sense what lies hidden. Your creativity comes from "
         "deep feeling. Your generation is intense and searching, and is not afraid to face the "
-        "darker side of life."},
+        "darker side of life.")},
     Interpretation{S::Sagittarius,
-        "Your intuition shows you the bigger picture. You find inspiration in travel, faith and "
+        ZEL_TEXT("Catalogue", "Your intuition shows you the bigger picture. You find inspiration in travel, faith and "
         "philosophy. Your generation is open-minded and restless, and looks for meaning beyond "
-        "its own borders."},
+        "its own borders.")},
 };
 
 // ---------------------------------------------------------------- Sedna
 
 constexpr std::string_view kSednaAries =
-    "You will learn to overcome your fears. You will prosper in fields of teaching, education and "
+    ZEL_TEXT("Catalogue", "You will learn to overcome your fears. You will prosper in fields of teaching, education and "
     "communication. This will give rise to a significant happening in your life. You will learn "
     "to pursue your interests in life and attain satisfaction by achieving happiness in something "
-    "that you have always wanted to do but never got around to doing it.";
+    "that you have always wanted to do but never got around to doing it.");
 
 constexpr std::array kSednaParagraphs = {
     Interpretation{S::Aries, kSednaAries},
     Interpretation{S::Taurus,
-        "You will learn to face your fears about money and security. Great changes may shake the "
+        ZEL_TEXT("Catalogue", "You will learn to face your fears about money and security. Great changes may shake the "
         "world around you, but you will hold your ground. Patience brings you lasting rewards. You "
-        "will build something of value from the ruins of the old."},
+        "will build something of value from the ruins of the old.")},
 };
 
 // ---------------------------------------------------------------- Vesta
 
 constexpr std::array kVestaParagraphs = {
     Interpretation{S::Aries,
-        "You put your energy into new ventures and tasks that need courage. You work best when you "
+        ZEL_TEXT("Catalogue", "You put your energy into new ventures and tasks that need courage. You work best when you "
         "lead and can start things yourself. Guard against burning out early and leaving projects "
-        "unfinished."},
+        "unfinished.")},
     Interpretation{S::Taurus,
-        "You do well in steady work that produces something solid, such as building, finance or "
+        ZEL_TEXT("Catalogue", "You do well in steady work that produces something solid, such as building, finance or "
         "gardening. You keep going long after others stop. Guard against stubbornness and "
-        "resistance to change."},
+        "resistance to change.")},
     Interpretation{S::Gemini,
-        "Your energy goes into writing, teaching, trading and every kind of communication. You can "
+        ZEL_TEXT("Catalogue", "Your energy goes into writing, teaching, trading and every kind of communication. You can "
         "handle many tasks at once. Guard against scattering your strength over too many "
-        "projects."},
+        "projects.")},
     Interpretation{S::Cancer,
-        "You devote yourself to home, family and work that looks after people, such as nursing or "
+        ZEL_TEXT("Catalogue", "You devote yourself to home, family and work that looks after people, such as nursing or "
         "catering. Guard against taking on the worries of everyone around you and neglecting your "
-        "own needs."},
+        "own needs.")},
     Interpretation{S::Leo,
-        "You shine in creative and leading roles where your work is seen. Performing, organising "
+        ZEL_TEXT("Catalogue", "You shine in creative and leading roles where your work is seen. Performing, organising "
         "events and working with children suit you. Guard against pride and a need for constant "
-        "praise."},
+        "praise.")},
     Interpretation{S::Virgo,
-        "You excel at careful, detailed work: research, health care, accounts and any task that "
+        ZEL_TEXT("Catalogue", "You excel at careful, detailed work: research, health care, accounts and any task that "
         "needs precision. You serve with dedication. Guard against perfectionism and worry that "
-        "drain your energy."},
+        "drain your energy.")},
     Interpretation{S::Libra,
-        "You work best with a partner or in a team. Law, design, diplomacy and the arts suit your "
-        "sense of balance. Guard against depending on others to finish what you start."},
+        ZEL_TEXT("Catalogue", "You work best with a partner or in a team. Law, design, diplomacy and the arts suit your "
+        "sense of balance. Guard against depending on others to finish what you start.")},
     Interpretation{S::Scorpio,
-        "You are drawn to deep and demanding tasks such as research, investigation, finance or "
+        ZEL_TEXT("Catalogue", "You are drawn to deep and demanding tasks such as research, investigation, finance or "
         "healing. Your focus is intense. Guard against obsession and secrecy, which can wear you "
-        "out."},
+        "out.")},
     Interpretation{S::Sagittarius,
-        "Your energy goes into study, travel, teaching and causes you believe in. You do well in "
+        ZEL_TEXT("Catalogue", "Your energy goes into study, travel, teaching and causes you believe in. You do well in "
         "work that broadens minds. Guard against restlessness and promising more than you can "
-        "deliver."},
+        "deliver.")},
     Interpretation{S::Capricorn,
-        "You are devoted to your career and climb step by step. Management and long-term projects "
+        ZEL_TEXT("Catalogue", "You are devoted to your career and climb step by step. Management and long-term projects "
         "suit you. Guard against working so hard that you forget rest, fun and the people close "
-        "to you."},
+        "to you.")},
     Interpretation{S::Aquarius,
-        "You do well in science, technology and group work for a better world. You like to work in "
-        "your own original way. Guard against detachment and rebelling for its own sake."},
+        ZEL_TEXT("Catalogue", "You do well in science, technology and group work for a better world. You like to work in "
+        "your own original way. Guard against detachment and rebelling for its own sake.")},
     Interpretation{S::Pisces,
-        "You give your energy to art, music, healing and helping those in need. Your work is "
+        ZEL_TEXT("Catalogue", "You give your energy to art, music, healing and helping those in need. Your work is "
         "inspired by feeling. Guard against confusion, escapism and letting others take advantage "
-        "of your kindness."},
+        "of your kindness.")},
 };
 
 // Keys are tried in table order, so every table must run from Aries
@@ -224,88 +226,88 @@ constexpr bool StrictlyInSignOrder(std::span<const Interpretation> table) {
 }  // namespace
 
 constexpr BodyProfile kCeresProfile{
-    .windowTitle = "Zel Ceres Astrology",
-    .findCaption = "Find My &Ceres Astrology Sign",
+    .windowTitle = ZEL_TEXT("Catalogue", "Zel Ceres Astrology"),
+    .findCaption = ZEL_TEXT("Catalogue", "Find My &Ceres Astrology Sign"),
     .entryDescription =
-        "Zel Ceres Astrology describes your characteristics based on the placement of Ceres in "
+        ZEL_TEXT("Catalogue", "Zel Ceres Astrology describes your characteristics based on the placement of Ceres in "
         "your birth chart. Ceres is an asteroid which is responsible for the nurturing aspect of "
         "your personality. This sign describes how you nurture people and what makes you feel "
-        "taken care of.",
-    .signFrameCaption = "Ceres Astrology Sign",
-    .knownAsLine = "Ceres is known as  Mothering Asteroid",
-    .placementLine = "Ceres in your Chart is Placed in",
+        "taken care of."),
+    .signFrameCaption = ZEL_TEXT("Catalogue", "Ceres Astrology Sign"),
+    .knownAsLine = ZEL_TEXT("Catalogue", "Ceres is known as  Mothering Asteroid"),
+    .placementLine = ZEL_TEXT("Catalogue", "Ceres in your Chart is Placed in"),
     .defaultDescription = kSharedDefault,
     .paragraphs = kCeresParagraphs,
 };
 
 constexpr BodyProfile kErisProfile{
-    .windowTitle = "Zel Eris Astrology",
-    .findCaption = "Get My &Eris Astrology Sign",
+    .windowTitle = ZEL_TEXT("Catalogue", "Zel Eris Astrology"),
+    .findCaption = ZEL_TEXT("Catalogue", "Get My &Eris Astrology Sign"),
     .entryDescription =
-        "Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your birth "
+        ZEL_TEXT("Catalogue", "Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your birth "
         "chart. This helps you know more about your energy, material needs, discords, problems, "
-        "disputes and quarrels.",
+        "disputes and quarrels."),
     .signFrameCaption = std::nullopt,
     .knownAsLine = std::nullopt,
-    .placementLine = "Xena/Eris in your Chart is Placed in",
+    .placementLine = ZEL_TEXT("Catalogue", "Xena/Eris in your Chart is Placed in"),
     .defaultDescription = kSharedDefault,
     .paragraphs = kErisParagraphs,
 };
 
 constexpr BodyProfile kJunoProfile{
-    .windowTitle = "Zel Juno Astrology",
-    .findCaption = "Find My &Juno Astrology Sign",
+    .windowTitle = ZEL_TEXT("Catalogue", "Zel Juno Astrology"),
+    .findCaption = ZEL_TEXT("Catalogue", "Find My &Juno Astrology Sign"),
     .entryDescription =
-        "Zel Juno Astrology describes your characteristics based on the placement of Juno in your "
+        ZEL_TEXT("Catalogue", "Zel Juno Astrology describes your characteristics based on the placement of Juno in your "
         "birth chart. Juno is an asteroid which is considered to be responsible for your long "
         "lasting relationships, romantic as well as business. This sign helps identify yourself "
-        "and the kind of partner who would best suit you in a relationship",
-    .signFrameCaption = "Juno Astrology Sign",
-    .knownAsLine = "Juno is known as the Soulmate Asteroid",
-    .placementLine = "Juno in your Chart is Placed in",
+        "and the kind of partner who would best suit you in a relationship"),
+    .signFrameCaption = ZEL_TEXT("Catalogue", "Juno Astrology Sign"),
+    .knownAsLine = ZEL_TEXT("Catalogue", "Juno is known as the Soulmate Asteroid"),
+    .placementLine = ZEL_TEXT("Catalogue", "Juno in your Chart is Placed in"),
     .defaultDescription = kSharedDefault,
     .paragraphs = kJunoParagraphs,
 };
 
 constexpr BodyProfile kQuaoarProfile{
-    .windowTitle = "Zel Quaoar Astrology",
-    .findCaption = "Find My &Quaoar Astrology Sign",
+    .windowTitle = ZEL_TEXT("Catalogue", "Zel Quaoar Astrology"),
+    .findCaption = ZEL_TEXT("Catalogue", "Find My &Quaoar Astrology Sign"),
     .entryDescription =
-        "Zel Quaoar Astrology describes the placement of the asteroid Quaoar in your birth chart. "
+        ZEL_TEXT("Catalogue", "Zel Quaoar Astrology describes the placement of the asteroid Quaoar in your birth chart. "
         "This helps you know more about the creative, psychic and intuitive side of your inner "
-        "self.",
+        "self."),
     .signFrameCaption = std::nullopt,
     .knownAsLine = std::nullopt,
-    .placementLine = "Quaoar in your Chart is Placed in",
+    .placementLine = ZEL_TEXT("Catalogue", "Quaoar in your Chart is Placed in"),
     .defaultDescription = kSharedDefault,
     .paragraphs = kQuaoarParagraphs,
 };
 
 // Sedna's default is its Aries paragraph, not the shared one.
 constexpr BodyProfile kSednaProfile{
-    .windowTitle = "Zel Sedna Astrology",
-    .findCaption = "Find My &Sedna Astrology Sign",
+    .windowTitle = ZEL_TEXT("Catalogue", "Zel Sedna Astrology"),
+    .findCaption = ZEL_TEXT("Catalogue", "Find My &Sedna Astrology Sign"),
     .entryDescription =
-        "Zel Sedna Astrology describes the placement of the asteroid Sedna in your birth chart. "
-        "This helps you face the gravest of problems and come out a winner. ",
+        ZEL_TEXT("Catalogue", "Zel Sedna Astrology describes the placement of the asteroid Sedna in your birth chart. "
+        "This helps you face the gravest of problems and come out a winner. "),
     .signFrameCaption = std::nullopt,
     .knownAsLine = std::nullopt,
-    .placementLine = "Sedna in your Chart is Placed in",
+    .placementLine = ZEL_TEXT("Catalogue", "Sedna in your Chart is Placed in"),
     .defaultDescription = kSednaAries,
     .paragraphs = kSednaParagraphs,
 };
 
 constexpr BodyProfile kVestaProfile{
-    .windowTitle = "Zel Vesta Astrology Sign",
-    .findCaption = "Find My &Vesta Astrology Sign",
+    .windowTitle = ZEL_TEXT("Catalogue", "Zel Vesta Astrology Sign"),
+    .findCaption = ZEL_TEXT("Catalogue", "Find My &Vesta Astrology Sign"),
     .entryDescription =
-        "Zel Vesta Astrology describes your characteristics based on the placement of Vesta in "
+        ZEL_TEXT("Catalogue", "Zel Vesta Astrology describes your characteristics based on the placement of Vesta in "
         "your birth chart. Vesta is an asteroid which describes our sexual drive and the areas in "
         "which we need to concentrate, so that we don't feel drained out and are ready for the "
-        "battle of life",
-    .signFrameCaption = "Vesta Astrology Sign",
-    .knownAsLine = "Vesta is known as the Asteroid of Energy",
-    .placementLine = "Vesta in your Chart is Placed in",
+        "battle of life"),
+    .signFrameCaption = ZEL_TEXT("Catalogue", "Vesta Astrology Sign"),
+    .knownAsLine = ZEL_TEXT("Catalogue", "Vesta is known as the Asteroid of Energy"),
+    .placementLine = ZEL_TEXT("Catalogue", "Vesta in your Chart is Placed in"),
     .defaultDescription = kSharedDefault,
     .paragraphs = kVestaParagraphs,
 };

@@ -4,8 +4,19 @@ namespace zel {
 namespace {
 
 constexpr std::array<std::string_view, kSignCount> kSignTexts = {
-    "Aries", "Taurus", "Gemini",      "Cancer",    "Leo",      "Virgo",
-    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+    ZEL_TEXT("Signs", "Aries"),
+    ZEL_TEXT("Signs", "Taurus"),
+    ZEL_TEXT("Signs", "Gemini"),
+    ZEL_TEXT("Signs", "Cancer"),
+    ZEL_TEXT("Signs", "Leo"),
+    ZEL_TEXT("Signs", "Virgo"),
+    ZEL_TEXT("Signs", "Libra"),
+    ZEL_TEXT("Signs", "Scorpio"),
+    ZEL_TEXT("Signs", "Sagittarius"),
+    ZEL_TEXT("Signs", "Capricorn"),
+    ZEL_TEXT("Signs", "Aquarius"),
+    ZEL_TEXT("Signs", "Pisces"),
+};
 
 }  // namespace
 

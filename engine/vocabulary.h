@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/bodies.h"
+#include "engine/texts.h"
 
 namespace zel {
 
@@ -27,8 +28,19 @@ std::string_view SignText(ZodiacSign sign);
 
 inline constexpr int kMonthCount = 12;
 inline constexpr std::array<std::string_view, kMonthCount> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+    ZEL_TEXT("Months", "January"),
+    ZEL_TEXT("Months", "February"),
+    ZEL_TEXT("Months", "March"),
+    ZEL_TEXT("Months", "April"),
+    ZEL_TEXT("Months", "May"),
+    ZEL_TEXT("Months", "June"),
+    ZEL_TEXT("Months", "July"),
+    ZEL_TEXT("Months", "August"),
+    ZEL_TEXT("Months", "September"),
+    ZEL_TEXT("Months", "October"),
+    ZEL_TEXT("Months", "November"),
+    ZEL_TEXT("Months", "December"),
+};
 
 // "January" ... "December" for 1 ... 12; empty for any other number.
 constexpr std::string_view MonthName(int month) {

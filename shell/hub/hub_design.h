@@ -195,8 +195,8 @@ constexpr const char* CaptionText(const Caption& caption) {
 // mdiChildArea, the child area, where the body windows open below picMain.
 inline constexpr char kChildAreaName[] = "mdiChildArea";
 // The items a body window's frame leaves out of its system menu, as Qt
-// captions them in English: texts of Qt's own, which QMdiSubWindow::tr finds
-// in the language Qt shows. The frame is fixed in size, and can be neither
+// captions them in English: texts of Qt's own, which Qt translates as
+// QMdiSubWindow's in the language it shows. The frame is fixed in size, and can be neither
 // minimised nor maximised.
 inline constexpr std::array kRemovedSystemMenuItems = {"&Size", "Mi&nimize", "Ma&ximize"};
 

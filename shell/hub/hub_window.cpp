@@ -32,6 +32,7 @@
 #include "windows/kit/app_identity.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/link_label.h"
+#include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
 #include "windows/menu_design.h"
 #include "windows/window_host.h"
@@ -398,11 +399,11 @@ void HubWindow::ShowBodyWindow(QWidget* window) {
     // around it, which would still offer a size grip.
     frame->setFixedSize(frame->size());
     // Nor can it be sized, minimised or maximised from its system menu. Qt
-    // offers no handle on its own items but their texts, which it makes with
-    // QMdiSubWindow::tr, so the same calls find them in any language.
+    // offers no handle on its own items but their texts, which it translates
+    // as QMdiSubWindow's, so the same translation finds them in any language.
     QMenu* systemMenu = frame->systemMenu();
     QStringList unwanted;
-    for (const char* text : hd::kRemovedSystemMenuItems) unwanted << QMdiSubWindow::tr(text);
+    for (const char* text : hd::kRemovedSystemMenuItems) unwanted << QtOwnText("QMdiSubWindow", text);
     for (QAction* item : systemMenu->actions()) {
         if (unwanted.contains(item->text())) {
             systemMenu->removeAction(item);

@@ -1,0 +1,428 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
+        <translation>Es una combinación idealista: sabrás abordar los problemas con una actitud neutral. Tendrás visión de futuro, acompañada de imaginación y espíritu innovador. Tu naturaleza es humanitaria. Pero procura no poner excusas cuando te necesiten.</translation>
+    </message>
+    <message>
+        <source>You show care through action and quick help. You protect the people you love and fight their battles for them. You feel cared for when others give you room to be independent and praise your courage.</source>
+        <translation>Demuestras tu cariño con hechos y con ayuda rápida. Proteges a quienes quieres y libras sus batallas por ellos. Sientes que te cuidan cuando te dejan espacio para ser independiente y elogian tu valentía.</translation>
+    </message>
+    <message>
+        <source>You nurture with good food, comfort and a steady presence. You are patient and loyal to those in your care. You feel cared for through physical affection, a calm home and the security of things that last.</source>
+        <translation>Cuidas con buena comida, comodidad y una presencia constante. Eres paciente y leal con quienes están a tu cargo. Sientes que te cuidan con el afecto físico, un hogar tranquilo y la seguridad de lo que perdura.</translation>
+    </message>
+    <message>
+        <source>You care for others by talking, listening and sharing ideas. You explain things with ease. You feel looked after when someone takes an interest in your thoughts and keeps up a lively conversation with you.</source>
+        <translation>Cuidas a los demás hablando, escuchando y compartiendo ideas. Explicas las cosas con facilidad. Sientes que te atienden cuando alguien se interesa por tus ideas y mantiene contigo una charla animada.</translation>
+    </message>
+    <message>
+        <source>You are a born caregiver. You make your home a shelter for family and friends. You sense what people need before they ask. You feel cared for when you are needed and when your loved ones stay close.</source>
+        <translation>Naciste para cuidar. Haces de tu hogar un refugio para tu familia y tus amigos. Intuyes lo que la gente necesita antes de que lo pida. Sientes que te cuidan cuando te necesitan y tus seres queridos están cerca.</translation>
+    </message>
+    <message>
+        <source>You nurture with warmth, generosity and encouragement. You like to see others shine and you cheer them on. You feel cared for when you receive attention, loyalty and sincere thanks for what you give.</source>
+        <translation>Cuidas con calidez, generosidad y aliento. Te gusta ver brillar a los demás y los animas. Sientes que te cuidan cuando recibes atención, lealtad y un agradecimiento sincero por lo que das.</translation>
+    </message>
+    <message>
+        <source>You show love through practical help and attention to detail. You fix, organise and look after the health of others. You feel cared for when people notice your efforts and life around you runs in good order.</source>
+        <translation>Demuestras tu amor con ayuda práctica y atención al detalle. Arreglas, organizas y velas por la salud de los demás. Sientes que te cuidan cuando valoran tus esfuerzos y todo a tu alrededor está en orden.</translation>
+    </message>
+    <message>
+        <source>You care for others by keeping the peace and making things fair. You are gentle and considerate. You feel cared for in a harmonious partnership and a pleasant setting, where your kindness is returned.</source>
+        <translation>Cuidas a los demás manteniendo la paz y buscando lo justo. Tu trato es suave y atento. Sientes que te cuidan en una relación armoniosa y un entorno agradable, donde tu amabilidad es correspondida.</translation>
+    </message>
+    <message>
+        <source>Your care runs deep and you stand by people through their hardest times. You can be protective and possessive. You feel cared for when someone trusts you completely and shares their secrets with you.</source>
+        <translation>Tu cariño es profundo y acompañas a la gente en sus peores momentos. Tu afecto puede ser protector y posesivo. Sientes que te cuidan cuando alguien confía plenamente en ti y te cuenta sus secretos.</translation>
+    </message>
+    <message>
+        <source>You nurture by sharing wisdom, humour and hope. You encourage people to grow and explore. You feel cared for when you are given freedom, honest words and the chance to learn something new.</source>
+        <translation>Cuidas compartiendo sabiduría, humor y esperanza. Animas a la gente a crecer y explorar. Sientes que te cuidan cuando te dan libertad, palabras sinceras y la ocasión de aprender algo nuevo.</translation>
+    </message>
+    <message>
+        <source>You care by providing for others and teaching them responsibility. You build a secure future for those who depend on you. You feel cared for when your hard work is respected and your goals are reached.</source>
+        <translation>Cuidas proveyendo a los demás y enseñándoles a ser responsables. Construyes un futuro seguro para quienes dependen de ti. Sientes que te cuidan cuando se respeta tu esfuerzo y alcanzas tus metas.</translation>
+    </message>
+    <message>
+        <source>You are scared to get into relationships. Being with friends makes you feel happy.</source>
+        <translation>Te da miedo comprometerte en una relación. Estar con tus amigos te hace feliz.</translation>
+    </message>
+    <message>
+        <source>You nurture with compassion and selfless devotion. You feel the pain of others as your own and give without counting. You feel cared for through quiet understanding, music and gentle sympathy.</source>
+        <translation>Cuidas con compasión y entrega desinteresada. Vives el dolor ajeno como propio y das sin medida. Sientes que te cuidan con una comprensión silenciosa, la música y una tierna empatía.</translation>
+    </message>
+    <message>
+        <source>This signifies chaos and confusion. This has an effect based on position of different planets in your birth chart. The transformation can be good or bad. This has an effect on sex and occult. Good time to quit your addictions. This is the right time to understand your inner self and attain spiritual satisfaction. Be careful not to be greedy. <byte value="xd"/>
+<byte value="xd"/>
+This may also be a time for destruction if not controlled. Social cooperation is necessary for people to come out unhurt. Time for reorganization on a global scale.</source>
+        <translation>Significa caos y confusión. Su efecto depende de la posición de los distintos planetas en tu carta natal. La transformación puede ser buena o mala. Influye en el sexo y en lo oculto. Es buen momento para dejar tus adicciones. Es el momento de comprender tu interior y alcanzar la plenitud espiritual. Cuida de no caer en la codicia. <byte value="xd"/>
+<byte value="xd"/>
+Si no se controla, también puede ser una época de destrucción. La cooperación social es necesaria para que todos salgan ilesos. Es hora de reorganizarse a escala mundial.</translation>
+    </message>
+    <message>
+        <source>This brings a time of idealism and shared dreams. Old boundaries dissolve and people unite for common causes. Faith, art and compassion grow stronger. You may feel drawn to serve a higher purpose. Be careful of illusions and false leaders. Keep your ideals, but keep your judgement too.</source>
+        <translation>Trae una época de idealismo y sueños compartidos. Caen las viejas fronteras y la gente se une por causas comunes. Crecen la fe, el arte y la compasión. Quizá sientas la llamada de un propósito superior. Cuidado con las ilusiones y los falsos líderes. Conserva tus ideales, pero también tu buen juicio.</translation>
+    </message>
+    <message>
+        <source>You need a bold and energetic partner who loves a challenge. Your relationship is lively and full of passion. Give each other freedom and the bond stays strong.</source>
+        <translation>Necesitas una pareja audaz y enérgica a quien le encanten los retos. Tu relación es viva y llena de pasión. Si ambos se dan libertad, el vínculo se mantiene fuerte.</translation>
+    </message>
+    <message>
+        <source>A loyal, patient and sensual partner suits you best. You seek a stable bond built on trust and comfort. Your match grows slowly but lasts for life.</source>
+        <translation>Tu pareja ideal es leal, paciente y sensual. Buscas un vínculo estable basado en la confianza y el bienestar. Tu unión crece despacio, pero dura toda la vida.</translation>
+    </message>
+    <message>
+        <source>You are drawn to a witty and talkative partner who keeps your mind busy. Your relationship thrives on conversation, variety and shared friends. Boredom is the only real danger.</source>
+        <translation>Te atrae una pareja ingeniosa y conversadora que mantenga tu mente ocupada. Tu relación se nutre de charlas, variedad y amigos en común. El aburrimiento es el único peligro real.</translation>
+    </message>
+    <message>
+        <source>A caring, home-loving partner is right for you. You want a bond that feels like family and gives you emotional security. Your match is tender and protective, though moods can run high.</source>
+        <translation>Te conviene una pareja cariñosa y hogareña. Quieres un vínculo que se sienta como una familia y te dé seguridad emocional. Tu unión es tierna y protectora, aunque las emociones pueden desbordarse.</translation>
+    </message>
+    <message>
+        <source>You want a proud, generous and admiring partner. Your relationship should feel like a celebration. You give great loyalty and expect to be treated like royalty in return.</source>
+        <translation>Quieres una pareja orgullosa, generosa y que te admire. Tu relación debería ser una fiesta. Ofreces una gran lealtad y esperas, a cambio, que te traten como a la realeza.</translation>
+    </message>
+    <message>
+        <source>A sensible, helpful and hard-working partner suits you. You show love through small daily services. Your match is practical and dependable, but try not to criticise too much.</source>
+        <translation>Te conviene una pareja sensata, servicial y trabajadora. Demuestras tu amor con pequeños servicios diarios. Tu unión es práctica y fiable, pero procura no criticar demasiado.</translation>
+    </message>
+    <message>
+        <source>You seek an equal partner with charm and good taste. Fairness and balance matter most in your union. Your relationship is graceful and sociable, and you both avoid open conflict.</source>
+        <translation>Buscas una pareja de igual a igual, con encanto y buen gusto. La justicia y el equilibrio son lo esencial en tu unión. Tu relación es elegante y sociable, y ambos evitan el conflicto abierto.</translation>
+    </message>
+    <message>
+        <source>An intense and brooding partner is the one for you.</source>
+        <translation>Lo tuyo es una pareja intensa y taciturna.</translation>
+    </message>
+    <message>
+        <source>A free-spirited, honest and adventurous partner is best for you. You like to travel and learn together. Your match needs space and shared ideals to last.</source>
+        <translation>Lo mejor para ti es una pareja libre, sincera y aventurera. Te gusta viajar y aprender en compañía. Tu unión necesita espacio e ideales comunes para durar.</translation>
+    </message>
+    <message>
+        <source>You look for a serious, ambitious and reliable partner. Your relationship is run like a firm, with clear goals and duties. It may start slowly but it grows stronger with time.</source>
+        <translation>Buscas una pareja seria, ambiciosa y fiable. Tu relación funciona como una empresa, con metas y deberes claros. Quizá empiece despacio, pero se fortalece con el tiempo.</translation>
+    </message>
+    <message>
+        <source>An unusual, independent partner who is also your best friend suits you. You want a meeting of minds rather than a set of rules. Your match is open and unconventional.</source>
+        <translation>Te conviene una pareja original e independiente que sea también tu gran confidente. Buscas una sintonía de mentes, no un reglamento. Tu unión es abierta y poco convencional.</translation>
+    </message>
+    <message>
+        <source>A gentle, romantic and sensitive partner is the one for you. You dream of a spiritual union. Your match is deeply devoted, but keep your feet on the ground.</source>
+        <translation>Tu pareja ideal es dulce, romántica y sensible. Sueñas con una unión espiritual. Tu relación es de una entrega profunda, pero mantén los pies en la tierra.</translation>
+    </message>
+    <message>
+        <source>Your intuition works through your sense of beauty and fairness. You pick up the moods of people around you with ease. Your generation seeks harmony and creates through partnership, art and design.</source>
+        <translation>Tu intuición actúa a través de tu sentido de la belleza y la justicia. Captas con facilidad el ánimo de quienes te rodean. Tu generación busca la armonía y crea mediante la colaboración, el arte y el diseño.</translation>
+    </message>
+    <message>
+        <source>You have strong psychic insight and sense what lies hidden. Your creativity comes from deep feeling. Your generation is intense and searching, and is not afraid to face the darker side of life.</source>
+        <translation>Tienes una gran percepción psíquica e intuyes lo oculto. Tu creatividad nace de sentimientos profundos. Tu generación es intensa e inquisitiva, y no teme enfrentarse al lado más oscuro de la vida.</translation>
+    </message>
+    <message>
+        <source>Your intuition shows you the bigger picture. You find inspiration in travel, faith and philosophy. Your generation is open-minded and restless, and looks for meaning beyond its own borders.</source>
+        <translation>Tu intuición te muestra el panorama general. Encuentras inspiración en los viajes, la fe y la filosofía. Tu generación es abierta de mente e inquieta, y busca un sentido más allá de sus fronteras.</translation>
+    </message>
+    <message>
+        <source>You will learn to overcome your fears. You will prosper in fields of teaching, education and communication. This will give rise to a significant happening in your life. You will learn to pursue your interests in life and attain satisfaction by achieving happiness in something that you have always wanted to do but never got around to doing it.</source>
+        <translation>Aprenderás a superar tus miedos. Prosperarás en los campos de la enseñanza, la educación y la comunicación. Esto dará lugar a un acontecimiento importante en tu vida. Aprenderás a perseguir tus intereses y a encontrar la satisfacción al hallar la felicidad en algo que siempre quisiste hacer y nunca llegaste a emprender.</translation>
+    </message>
+    <message>
+        <source>You will learn to face your fears about money and security. Great changes may shake the world around you, but you will hold your ground. Patience brings you lasting rewards. You will build something of value from the ruins of the old.</source>
+        <translation>Aprenderás a afrontar tus miedos sobre el dinero y la seguridad. Grandes cambios pueden sacudir el mundo a tu alrededor, pero te mantendrás firme. La paciencia te traerá recompensas duraderas. Construirás algo valioso sobre las ruinas de lo viejo.</translation>
+    </message>
+    <message>
+        <source>You put your energy into new ventures and tasks that need courage. You work best when you lead and can start things yourself. Guard against burning out early and leaving projects unfinished.</source>
+        <translation>Pones tu energía en nuevas empresas y en tareas que requieren valor. Rindes más cuando lideras y puedes iniciar las cosas por tu cuenta. Evita agotarte antes de tiempo y dejar proyectos a medias.</translation>
+    </message>
+    <message>
+        <source>You do well in steady work that produces something solid, such as building, finance or gardening. You keep going long after others stop. Guard against stubbornness and resistance to change.</source>
+        <translation>Te va bien en trabajos estables que producen algo sólido, como la construcción, las finanzas o la jardinería. Sigues adelante mucho después de que otros paren. Evita la terquedad y la resistencia al cambio.</translation>
+    </message>
+    <message>
+        <source>Your energy goes into writing, teaching, trading and every kind of communication. You can handle many tasks at once. Guard against scattering your strength over too many projects.</source>
+        <translation>Tu energía se vuelca en la escritura, la enseñanza, el comercio y toda forma de comunicación. Puedes llevar muchas tareas a la vez. Evita dispersar tus fuerzas en demasiados proyectos.</translation>
+    </message>
+    <message>
+        <source>You devote yourself to home, family and work that looks after people, such as nursing or catering. Guard against taking on the worries of everyone around you and neglecting your own needs.</source>
+        <translation>Te dedicas al hogar, a la familia y a trabajos de cuidado, como la enfermería o la gastronomía. Evita cargar con las preocupaciones de todos los que te rodean y descuidar tus propias necesidades.</translation>
+    </message>
+    <message>
+        <source>You shine in creative and leading roles where your work is seen. Performing, organising events and working with children suit you. Guard against pride and a need for constant praise.</source>
+        <translation>Brillas en papeles creativos y de liderazgo donde tu trabajo se ve. Lo tuyo es actuar, organizar eventos y trabajar con niños. Evita el orgullo y la necesidad de elogios constantes.</translation>
+    </message>
+    <message>
+        <source>You excel at careful, detailed work: research, health care, accounts and any task that needs precision. You serve with dedication. Guard against perfectionism and worry that drain your energy.</source>
+        <translation>Destacas en el trabajo minucioso: investigación, salud, contabilidad y cualquier tarea que exija precisión. Sirves con dedicación. Evita el perfeccionismo y las preocupaciones que agotan tu energía.</translation>
+    </message>
+    <message>
+        <source>You work best with a partner or in a team. Law, design, diplomacy and the arts suit your sense of balance. Guard against depending on others to finish what you start.</source>
+        <translation>Rindes más en colaboración o en equipo. El derecho, el diseño, la diplomacia y el arte encajan con tu sentido del equilibrio. Evita depender de otros para acabar lo que empiezas.</translation>
+    </message>
+    <message>
+        <source>You are drawn to deep and demanding tasks such as research, investigation, finance or healing. Your focus is intense. Guard against obsession and secrecy, which can wear you out.</source>
+        <translation>Te atraen las tareas profundas y exigentes, como la investigación, las pesquisas, las finanzas o la sanación. Tu concentración es intensa. Evita la obsesión y el secretismo, que pueden agotarte.</translation>
+    </message>
+    <message>
+        <source>Your energy goes into study, travel, teaching and causes you believe in. You do well in work that broadens minds. Guard against restlessness and promising more than you can deliver.</source>
+        <translation>Tu energía se vuelca en el estudio, los viajes, la enseñanza y las causas en las que crees. Te va bien en trabajos que abren mentes. Evita la inquietud y prometer más de lo que puedes cumplir.</translation>
+    </message>
+    <message>
+        <source>You are devoted to your career and climb step by step. Management and long-term projects suit you. Guard against working so hard that you forget rest, fun and the people close to you.</source>
+        <translation>Te entregas a tu carrera y asciendes paso a paso. La gestión y los proyectos a largo plazo son lo tuyo. Evita trabajar tanto que olvides el descanso, la diversión y a tus seres queridos.</translation>
+    </message>
+    <message>
+        <source>You do well in science, technology and group work for a better world. You like to work in your own original way. Guard against detachment and rebelling for its own sake.</source>
+        <translation>Te va bien en la ciencia, la tecnología y el trabajo en grupo por un mundo mejor. Te gusta trabajar a tu manera, con originalidad. Evita el desapego y la rebeldía porque sí.</translation>
+    </message>
+    <message>
+        <source>You give your energy to art, music, healing and helping those in need. Your work is inspired by feeling. Guard against confusion, escapism and letting others take advantage of your kindness.</source>
+        <translation>Entregas tu energía al arte, la música, la sanación y la ayuda a quien lo necesita. Tu trabajo se inspira en el sentimiento. Evita la confusión, la evasión y que otros se aprovechen de tu bondad.</translation>
+    </message>
+    <message>
+        <source>Zel Ceres Astrology</source>
+        <translation>Zel Astrología de Ceres</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Ceres Astrology Sign</source>
+        <translation>Descubrir mi signo de &amp;Ceres</translation>
+    </message>
+    <message>
+        <source>Zel Ceres Astrology describes your characteristics based on the placement of Ceres in your birth chart. Ceres is an asteroid which is responsible for the nurturing aspect of your personality. This sign describes how you nurture people and what makes you feel taken care of.</source>
+        <translation>Zel Astrología de Ceres describe tus rasgos según la posición de Ceres en tu carta natal. Ceres es un asteroide que rige la faceta maternal y protectora de tu personalidad. Este signo describe cómo cuidas a los demás y qué necesitas para sentir que te cuidan.</translation>
+    </message>
+    <message>
+        <source>Ceres Astrology Sign</source>
+        <translation>Tu signo de Ceres</translation>
+    </message>
+    <message>
+        <source>Ceres is known as  Mothering Asteroid</source>
+        <translation>Ceres es el asteroide de la maternidad</translation>
+    </message>
+    <message>
+        <source>Ceres in your Chart is Placed in</source>
+        <translation>En tu carta natal, Ceres está en</translation>
+    </message>
+    <message>
+        <source>Zel Eris Astrology</source>
+        <translation>Zel Astrología de Eris</translation>
+    </message>
+    <message>
+        <source>Get My &amp;Eris Astrology Sign</source>
+        <translation>Obtener mi signo de &amp;Eris</translation>
+    </message>
+    <message>
+        <source>Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your birth chart. This helps you know more about your energy, material needs, discords, problems, disputes and quarrels.</source>
+        <translation>Zel Astrología de Eris describe la posición del asteroide Eris, o Xena, en tu carta natal. Te ayuda a conocer mejor tu energía, tus necesidades materiales, tus discordias, problemas, disputas y peleas.</translation>
+    </message>
+    <message>
+        <source>Xena/Eris in your Chart is Placed in</source>
+        <translation>En tu carta natal, Xena/Eris está en</translation>
+    </message>
+    <message>
+        <source>Zel Juno Astrology</source>
+        <translation>Zel Astrología de Juno</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Juno Astrology Sign</source>
+        <translation>Descubrir mi signo de &amp;Juno</translation>
+    </message>
+    <message>
+        <source>Zel Juno Astrology describes your characteristics based on the placement of Juno in your birth chart. Juno is an asteroid which is considered to be responsible for your long lasting relationships, romantic as well as business. This sign helps identify yourself and the kind of partner who would best suit you in a relationship</source>
+        <translation>Zel Astrología de Juno describe tus rasgos según la posición de Juno en tu carta natal. Juno es un asteroide al que se atribuyen tus relaciones duraderas, tanto sentimentales como de negocios. Este signo te ayuda a conocerte y a saber qué pareja te conviene más en una relación.</translation>
+    </message>
+    <message>
+        <source>Juno Astrology Sign</source>
+        <translation>Tu signo de Juno</translation>
+    </message>
+    <message>
+        <source>Juno is known as the Soulmate Asteroid</source>
+        <translation>Juno es el asteroide del alma gemela</translation>
+    </message>
+    <message>
+        <source>Juno in your Chart is Placed in</source>
+        <translation>En tu carta natal, Juno está en</translation>
+    </message>
+    <message>
+        <source>Zel Quaoar Astrology</source>
+        <translation>Zel Astrología de Quaoar</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Quaoar Astrology Sign</source>
+        <translation>Descubrir mi signo de &amp;Quaoar</translation>
+    </message>
+    <message>
+        <source>Zel Quaoar Astrology describes the placement of the asteroid Quaoar in your birth chart. This helps you know more about the creative, psychic and intuitive side of your inner self.</source>
+        <translation>Zel Astrología de Quaoar describe la posición del asteroide Quaoar en tu carta natal. Te ayuda a conocer mejor la faceta creativa, psíquica e intuitiva de tu yo interior.</translation>
+    </message>
+    <message>
+        <source>Quaoar in your Chart is Placed in</source>
+        <translation>En tu carta natal, Quaoar está en</translation>
+    </message>
+    <message>
+        <source>Zel Sedna Astrology</source>
+        <translation>Zel Astrología de Sedna</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Sedna Astrology Sign</source>
+        <translation>Descubrir mi signo de S&amp;edna</translation>
+    </message>
+    <message>
+        <source>Zel Sedna Astrology describes the placement of the asteroid Sedna in your birth chart. This helps you face the gravest of problems and come out a winner. </source>
+        <translation>Zel Astrología de Sedna describe la posición del asteroide Sedna en tu carta natal. Te ayuda a afrontar los problemas más graves y salir ganando. </translation>
+    </message>
+    <message>
+        <source>Sedna in your Chart is Placed in</source>
+        <translation>En tu carta natal, Sedna está en</translation>
+    </message>
+    <message>
+        <source>Zel Vesta Astrology Sign</source>
+        <translation>Zel Signo astrológico de Vesta</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Vesta Astrology Sign</source>
+        <translation>Descubrir mi signo de &amp;Vesta</translation>
+    </message>
+    <message>
+        <source>Zel Vesta Astrology describes your characteristics based on the placement of Vesta in your birth chart. Vesta is an asteroid which describes our sexual drive and the areas in which we need to concentrate, so that we don&apos;t feel drained out and are ready for the battle of life</source>
+        <translation>Zel Astrología de Vesta describe tus rasgos según la posición de Vesta en tu carta natal. Vesta es un asteroide que describe nuestro impulso sexual y las áreas en las que debemos concentrarnos para no sentirnos agotados y estar listos para la batalla de la vida.</translation>
+    </message>
+    <message>
+        <source>Vesta Astrology Sign</source>
+        <translation>Tu signo de Vesta</translation>
+    </message>
+    <message>
+        <source>Vesta is known as the Asteroid of Energy</source>
+        <translation>Vesta es el asteroide de la energía</translation>
+    </message>
+    <message>
+        <source>Vesta in your Chart is Placed in</source>
+        <translation>En tu carta natal, Vesta está en</translation>
+    </message>
+</context>
+<context>
+    <name>Months</name>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+</context>
+<context>
+    <name>Signs</name>
+    <message>
+        <source>Aries</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Tauro</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Géminis</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Cáncer</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Escorpio</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Sagitario</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Capricornio</translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation>Acuario</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Piscis</translation>
+    </message>
+</context>
+<context>
+    <name>Validation</name>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Escribe tu nombre</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month!</source>
+        <translation>¡Elige un día o un mes válido!</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month !</source>
+        <translation>¡Elige un día o un mes válido !</translation>
+    </message>
+    <message>
+        <source>Please Enter only Letters</source>
+        <translation>Escribe solo letras</translation>
+    </message>
+</context>
+</TS>

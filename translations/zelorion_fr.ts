@@ -1,0 +1,428 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
+        <translation>C&apos;est une combinaison idéaliste : vous saurez aborder les problèmes avec neutralité. Vous avez le sens de la vision, porté par l&apos;imagination et l&apos;esprit d&apos;innovation. Vous êtes d&apos;une nature profondément humaine. Mais gardez-vous de chercher des excuses quand on a besoin de vous.</translation>
+    </message>
+    <message>
+        <source>You show care through action and quick help. You protect the people you love and fight their battles for them. You feel cared for when others give you room to be independent and praise your courage.</source>
+        <translation>Vous prenez soin des autres par l&apos;action et une aide rapide. Vous protégez ceux que vous aimez et menez leurs combats pour eux. Ce qui vous fait du bien : qu&apos;on respecte votre indépendance et qu&apos;on salue votre courage.</translation>
+    </message>
+    <message>
+        <source>You nurture with good food, comfort and a steady presence. You are patient and loyal to those in your care. You feel cared for through physical affection, a calm home and the security of things that last.</source>
+        <translation>Vous nourrissez les autres de bons plats, de confort et d&apos;une présence stable. Patience et fidélité vous lient à vos proches. On vous comble par la tendresse physique, un foyer paisible et la sécurité de ce qui dure.</translation>
+    </message>
+    <message>
+        <source>You care for others by talking, listening and sharing ideas. You explain things with ease. You feel looked after when someone takes an interest in your thoughts and keeps up a lively conversation with you.</source>
+        <translation>Vous prenez soin des autres en parlant, en écoutant et en partageant vos idées. Vous expliquez tout avec aisance. Ce qui vous touche : qu&apos;on s&apos;intéresse à vos pensées et qu&apos;on vous offre une conversation vivante.</translation>
+    </message>
+    <message>
+        <source>You are a born caregiver. You make your home a shelter for family and friends. You sense what people need before they ask. You feel cared for when you are needed and when your loved ones stay close.</source>
+        <translation>Prendre soin des autres est votre seconde nature. Votre foyer abrite famille et amis. Vous devinez les besoins avant qu&apos;on les exprime. Vous vous sentez bien quand on a besoin de vous et que vos proches sont là.</translation>
+    </message>
+    <message>
+        <source>You nurture with warmth, generosity and encouragement. You like to see others shine and you cheer them on. You feel cared for when you receive attention, loyalty and sincere thanks for what you give.</source>
+        <translation>Vous nourrissez les autres de chaleur, de générosité et d&apos;encouragements. Vous aimez voir les gens briller et les applaudissez. Ce qui vous comble : attention, loyauté et un merci sincère pour ce que vous donnez.</translation>
+    </message>
+    <message>
+        <source>You show love through practical help and attention to detail. You fix, organise and look after the health of others. You feel cared for when people notice your efforts and life around you runs in good order.</source>
+        <translation>Vous montrez votre amour par une aide concrète et le souci du détail. Vous réparez, organisez et veillez sur la santé des autres. Vous vous sentez bien quand on remarque vos efforts et que la vie autour de vous tourne rond.</translation>
+    </message>
+    <message>
+        <source>You care for others by keeping the peace and making things fair. You are gentle and considerate. You feel cared for in a harmonious partnership and a pleasant setting, where your kindness is returned.</source>
+        <translation>Vous prenez soin des autres en préservant la paix et l&apos;équité. Vous êtes tout en douceur et en égards. Vous vous sentez bien dans une relation harmonieuse et un cadre agréable, où l&apos;on vous rend votre gentillesse.</translation>
+    </message>
+    <message>
+        <source>Your care runs deep and you stand by people through their hardest times. You can be protective and possessive. You feel cared for when someone trusts you completely and shares their secrets with you.</source>
+        <translation>Votre dévouement est profond : vous soutenez les autres dans leurs pires épreuves. Vous avez un côté protecteur, voire possessif. Ce qui vous comble : qu&apos;on vous accorde une confiance totale et vous confie ses secrets.</translation>
+    </message>
+    <message>
+        <source>You nurture by sharing wisdom, humour and hope. You encourage people to grow and explore. You feel cared for when you are given freedom, honest words and the chance to learn something new.</source>
+        <translation>Vous nourrissez les autres de sagesse, d&apos;humour et d&apos;espoir. Vous encouragez chacun à grandir et à explorer. Ce qui vous comble : la liberté, des paroles franches et la chance d&apos;apprendre du nouveau.</translation>
+    </message>
+    <message>
+        <source>You care by providing for others and teaching them responsibility. You build a secure future for those who depend on you. You feel cared for when your hard work is respected and your goals are reached.</source>
+        <translation>Vous prenez soin des autres en pourvoyant à leurs besoins et en les responsabilisant. Vous bâtissez un avenir sûr pour ceux qui comptent sur vous. Ce qui vous comble : un travail respecté, des buts atteints.</translation>
+    </message>
+    <message>
+        <source>You are scared to get into relationships. Being with friends makes you feel happy.</source>
+        <translation>S&apos;engager dans une relation vous fait peur. Vos amis font votre bonheur.</translation>
+    </message>
+    <message>
+        <source>You nurture with compassion and selfless devotion. You feel the pain of others as your own and give without counting. You feel cared for through quiet understanding, music and gentle sympathy.</source>
+        <translation>Vous nourrissez les autres de compassion et d&apos;un dévouement désintéressé. La douleur d&apos;autrui est la vôtre et vous donnez sans compter. Ce qui vous comble : une écoute discrète, la musique et la douceur.</translation>
+    </message>
+    <message>
+        <source>This signifies chaos and confusion. This has an effect based on position of different planets in your birth chart. The transformation can be good or bad. This has an effect on sex and occult. Good time to quit your addictions. This is the right time to understand your inner self and attain spiritual satisfaction. Be careful not to be greedy. <byte value="xd"/>
+<byte value="xd"/>
+This may also be a time for destruction if not controlled. Social cooperation is necessary for people to come out unhurt. Time for reorganization on a global scale.</source>
+        <translation>Cela signifie chaos et confusion. Son effet dépend de la position des planètes dans votre thème natal. La transformation peut être bonne ou mauvaise. Cela touche la sexualité et l&apos;occulte. Le moment est bon pour vous libérer de vos dépendances, comprendre votre moi intérieur et trouver la paix spirituelle. Gardez-vous de l&apos;avidité. <byte value="xd"/>
+<byte value="xd"/>
+Sans maîtrise, ce peut aussi être un temps de destruction. La coopération sociale est nécessaire pour que chacun en sorte indemne. L&apos;heure est à une réorganisation mondiale.</translation>
+    </message>
+    <message>
+        <source>This brings a time of idealism and shared dreams. Old boundaries dissolve and people unite for common causes. Faith, art and compassion grow stronger. You may feel drawn to serve a higher purpose. Be careful of illusions and false leaders. Keep your ideals, but keep your judgement too.</source>
+        <translation>Voici un temps d&apos;idéalisme et de rêves partagés. Les vieilles frontières s&apos;effacent et les peuples s&apos;unissent pour des causes communes. La foi, l&apos;art et la compassion grandissent. Servir une cause plus haute pourrait vous attirer. Méfiez-vous des illusions et des faux guides. Gardez vos idéaux, et votre jugement.</translation>
+    </message>
+    <message>
+        <source>You need a bold and energetic partner who loves a challenge. Your relationship is lively and full of passion. Give each other freedom and the bond stays strong.</source>
+        <translation>Il vous faut un partenaire audacieux et énergique qui aime les défis. Votre relation est vive et passionnée. Laissez-vous mutuellement de la liberté et le lien restera fort.</translation>
+    </message>
+    <message>
+        <source>A loyal, patient and sensual partner suits you best. You seek a stable bond built on trust and comfort. Your match grows slowly but lasts for life.</source>
+        <translation>Il vous faut un partenaire fidèle, patient et sensuel. Vous cherchez un lien stable, de confiance et de confort. Votre union mûrit lentement, mais pour la vie.</translation>
+    </message>
+    <message>
+        <source>You are drawn to a witty and talkative partner who keeps your mind busy. Your relationship thrives on conversation, variety and shared friends. Boredom is the only real danger.</source>
+        <translation>Un partenaire plein d&apos;esprit et volubile, qui éveille votre curiosité, vous attire. Votre relation se nourrit de conversations, de variété et d&apos;amis communs. L&apos;ennui est le seul vrai danger.</translation>
+    </message>
+    <message>
+        <source>A caring, home-loving partner is right for you. You want a bond that feels like family and gives you emotional security. Your match is tender and protective, though moods can run high.</source>
+        <translation>Un partenaire attentionné et casanier vous convient. Vous voulez un lien aux allures de famille, source de sécurité affective. Votre union est tendre et protectrice, même si les humeurs s&apos;emballent.</translation>
+    </message>
+    <message>
+        <source>You want a proud, generous and admiring partner. Your relationship should feel like a celebration. You give great loyalty and expect to be treated like royalty in return.</source>
+        <translation>Vous voulez un partenaire fier, généreux et admiratif. Votre relation doit avoir un air de fête. Vous offrez une grande loyauté et attendez en retour un traitement royal.</translation>
+    </message>
+    <message>
+        <source>A sensible, helpful and hard-working partner suits you. You show love through small daily services. Your match is practical and dependable, but try not to criticise too much.</source>
+        <translation>Un partenaire raisonnable, serviable et travailleur vous convient. Votre amour passe par de petits services quotidiens. Votre union est concrète et fiable, mais évitez de trop critiquer.</translation>
+    </message>
+    <message>
+        <source>You seek an equal partner with charm and good taste. Fairness and balance matter most in your union. Your relationship is graceful and sociable, and you both avoid open conflict.</source>
+        <translation>Vous cherchez un égal, plein de charme et de goût. Équité et équilibre priment dans votre union. Votre relation est élégante et sociable, et vous fuyez tous deux les conflits ouverts.</translation>
+    </message>
+    <message>
+        <source>An intense and brooding partner is the one for you.</source>
+        <translation>Un partenaire intense et ténébreux est fait pour vous.</translation>
+    </message>
+    <message>
+        <source>A free-spirited, honest and adventurous partner is best for you. You like to travel and learn together. Your match needs space and shared ideals to last.</source>
+        <translation>Un partenaire libre, franc et aventureux vous convient le mieux. Vous aimez voyager et apprendre ensemble. Votre union a besoin d&apos;espace et d&apos;idéaux communs pour durer.</translation>
+    </message>
+    <message>
+        <source>You look for a serious, ambitious and reliable partner. Your relationship is run like a firm, with clear goals and duties. It may start slowly but it grows stronger with time.</source>
+        <translation>Vous recherchez un partenaire sérieux, ambitieux et fiable. Votre relation se gère comme une entreprise, avec des buts et des devoirs clairs. Lente à démarrer, elle se renforce avec le temps.</translation>
+    </message>
+    <message>
+        <source>An unusual, independent partner who is also your best friend suits you. You want a meeting of minds rather than a set of rules. Your match is open and unconventional.</source>
+        <translation>Un partenaire original, indépendant, qui soit aussi votre meilleur ami, vous convient. Vous cherchez l&apos;entente des esprits plus que des règles. Votre union est libre et hors normes.</translation>
+    </message>
+    <message>
+        <source>A gentle, romantic and sensitive partner is the one for you. You dream of a spiritual union. Your match is deeply devoted, but keep your feet on the ground.</source>
+        <translation>Un partenaire doux, romantique et sensible est fait pour vous. Vous rêvez d&apos;une union spirituelle. Votre lien est d&apos;une grande dévotion, mais gardez les pieds sur terre.</translation>
+    </message>
+    <message>
+        <source>Your intuition works through your sense of beauty and fairness. You pick up the moods of people around you with ease. Your generation seeks harmony and creates through partnership, art and design.</source>
+        <translation>Votre intuition passe par votre sens de la beauté et de la justice. Vous captez sans peine l&apos;humeur de votre entourage. Votre génération recherche l&apos;harmonie et crée à travers le partenariat, l&apos;art et le design.</translation>
+    </message>
+    <message>
+        <source>You have strong psychic insight and sense what lies hidden. Your creativity comes from deep feeling. Your generation is intense and searching, and is not afraid to face the darker side of life.</source>
+        <translation>Votre grande clairvoyance vous fait percevoir ce qui est caché. Votre créativité naît de sentiments profonds. Votre génération, intense et en quête de vérité, n&apos;a pas peur d&apos;affronter la part sombre de la vie.</translation>
+    </message>
+    <message>
+        <source>Your intuition shows you the bigger picture. You find inspiration in travel, faith and philosophy. Your generation is open-minded and restless, and looks for meaning beyond its own borders.</source>
+        <translation>Votre intuition vous révèle la vue d&apos;ensemble. Vous puisez l&apos;inspiration dans les voyages, la foi et la philosophie. Votre génération, ouverte et en mouvement, cherche un sens au-delà de ses frontières.</translation>
+    </message>
+    <message>
+        <source>You will learn to overcome your fears. You will prosper in fields of teaching, education and communication. This will give rise to a significant happening in your life. You will learn to pursue your interests in life and attain satisfaction by achieving happiness in something that you have always wanted to do but never got around to doing it.</source>
+        <translation>Vous apprendrez à surmonter vos peurs. Vous réussirez dans l&apos;enseignement, l&apos;éducation et la communication. Un événement marquant surviendra dans votre vie. Vous apprendrez à suivre vos aspirations et trouverez la satisfaction en accomplissant enfin ce que vous avez toujours voulu faire sans jamais vous y mettre.</translation>
+    </message>
+    <message>
+        <source>You will learn to face your fears about money and security. Great changes may shake the world around you, but you will hold your ground. Patience brings you lasting rewards. You will build something of value from the ruins of the old.</source>
+        <translation>Vous apprendrez à affronter vos peurs liées à l&apos;argent et à la sécurité. De grands bouleversements pourront ébranler votre monde, mais vous tiendrez bon. La patience vous vaudra des fruits durables. Sur les ruines du passé, vous bâtirez du solide.</translation>
+    </message>
+    <message>
+        <source>You put your energy into new ventures and tasks that need courage. You work best when you lead and can start things yourself. Guard against burning out early and leaving projects unfinished.</source>
+        <translation>Votre énergie va aux projets neufs et aux tâches qui demandent du courage. Vous excellez aux commandes, en lançant vous-même les choses. Gardez-vous de vous épuiser trop vite et de laisser des projets en plan.</translation>
+    </message>
+    <message>
+        <source>You do well in steady work that produces something solid, such as building, finance or gardening. You keep going long after others stop. Guard against stubbornness and resistance to change.</source>
+        <translation>Vous réussissez dans un travail régulier et concret, comme le bâtiment, la finance ou le jardinage. Vous tenez bon bien après les autres. Gardez-vous de l&apos;entêtement et de la résistance au changement.</translation>
+    </message>
+    <message>
+        <source>Your energy goes into writing, teaching, trading and every kind of communication. You can handle many tasks at once. Guard against scattering your strength over too many projects.</source>
+        <translation>Votre énergie va à l&apos;écriture, à l&apos;enseignement, au commerce et à toute forme de communication. Vous savez mener plusieurs tâches de front. Gardez-vous de disperser vos forces sur trop de projets.</translation>
+    </message>
+    <message>
+        <source>You devote yourself to home, family and work that looks after people, such as nursing or catering. Guard against taking on the worries of everyone around you and neglecting your own needs.</source>
+        <translation>Vous vous consacrez au foyer, à la famille et aux métiers où l&apos;on prend soin des autres : soins infirmiers, restauration. Gardez-vous de porter les soucis de tous au détriment de vos propres besoins.</translation>
+    </message>
+    <message>
+        <source>You shine in creative and leading roles where your work is seen. Performing, organising events and working with children suit you. Guard against pride and a need for constant praise.</source>
+        <translation>Vous brillez dans les rôles créatifs et de premier plan. La scène, l&apos;événementiel et les métiers de l&apos;enfance vous conviennent. Gardez-vous de l&apos;orgueil et du besoin constant d&apos;éloges.</translation>
+    </message>
+    <message>
+        <source>You excel at careful, detailed work: research, health care, accounts and any task that needs precision. You serve with dedication. Guard against perfectionism and worry that drain your energy.</source>
+        <translation>Vous excellez dans le travail minutieux : recherche, santé, comptabilité et toute tâche de précision. Vous servez avec dévouement. Gardez-vous du perfectionnisme et des soucis qui sapent votre énergie.</translation>
+    </message>
+    <message>
+        <source>You work best with a partner or in a team. Law, design, diplomacy and the arts suit your sense of balance. Guard against depending on others to finish what you start.</source>
+        <translation>Vous travaillez mieux à deux ou en équipe. Droit, design, diplomatie et arts répondent à votre sens de l&apos;équilibre. Gardez-vous de compter sur autrui pour finir ce que vous lancez.</translation>
+    </message>
+    <message>
+        <source>You are drawn to deep and demanding tasks such as research, investigation, finance or healing. Your focus is intense. Guard against obsession and secrecy, which can wear you out.</source>
+        <translation>Les tâches profondes et exigeantes vous attirent : recherche, enquête, finance ou guérison. Votre concentration est intense. Gardez-vous de l&apos;obsession et du secret, qui peuvent vous épuiser.</translation>
+    </message>
+    <message>
+        <source>Your energy goes into study, travel, teaching and causes you believe in. You do well in work that broadens minds. Guard against restlessness and promising more than you can deliver.</source>
+        <translation>Votre énergie va aux études, aux voyages, à l&apos;enseignement et aux causes qui vous sont chères. Vous réussissez là où l&apos;on ouvre les esprits. Gardez-vous de l&apos;agitation et des promesses intenables.</translation>
+    </message>
+    <message>
+        <source>You are devoted to your career and climb step by step. Management and long-term projects suit you. Guard against working so hard that you forget rest, fun and the people close to you.</source>
+        <translation>Vous vous consacrez à votre carrière et progressez pas à pas. La gestion et les projets à long terme vous conviennent. Gardez-vous de travailler au point d&apos;oublier le repos, les loisirs et vos proches.</translation>
+    </message>
+    <message>
+        <source>You do well in science, technology and group work for a better world. You like to work in your own original way. Guard against detachment and rebelling for its own sake.</source>
+        <translation>Sciences, technologie et action collective pour un monde meilleur vous réussissent. Vous travaillez à votre façon, originale. Gardez-vous du détachement et de la rébellion gratuite.</translation>
+    </message>
+    <message>
+        <source>You give your energy to art, music, healing and helping those in need. Your work is inspired by feeling. Guard against confusion, escapism and letting others take advantage of your kindness.</source>
+        <translation>Vous donnez votre énergie à l&apos;art, à la musique, à la guérison et aux plus démunis. Vos émotions inspirent votre travail. Gardez-vous de la confusion, de la fuite du réel et de ceux qui abusent de votre bonté.</translation>
+    </message>
+    <message>
+        <source>Zel Ceres Astrology</source>
+        <translation>Zel Astrologie de Cérès</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Ceres Astrology Sign</source>
+        <translation>Découvrir mon signe de &amp;Cérès</translation>
+    </message>
+    <message>
+        <source>Zel Ceres Astrology describes your characteristics based on the placement of Ceres in your birth chart. Ceres is an asteroid which is responsible for the nurturing aspect of your personality. This sign describes how you nurture people and what makes you feel taken care of.</source>
+        <translation>Zel Astrologie de Cérès décrit votre caractère d&apos;après la position de Cérès dans votre thème natal. Cérès est un astéroïde qui gouverne la part nourricière de votre personnalité. Ce signe montre comment vous prenez soin des autres et ce qui vous réconforte.</translation>
+    </message>
+    <message>
+        <source>Ceres Astrology Sign</source>
+        <translation>Votre signe de Cérès</translation>
+    </message>
+    <message>
+        <source>Ceres is known as  Mothering Asteroid</source>
+        <translation>Cérès est l&apos;astéroïde de la maternité</translation>
+    </message>
+    <message>
+        <source>Ceres in your Chart is Placed in</source>
+        <translation>Dans votre thème, Cérès se trouve en</translation>
+    </message>
+    <message>
+        <source>Zel Eris Astrology</source>
+        <translation>Zel Astrologie d&apos;Éris</translation>
+    </message>
+    <message>
+        <source>Get My &amp;Eris Astrology Sign</source>
+        <translation>Connaître mon signe d&apos;É&amp;ris</translation>
+    </message>
+    <message>
+        <source>Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your birth chart. This helps you know more about your energy, material needs, discords, problems, disputes and quarrels.</source>
+        <translation>Zel Astrologie d&apos;Éris décrit la position de l&apos;astéroïde Éris, ou Xena, dans votre thème natal. Vous y découvrirez votre énergie, vos besoins matériels, vos désaccords, vos problèmes, vos litiges et vos querelles.</translation>
+    </message>
+    <message>
+        <source>Xena/Eris in your Chart is Placed in</source>
+        <translation>Dans votre thème, Xena/Éris se trouve en</translation>
+    </message>
+    <message>
+        <source>Zel Juno Astrology</source>
+        <translation>Zel Astrologie de Junon</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Juno Astrology Sign</source>
+        <translation>Découvrir mon signe de &amp;Junon</translation>
+    </message>
+    <message>
+        <source>Zel Juno Astrology describes your characteristics based on the placement of Juno in your birth chart. Juno is an asteroid which is considered to be responsible for your long lasting relationships, romantic as well as business. This sign helps identify yourself and the kind of partner who would best suit you in a relationship</source>
+        <translation>Zel Astrologie de Junon décrit votre caractère d&apos;après la position de Junon dans votre thème natal. On attribue à l&apos;astéroïde Junon vos relations durables, amoureuses comme professionnelles. Ce signe vous aide à mieux vous connaître et à cerner le partenaire qui vous conviendrait le mieux</translation>
+    </message>
+    <message>
+        <source>Juno Astrology Sign</source>
+        <translation>Votre signe de Junon</translation>
+    </message>
+    <message>
+        <source>Juno is known as the Soulmate Asteroid</source>
+        <translation>Junon est l&apos;astéroïde de l&apos;âme sœur</translation>
+    </message>
+    <message>
+        <source>Juno in your Chart is Placed in</source>
+        <translation>Dans votre thème, Junon se trouve en</translation>
+    </message>
+    <message>
+        <source>Zel Quaoar Astrology</source>
+        <translation>Zel Astrologie de Quaoar</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Quaoar Astrology Sign</source>
+        <translation>Découvrir mon signe de Q&amp;uaoar</translation>
+    </message>
+    <message>
+        <source>Zel Quaoar Astrology describes the placement of the asteroid Quaoar in your birth chart. This helps you know more about the creative, psychic and intuitive side of your inner self.</source>
+        <translation>Zel Astrologie de Quaoar décrit la position de l&apos;astéroïde Quaoar dans votre thème natal. Vous apprendrez ainsi à mieux connaître la part créative, psychique et intuitive de votre moi intérieur.</translation>
+    </message>
+    <message>
+        <source>Quaoar in your Chart is Placed in</source>
+        <translation>Dans votre thème, Quaoar se trouve en</translation>
+    </message>
+    <message>
+        <source>Zel Sedna Astrology</source>
+        <translation>Zel Astrologie de Sedna</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Sedna Astrology Sign</source>
+        <translation>Découvrir mon signe de &amp;Sedna</translation>
+    </message>
+    <message>
+        <source>Zel Sedna Astrology describes the placement of the asteroid Sedna in your birth chart. This helps you face the gravest of problems and come out a winner. </source>
+        <translation>Zel Astrologie de Sedna décrit la position de l&apos;astéroïde Sedna dans votre thème natal. Vous saurez ainsi affronter les plus graves difficultés et en triompher. </translation>
+    </message>
+    <message>
+        <source>Sedna in your Chart is Placed in</source>
+        <translation>Dans votre thème, Sedna se trouve en</translation>
+    </message>
+    <message>
+        <source>Zel Vesta Astrology Sign</source>
+        <translation>Zel Signe astral de Vesta</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Vesta Astrology Sign</source>
+        <translation>Découvrir mon signe de &amp;Vesta</translation>
+    </message>
+    <message>
+        <source>Zel Vesta Astrology describes your characteristics based on the placement of Vesta in your birth chart. Vesta is an asteroid which describes our sexual drive and the areas in which we need to concentrate, so that we don&apos;t feel drained out and are ready for the battle of life</source>
+        <translation>Zel Astrologie de Vesta décrit votre caractère d&apos;après la position de Vesta dans votre thème natal. Vesta est un astéroïde qui décrit notre pulsion sexuelle et les domaines où concentrer nos efforts pour ne pas nous épuiser et rester prêts pour le combat de la vie</translation>
+    </message>
+    <message>
+        <source>Vesta Astrology Sign</source>
+        <translation>Votre signe de Vesta</translation>
+    </message>
+    <message>
+        <source>Vesta is known as the Asteroid of Energy</source>
+        <translation>Vesta est l&apos;astéroïde de l&apos;énergie</translation>
+    </message>
+    <message>
+        <source>Vesta in your Chart is Placed in</source>
+        <translation>Dans votre thème, Vesta se trouve en</translation>
+    </message>
+</context>
+<context>
+    <name>Months</name>
+    <message>
+        <source>January</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Décembre</translation>
+    </message>
+</context>
+<context>
+    <name>Signs</name>
+    <message>
+        <source>Aries</source>
+        <translation>Bélier</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Taureau</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Gémeaux</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Lion</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Vierge</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Scorpion</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Sagittaire</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Capricorne</translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation>Verseau</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Poissons</translation>
+    </message>
+</context>
+<context>
+    <name>Validation</name>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Saisissez votre nom</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month!</source>
+        <translation>Saisissez un jour ou un mois valide!</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month !</source>
+        <translation>Saisissez un jour ou un mois valide !</translation>
+    </message>
+    <message>
+        <source>Please Enter only Letters</source>
+        <translation>N&apos;utilisez que des lettres</translation>
+    </message>
+</context>
+</TS>
