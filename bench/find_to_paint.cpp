@@ -51,7 +51,9 @@ int main(int argc, char** argv) {
         Find<QPushButton>("cmdNext")->click();
         watch.window = run.application.Hub()->FindDisplayWindow(zel::BodyId::Ceres);
         while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                               start)
+                         .count());
         Find<QPushButton>("cmdBack")->click();
         // The closed display window goes before the next Find makes another.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

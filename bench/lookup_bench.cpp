@@ -26,7 +26,8 @@ std::vector<Query> EveryOfferedDate() {
                 for (int day = 1; day <= kDaysInLongestMonth; ++day) {
                     BirthData birth{"ANNA", std::to_string(day), std::string(MonthName(month)),
                                     std::to_string(year)};
-                    if (ValidateBirthData(birth).accepted) queries.push_back({body, std::move(birth)});
+                    if (ValidateBirthData(birth).accepted)
+                        queries.push_back({body, std::move(birth)});
                 }
     }
     return queries;
@@ -37,7 +38,8 @@ void SetPerLookup(benchmark::State& state, std::size_t lookupsPerIteration) {
     state.SetItemsProcessed(lookups);
     // Seconds per lookup; the report prints it with an "n" for nanoseconds.
     state.counters["per_lookup"] = benchmark::Counter(static_cast<double>(lookups),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                      benchmark::Counter::kIsRate |
+                                                          benchmark::Counter::kInvert);
 }
 
 void FindSignEveryOfferedDate(benchmark::State& state) {

@@ -15,11 +15,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -38,8 +38,8 @@ protected:
         // A window's expose is handled by painting every widget in it and
         // flushing the result to the screen; the next turn of the loop comes
         // after both.
-        if (end_ == EndPoint::Painted && event->type() == QEvent::Expose &&
-            IsMainWindow(watched) && static_cast<QWindow*>(watched)->isExposed()) {
+        if (end_ == EndPoint::Painted && event->type() == QEvent::Expose && IsMainWindow(watched) &&
+            static_cast<QWindow*>(watched)->isExposed()) {
             EndSoon();
         }
         return false;

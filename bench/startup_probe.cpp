@@ -8,6 +8,8 @@
 // connection that waits for events: no polling, nothing to miss.
 #include <xcb/xcb.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -15,13 +17,12 @@
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 std::string WindowTitle(xcb_connection_t* x, xcb_window_t window) {
-    auto cookie = xcb_get_property(x, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+    auto cookie = xcb_get_property(x, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                                   1024);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(x, cookie, nullptr);
     if (!reply) return {};
     std::string title(static_cast<const char*>(xcb_get_property_value(reply)),
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
         const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
         std::free(event);
         if (mapped && WindowTitle(x, window) == title) {
-            const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+            const std::chrono::duration<double, std::milli> elapsed =
+                std::chrono::steady_clock::now() - start;
             std::printf("window after %.1f ms; %s\n", elapsed.count(), PeakMemory(pid).c_str());
             result = 0;
             break;

@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <valgrind/callgrind.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <valgrind/callgrind.h>
 
 #include "quiet_run.h"
 #include "shell/hub/hub_window.h"
@@ -50,16 +50,19 @@ int main(int, char** argv) {
     zel::HubWindow* hub = run.application.Hub();
     PaintWatch watch;
     qtApplication.installEventFilter(&watch);
-    Count(false, watch, [] {}, [hub] { return hub; });
+    Count(
+        false, watch, [] {}, [hub] { return hub; });
 
     auto* ceres = hub->findChild<QPushButton*>(zel::HubWindow::OptionButtonName(0));
-    Count(open, watch, [ceres] { ceres->click(); },
-          [hub] { return hub->FindEntryWindow(zel::BodyId::Ceres); });
+    Count(
+        open, watch, [ceres] { ceres->click(); },
+        [hub] { return hub->FindEntryWindow(zel::BodyId::Ceres); });
 
     zel::EntryWindow* entry = hub->FindEntryWindow(zel::BodyId::Ceres);
     entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ADA"));
     auto* findButton = entry->findChild<QPushButton*>(QStringLiteral("cmdNext"));
-    Count(find, watch, [findButton] { findButton->click(); },
-          [hub] { return hub->FindDisplayWindow(zel::BodyId::Ceres); });
+    Count(
+        find, watch, [findButton] { findButton->click(); },
+        [hub] { return hub->FindDisplayWindow(zel::BodyId::Ceres); });
     return 0;
 }

@@ -44,9 +44,11 @@ Reading ComposeReading(BodyId body, std::string_view signText);
 // What validation says when it refuses a birth date or a typed key, as the
 // entry window shows it.
 inline constexpr char kEnterNameMessage[] = ZEL_TEXT("Validation", "Please Enter Your Name");
-inline constexpr char kWrongDateMessage[] = ZEL_TEXT("Validation", "Please Enter Correct Date Or Month!");
+inline constexpr char kWrongDateMessage[] = ZEL_TEXT("Validation",
+                                                     "Please Enter Correct Date Or Month!");
 // The thirty-day months' message has a blank before its "!".
-inline constexpr char kWrongThirtyFirstMessage[] = ZEL_TEXT("Validation", "Please Enter Correct Date Or Month !");
+inline constexpr char kWrongThirtyFirstMessage[] = ZEL_TEXT("Validation",
+                                                            "Please Enter Correct Date Or Month !");
 inline constexpr char kOnlyLettersMessage[] = ZEL_TEXT("Validation", "Please Enter only Letters");
 
 }  // namespace zel

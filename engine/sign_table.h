@@ -53,8 +53,8 @@ constexpr MonthRule Month(ZodiacSign before, int lastDay, ZodiacSign after) {
     return {1, {{{StepDay(lastDay), before}, {}}}, after};
 }
 // A month that leaves a sign and comes back to it (or moves on twice).
-constexpr MonthRule Month(ZodiacSign first, int firstLastDay, ZodiacSign second,
-                          int secondLastDay, ZodiacSign closing) {
+constexpr MonthRule Month(ZodiacSign first, int firstLastDay, ZodiacSign second, int secondLastDay,
+                          ZodiacSign closing) {
     return {2, {{{StepDay(firstLastDay), first}, {StepDay(secondLastDay), second}}}, closing};
 }
 

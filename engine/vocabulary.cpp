@@ -4,18 +4,10 @@ namespace zel {
 namespace {
 
 constexpr std::array<std::string_view, kSignCount> kSignTexts = {
-    ZEL_TEXT("Signs", "Aries"),
-    ZEL_TEXT("Signs", "Taurus"),
-    ZEL_TEXT("Signs", "Gemini"),
-    ZEL_TEXT("Signs", "Cancer"),
-    ZEL_TEXT("Signs", "Leo"),
-    ZEL_TEXT("Signs", "Virgo"),
-    ZEL_TEXT("Signs", "Libra"),
-    ZEL_TEXT("Signs", "Scorpio"),
-    ZEL_TEXT("Signs", "Sagittarius"),
-    ZEL_TEXT("Signs", "Capricorn"),
-    ZEL_TEXT("Signs", "Aquarius"),
-    ZEL_TEXT("Signs", "Pisces"),
+    ZEL_TEXT("Signs", "Aries"),     ZEL_TEXT("Signs", "Taurus"),   ZEL_TEXT("Signs", "Gemini"),
+    ZEL_TEXT("Signs", "Cancer"),    ZEL_TEXT("Signs", "Leo"),      ZEL_TEXT("Signs", "Virgo"),
+    ZEL_TEXT("Signs", "Libra"),     ZEL_TEXT("Signs", "Scorpio"),  ZEL_TEXT("Signs", "Sagittarius"),
+    ZEL_TEXT("Signs", "Capricorn"), ZEL_TEXT("Signs", "Aquarius"), ZEL_TEXT("Signs", "Pisces"),
 };
 
 }  // namespace
@@ -32,9 +24,7 @@ std::vector<std::string> DayListTexts() {
     return days;
 }
 
-std::vector<std::string> MonthListTexts() {
-    return {kMonthNames.begin(), kMonthNames.end()};
-}
+std::vector<std::string> MonthListTexts() { return {kMonthNames.begin(), kMonthNames.end()}; }
 
 std::vector<std::string> YearListTexts(BodyId body) {
     const YearRange years = OfferedYears(body);

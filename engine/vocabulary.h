@@ -18,8 +18,18 @@
 namespace zel {
 
 enum class ZodiacSign : std::uint8_t {
-    Aries, Taurus, Gemini, Cancer, Leo, Virgo,
-    Libra, Scorpio, Sagittarius, Capricorn, Aquarius, Pisces
+    Aries,
+    Taurus,
+    Gemini,
+    Cancer,
+    Leo,
+    Virgo,
+    Libra,
+    Scorpio,
+    Sagittarius,
+    Capricorn,
+    Aquarius,
+    Pisces
 };
 inline constexpr int kSignCount = 12;
 
@@ -28,18 +38,10 @@ std::string_view SignText(ZodiacSign sign);
 
 inline constexpr int kMonthCount = 12;
 inline constexpr std::array<std::string_view, kMonthCount> kMonthNames = {
-    ZEL_TEXT("Months", "January"),
-    ZEL_TEXT("Months", "February"),
-    ZEL_TEXT("Months", "March"),
-    ZEL_TEXT("Months", "April"),
-    ZEL_TEXT("Months", "May"),
-    ZEL_TEXT("Months", "June"),
-    ZEL_TEXT("Months", "July"),
-    ZEL_TEXT("Months", "August"),
-    ZEL_TEXT("Months", "September"),
-    ZEL_TEXT("Months", "October"),
-    ZEL_TEXT("Months", "November"),
-    ZEL_TEXT("Months", "December"),
+    ZEL_TEXT("Months", "January"), ZEL_TEXT("Months", "February"), ZEL_TEXT("Months", "March"),
+    ZEL_TEXT("Months", "April"),   ZEL_TEXT("Months", "May"),      ZEL_TEXT("Months", "June"),
+    ZEL_TEXT("Months", "July"),    ZEL_TEXT("Months", "August"),   ZEL_TEXT("Months", "September"),
+    ZEL_TEXT("Months", "October"), ZEL_TEXT("Months", "November"), ZEL_TEXT("Months", "December"),
 };
 
 // "January" ... "December" for 1 ... 12; empty for any other number.

@@ -85,8 +85,9 @@ void Application::StartApplication() {
         });
     }
     if (settings_ != nullptr && today_ != nullptr) {
-        RunIgnoringFailures(
-            [&] { CheckForUpdateReminder(*settings_, *today_, messages_, pages_); });
+        RunIgnoringFailures([&] {
+            CheckForUpdateReminder(*settings_, *today_, messages_, pages_);
+        });
     }
     RunIgnoringFailures([&] { ShowHub(); });
     if (hub_ == nullptr) {

@@ -393,9 +393,11 @@ constexpr bool EntryFits(const EntryDesign& d) {
            Inside(kEntryBanner, w, kBannerPanelHeight) &&
            Inside(d.description, w, d.middlePanelHeight) &&
            Inside({kEntryInputPanelLeft, d.inputPanelTop, kEntryInputPanelSize.width,
-                   kEntryInputPanelSize.height}, w, d.middlePanelHeight) &&
+                   kEntryInputPanelSize.height},
+                  w, d.middlePanelHeight) &&
            Inside({kEntryFindButtonLeft, d.findButtonTop, kEntryFindButtonSize.width,
-                   kEntryFindButtonSize.height}, w, d.middlePanelHeight) &&
+                   kEntryFindButtonSize.height},
+                  w, d.middlePanelHeight) &&
            Inside(d.exitButton, w, kEntryBottomPanelHeight) &&
            Inside(d.linkRect, w, kEntryBottomPanelHeight) &&
            d.linkRect.left + d.linkRect.width <= d.exitButton.left;
@@ -464,9 +466,12 @@ const BodyDesign& Design(BodyId body) { return kBodyDesigns.at(static_cast<std::
 
 QString AdvertisingLinkText(AdvertisingLink link) {
     switch (link) {
-    case AdvertisingLink::CoBrand: return ShownCaption(QString::fromUtf8(kCoBrandCaption));
-    case AdvertisingLink::CoBrandWide: return ShownCaption(QString::fromUtf8(kCoBrandWideCaption));
-    case AdvertisingLink::FullBrand: return FullBrandText();
+    case AdvertisingLink::CoBrand:
+        return ShownCaption(QString::fromUtf8(kCoBrandCaption));
+    case AdvertisingLink::CoBrandWide:
+        return ShownCaption(QString::fromUtf8(kCoBrandWideCaption));
+    case AdvertisingLink::FullBrand:
+        return FullBrandText();
     }
     return {};
 }

@@ -79,16 +79,16 @@ struct EntryColours {
 
 struct EntryDesign {
     TwipSize clientArea;
-    int bannerPanelTop;     // Frame2
-    int middlePanelTop;     // Frame1
+    int bannerPanelTop;  // Frame2
+    int middlePanelTop;  // Frame1
     int middlePanelHeight;
-    int inputPanelTop;      // Picture1, in Frame1
-    int findButtonTop;      // cmdNext, in Frame1
-    TwipRect description;   // Label3, in Frame1
-    int bottomPanelTop;     // Frame5
-    TwipRect exitButton;    // cmdExit, in Frame5
+    int inputPanelTop;     // Picture1, in Frame1
+    int findButtonTop;     // cmdNext, in Frame1
+    TwipRect description;  // Label3, in Frame1
+    int bottomPanelTop;    // Frame5
+    TwipRect exitButton;   // cmdExit, in Frame5
     AdvertisingLink link;
-    TwipRect linkRect;      // in Frame5
+    TwipRect linkRect;         // in Frame5
     const char* findMenuItem;  // objectName of the File menu's find item
     FrameColours frameColours;
     EntryColours colours;
@@ -154,9 +154,9 @@ struct DisplayColours {
 
 struct DisplayDesign {
     TwipSize clientArea;
-    int panelWidth;          // Frame2, the result panel and Frame5
-    int bannerPanelTop;      // Frame2
-    int bannerWidth;         // Label61, in Frame2
+    int panelWidth;      // Frame2, the result panel and Frame5
+    int bannerPanelTop;  // Frame2
+    int bannerWidth;     // Label61, in Frame2
     int resultPanelTop;
     int resultPanelHeight;
     std::optional<TwipPoint> epithet;  // Label2, fast bodies only
@@ -164,13 +164,13 @@ struct DisplayDesign {
     TwipPoint sign;                    // the sign label
     TwipRect description;              // lblSignDesc
     Qt::Alignment descriptionAlignment;
-    TwipPoint backButton;    // cmdBack
+    TwipPoint backButton;  // cmdBack
     int backButtonWidth;
-    TwipPoint exitButton;    // cmdExit
+    TwipPoint exitButton;  // cmdExit
     int exitButtonWidth;
-    int bottomPanelTop;      // Frame5, down to the client area's bottom edge
+    int bottomPanelTop;  // Frame5, down to the client area's bottom edge
     AdvertisingLink link;
-    TwipRect linkRect;       // in Frame5
+    TwipRect linkRect;  // in Frame5
     const char* resultPanelName;
     const char* signLabelName;
     FrameColours frameColours;
@@ -234,8 +234,8 @@ constexpr auto DisplayControlNames(const DisplayDesign& design) {
     return JoinNames(FrameNames(design.link, kDisplayBackItemName),
                      std::array<ObjectName, 6>{kDisplayBackButtonName, kDisplayEpithetName,
                                                kDisplayPlacementLineName,
-                                               kDisplaySignDescriptionName,
-                                               design.resultPanelName, design.signLabelName});
+                                               kDisplaySignDescriptionName, design.resultPanelName,
+                                               design.signLabelName});
 }
 
 const EntryDesign& GetEntryDesign(BodyId body);

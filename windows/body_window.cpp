@@ -34,8 +34,8 @@ BodyWindow::BodyWindow(BodyId body, WindowHost& host, const QString& name, const
     SetBackground(clientArea_, colours.window.Resolve(palette()));
     clientArea_->setFixedSize(frame_.clientArea.ToPixels());
 
-    QFrame* bannerPanel =
-        AddPanel(clientArea_, QString::fromLatin1(kBannerPanelName), frame_.bannerPanel);
+    QFrame* bannerPanel = AddPanel(clientArea_, QString::fromLatin1(kBannerPanelName),
+                                   frame_.bannerPanel);
     SetBackground(bannerPanel, colours.panels.Resolve(palette()));
     LinkLabel* banner = AddLink(bannerPanel, QString::fromLatin1(kBannerName),
                                 QString::fromUtf8(kBodyBannerText), DesignFont(kBannerFont),
@@ -96,14 +96,13 @@ void BodyWindow::BuildBottomPanel() {
     if (!frame_.exitButtonInBottomPanel) addExitButton(clientArea_);
 
     const FrameColours& colours = frame_.colours;
-    QFrame* bottomPanel =
-        AddPanel(clientArea_, QString::fromLatin1(kBottomPanelName), frame_.bottomPanel);
+    QFrame* bottomPanel = AddPanel(clientArea_, QString::fromLatin1(kBottomPanelName),
+                                   frame_.bottomPanel);
     SetBackground(bottomPanel, colours.panels.Resolve(palette()));
     const AdvertisingLink link = frame_.link;
-    LinkLabel* advertising =
-        AddLink(bottomPanel, QString::fromLatin1(AdvertisingLinkName(link)),
-                AdvertisingLinkText(link), DesignFont(kLinkFont), frame_.linkRect,
-                frame_.linkAlignment);
+    LinkLabel* advertising = AddLink(bottomPanel, QString::fromLatin1(AdvertisingLinkName(link)),
+                                     AdvertisingLinkText(link), DesignFont(kLinkFont),
+                                     frame_.linkRect, frame_.linkAlignment);
     SetTextColour(advertising, LinkTextColour(colours.linkText, colours.linkBackground, palette()));
     SetBackground(advertising, colours.linkBackground.Resolve(palette()));
     connect(advertising, &LinkLabel::clicked, this,

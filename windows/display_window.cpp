@@ -112,9 +112,8 @@ void DisplayWindow::BuildMiddle() {
     if (profile.signFrameCaption) {
         auto* box = new CaptionedPanel(FromUtf8(*profile.signFrameCaption), ClientArea());
         box->setFont(DesignFont(kLargePoints, true));
-        box->SetColours(panelColour,
-                        colours.panelCaption ? colours.panelCaption->Resolve(palette())
-                                             : palette().color(QPalette::WindowText));
+        box->SetColours(panelColour, colours.panelCaption ? colours.panelCaption->Resolve(palette())
+                                                          : palette().color(QPalette::WindowText));
         result = box;
     } else {
         auto* frame = new BorderedPanel(ClientArea());

@@ -42,7 +42,7 @@ private:
     const DisplayDesign& design_;
     QLabel* placementLine_ = nullptr;  // Label12
     QLabel* sign_ = nullptr;
-    QLabel* description_ = nullptr;    // lblSignDesc
+    QLabel* description_ = nullptr;  // lblSignDesc
     QPushButton* cmdBack_ = nullptr;
 };
 

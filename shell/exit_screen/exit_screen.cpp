@@ -95,9 +95,9 @@ int ExitScreen::RandomPromptIndex() { return QRandomGenerator::global()->bounded
 
 ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
                        std::function<void()> exitAction, int promptIndex)
-    : QWidget(nullptr,
-              Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
       launcher_(launcher),
       messages_(messages),
       exitAction_(std::move(exitAction)) {
@@ -111,12 +111,12 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     // scrolls; centred on the screen as far as it fits.
     QWidget* page = FitOnScreen(*this, ed::kClientArea.ToPixels(), screen);
 
-    auto* close = Place(new QPushButton(QString::fromUtf8(ed::kCloseCaption), page),
-                        ed::kCloseName, ed::kClose, ed::kCloseFont);
+    auto* close = Place(new QPushButton(QString::fromUtf8(ed::kCloseCaption), page), ed::kCloseName,
+                        ed::kClose, ed::kCloseFont);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    visitCheck_ = Place(new QCheckBox(QString::fromUtf8(ed::kCheckCaption), page),
-                        ed::kCheckName, ed::kCheck, ed::kCheckFont);
+    visitCheck_ = Place(new QCheckBox(QString::fromUtf8(ed::kCheckCaption), page), ed::kCheckName,
+                        ed::kCheck, ed::kCheckFont);
     visitCheck_->setCursor(Qt::PointingHandCursor);
     connect(visitCheck_, &QCheckBox::clicked, this, &ExitScreen::OnCheckClicked);
 
@@ -172,18 +172,17 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
                          ed::kSubmitName, ed::kSubmit, ed::kSubmitFont);
     connect(submit, &QPushButton::clicked, this, &ExitScreen::Submit);
 
-    auto* catalogueFrame =
-        Place(new QGroupBox(QString::fromUtf8(ed::kCatalogueFrameCaption), page),
-              ed::kCatalogueFrameName, ed::kCatalogueFrame, ed::kFrameFont);
+    auto* catalogueFrame = Place(new QGroupBox(QString::fromUtf8(ed::kCatalogueFrameCaption), page),
+                                 ed::kCatalogueFrameName, ed::kCatalogueFrame, ed::kFrameFont);
     AddTextBlock(catalogueFrame, QString::fromLatin1(ed::kCatalogueTextName),
                  QLatin1String(ed::kCatalogueInvitation) + QString(ed::kParagraphBlanks, u' ') +
                      QLatin1String(ed::kSuiteInvitation),
                  DesignFont(ed::kCatalogueTextFont), ed::kCatalogueText,
                  Qt::AlignLeft | Qt::AlignTop);
-    LinkLabel* catalogueLink =
-        AddLink(catalogueFrame, QString::fromLatin1(ed::kCatalogueLinkName),
-                QString::fromUtf8(ed::kCatalogueLinkText), DesignFont(ed::kCatalogueLinkFont),
-                ed::kCatalogueLink, Qt::AlignLeft | Qt::AlignTop);
+    LinkLabel* catalogueLink = AddLink(catalogueFrame, QString::fromLatin1(ed::kCatalogueLinkName),
+                                       QString::fromUtf8(ed::kCatalogueLinkText),
+                                       DesignFont(ed::kCatalogueLinkFont), ed::kCatalogueLink,
+                                       Qt::AlignLeft | Qt::AlignTop);
     catalogueLink->setWordWrap(false);
     FitOnOneLine(catalogueLink);
     connect(catalogueLink, &LinkLabel::clicked, this,
@@ -204,7 +203,6 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     }
     close->setFocus();
     PressFocusedButtonOnEnter(*this);
-
 }
 
 void ExitScreen::closeEvent(QCloseEvent* event) {

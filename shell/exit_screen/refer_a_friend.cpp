@@ -122,11 +122,16 @@ QString TrimBlanks(const QString& text) {
 
 QString& Referral::Value(ReferralField field) {
     switch (field) {
-    case ReferralField::Name: return name;
-    case ReferralField::Email: return email;
-    case ReferralField::Message: return message;
-    case ReferralField::FriendName: return friendName;
-    case ReferralField::FriendEmail: return friendEmail;
+    case ReferralField::Name:
+        return name;
+    case ReferralField::Email:
+        return email;
+    case ReferralField::Message:
+        return message;
+    case ReferralField::FriendName:
+        return friendName;
+    case ReferralField::FriendEmail:
+        return friendEmail;
     }
     return name;
 }

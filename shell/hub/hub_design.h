@@ -96,8 +96,7 @@ constexpr TwipRect OptionButtonRect(const OptionButton& button) {
 }
 constexpr TwipRect OptionIconRect(const OptionButton& button) {
     const TwipRect at = OptionButtonRect(button);
-    return {at.left + kIconOffset.left, at.top + kIconOffset.top, kOptionIconSize,
-            kOptionIconSize};
+    return {at.left + kIconOffset.left, at.top + kIconOffset.top, kOptionIconSize, kOptionIconSize};
 }
 
 // Picture1, the option strip, and picButtonContainer inside it. Both take the
@@ -109,9 +108,9 @@ inline constexpr char kButtonContainerName[] = "picButtonContainer";
 inline constexpr char kButtonContainerAccessibleName[] = "Astrology programs";
 inline constexpr int kContainerBelowGrid = 60;
 inline constexpr int kStripBelowContainer = 105;
-inline constexpr TwipRect kButtonContainer{
-    533, 0, 10815,
-    kFirstCell.top + (GridRows() - 1) * kRowPitch + kOptionButtonSize.height + kContainerBelowGrid};
+inline constexpr TwipRect kButtonContainer{533, 0, 10815,
+                                           kFirstCell.top + (GridRows() - 1) * kRowPitch +
+                                               kOptionButtonSize.height + kContainerBelowGrid};
 inline constexpr int kOptionStripHeight = kButtonContainer.height + kStripBelowContainer;
 
 // The grid of option buttons and their icon pictures in the container, from

@@ -45,8 +45,8 @@ namespace hd = hub_design;
 
 // A body window's frame: title bar with the window's icon and title and a
 // close box; no minimise or maximise button.
-constexpr Qt::WindowFlags kBodyFrameFlags =
-    Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+constexpr Qt::WindowFlags kBodyFrameFlags = Qt::SubWindow | Qt::CustomizeWindowHint |
+                                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
 
 // A strip docked to the frame's top or bottom edge: as high as designed,
 // on its colour.
@@ -306,9 +306,9 @@ void HubWindow::ArrangeHub() {
     // instead: a little narrower than the container and a little off its
     // centre, the grid so fits a hub tiled on half of a 1366-pixel screen,
     // and in a hub too narrow for it, it loses as much on either side.
-    const int containerLeft =
-        ArrangedOnTheScreen() ? CentredLeft(width, hd::kButtonContainer.width)
-                              : CentredLeft(width, hd::kOptionGrid.width) - hd::kOptionGrid.left;
+    const int containerLeft = ArrangedOnTheScreen() ? CentredLeft(width, hd::kButtonContainer.width)
+                                                    : CentredLeft(width, hd::kOptionGrid.width) -
+                                                          hd::kOptionGrid.left;
     buttonContainer_->setGeometry(PxRect(containerLeft, hd::kButtonContainer.top,
                                          hd::kButtonContainer.width, hd::kButtonContainer.height));
     for (QLabel* caption : captions_) {
@@ -403,7 +403,8 @@ void HubWindow::ShowBodyWindow(QWidget* window) {
     // as QMdiSubWindow's, so the same translation finds them in any language.
     QMenu* systemMenu = frame->systemMenu();
     QStringList unwanted;
-    for (const char* text : hd::kRemovedSystemMenuItems) unwanted << QtOwnText("QMdiSubWindow", text);
+    for (const char* text : hd::kRemovedSystemMenuItems)
+        unwanted << QtOwnText("QMdiSubWindow", text);
     for (QAction* item : systemMenu->actions()) {
         if (unwanted.contains(item->text())) {
             systemMenu->removeAction(item);

@@ -124,8 +124,8 @@ private:
     QWidget* homePanel_ = nullptr;        // picMain
     QList<QLabel*> captions_;             // lblCaption_<i>
     QMdiArea* childArea_ = nullptr;
-    QPushButton* exitButton_ = nullptr;   // cmdMdiExit
-    QLabel* fullBrandLink_ = nullptr;     // Label7
+    QPushButton* exitButton_ = nullptr;  // cmdMdiExit
+    QLabel* fullBrandLink_ = nullptr;    // Label7
     // Strips and labels that react to a click, with what they do.
     QHash<const QObject*, std::function<void()>> clickActions_;
 };

@@ -186,8 +186,8 @@ InstanceLock::Claim InstanceLock::TryClaim() {
         if (std::none_of(candidates.cbegin(), candidates.cend(),
                          [&identity](const Candidate& c) { return c.identity == identity; })) {
             candidates.push_back({file.Release(),
-                                  folderPath + QLatin1Char('/') + QFile::decodeName(name),
-                                  identity, false});
+                                  folderPath + QLatin1Char('/') + QFile::decodeName(name), identity,
+                                  false});
         }
     }
 

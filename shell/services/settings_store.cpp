@@ -218,9 +218,10 @@ bool IsLockFileToHandOn(const struct stat& status) {
 }
 
 void WarnSettingsLockHeld(const QString& lockName) {
-    qWarning("Settings skipped for this run: %ls stays locked. If no program is writing the "
-             "settings, remove it.",
-             qUtf16Printable(lockName));
+    qWarning(
+        "Settings skipped for this run: %ls stays locked. If no program is writing the "
+        "settings, remove it.",
+        qUtf16Printable(lockName));
 }
 
 // Whether the lock QSettings takes before it writes `fileName` stays taken
@@ -286,17 +287,18 @@ std::unique_ptr<QSettings> OpenSettings() {
     const QString fileName = UserFileName();
     if (fileName.isEmpty()) {
         if (!folder.isEmpty()) {
-            qWarning("Settings skipped for this run: the name of the folder %s is not valid "
-                     "UTF-8.",
-                     folder.toPercentEncoding("/").constData());
+            qWarning(
+                "Settings skipped for this run: the name of the folder %s is not valid "
+                "UTF-8.",
+                folder.toPercentEncoding("/").constData());
         }
         return nullptr;
     }
     if (OthersMayWriteIn(folder)) {
-        qWarning("Settings skipped for this run: other users may write in %ls. Make it yours "
-                 "alone: chmod go-w %ls",
-                 qUtf16Printable(QFile::decodeName(folder)),
-                 qUtf16Printable(QFile::decodeName(folder)));
+        qWarning(
+            "Settings skipped for this run: other users may write in %ls. Make it yours "
+            "alone: chmod go-w %ls",
+            qUtf16Printable(QFile::decodeName(folder)), qUtf16Printable(QFile::decodeName(folder)));
         return nullptr;
     }
     if (!IsFileOrNothing(fileName) || !ReadsCleanly(fileName) || SettingsLockBlocked(fileName)) {

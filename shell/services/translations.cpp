@@ -13,16 +13,17 @@ constexpr char kFolder[] = ":/translations";
 constexpr char kPrefix[] = "zelorion_";
 
 QString FileOf(const QString& language) {
-    return QStringLiteral("%1/%2%3.qm").arg(QLatin1String(kFolder), QLatin1String(kPrefix), language);
+    return QStringLiteral("%1/%2%3.qm")
+        .arg(QLatin1String(kFolder), QLatin1String(kPrefix), language);
 }
 
 }  // namespace
 
 QStringList Translations::Available() {
     QStringList languages;
-    const QStringList files =
-        QDir(QLatin1String(kFolder)).entryList({QLatin1String(kPrefix) + QLatin1String("*.qm")},
-                                                QDir::Files, QDir::Name);
+    const QStringList files = QDir(QLatin1String(kFolder))
+                                  .entryList({QLatin1String(kPrefix) + QLatin1String("*.qm")},
+                                             QDir::Files, QDir::Name);
     for (const QString& file : files)
         languages.append(file.mid(int(sizeof kPrefix) - 1).chopped(3));
     return languages;

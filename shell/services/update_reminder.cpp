@@ -55,8 +55,8 @@ void CheckForUpdateReminder(SettingsStore& store, const Today& today, MessageBox
     if (days >= -kReminderIntervalDays && days <= kReminderIntervalDays) {
         return;
     }
-    const bool check =
-        messages.AskYesNo(nullptr, QString::fromUtf8(start_up_design::kUpdateQuestion));
+    const bool check = messages.AskYesNo(nullptr,
+                                         QString::fromUtf8(start_up_design::kUpdateQuestion));
     // The answer stands even when the date cannot be stored: the user asked
     // for the page.
     store.Write(QLatin1String(kReminderDateKey), ReminderDateText(now));

@@ -48,13 +48,14 @@ struct Report {
     QAccessible::Event type;
     QPointer<QObject> object;
     int child;
-    int position;      // of a text inserted or removed
-    QString text;      // inserted or removed
-    bool activation;   // a change of state that includes being active
+    int position;             // of a text inserted or removed
+    QString text;             // inserted or removed
+    bool activation;          // a change of state that includes being active
     QPointer<QWidget> popup;  // the popup up as it was reported, if any
 
     QString Describe() const {
-        QString what = QStringLiteral("0x%1 on %2").arg(int(type), 0, 16)
+        QString what = QStringLiteral("0x%1 on %2")
+                           .arg(int(type), 0, 16)
                            .arg(object ? object->objectName() + QLatin1Char('/') +
                                              QLatin1String(object->metaObject()->className())
                                        : QStringLiteral("<gone>"));
@@ -67,7 +68,12 @@ struct Report {
 std::vector<Report> reports;
 
 void Record(QAccessibleEvent* event) {
-    Report report{event->type(), event->object(), event->child(), -1, {}, false,
+    Report report{event->type(),
+                  event->object(),
+                  event->child(),
+                  -1,
+                  {},
+                  false,
                   QApplication::activePopupWidget()};
     if (event->type() == QAccessible::TextInserted) {
         const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
@@ -172,19 +178,32 @@ void ReportsCheck::listsReportEachChangeOfValue_data() {
     QTest::addColumn<int>("from");       // the item picked first
     QTest::addColumn<QString>("keys");   // a key's name, "type <text>" or "wheel down"
     QTest::addColumn<QString>("value");  // the item picked afterwards
-    QTest::newRow("cboMonth/Down") << "cboMonth" << 0 << "Down" << "February";
-    QTest::newRow("cboMonth/Up") << "cboMonth" << 2 << "Up" << "February";
-    QTest::newRow("cboMonth/Page Down") << "cboMonth" << 0 << "PgDown" << "February";
-    QTest::newRow("cboMonth/Page Up") << "cboMonth" << 3 << "PgUp" << "March";
-    QTest::newRow("cboMonth/End") << "cboMonth" << 0 << "End" << "December";
-    QTest::newRow("cboMonth/Home") << "cboMonth" << 11 << "Home" << "January";
-    QTest::newRow("cboMonth/typing") << "cboMonth" << 0 << "type j" << "June";
-    QTest::newRow("cboMonth/wheel") << "cboMonth" << 4 << "wheel down" << "June";
-    QTest::newRow("cboDate/typing") << "cboDate" << 0 << "type 2" << "2";
-    QTest::newRow("cboDate/Down from 9 to 10") << "cboDate" << 8 << "Down" << "10";
-    QTest::newRow("cboDate/Up from 10 to 9") << "cboDate" << 9 << "Up" << "9";
-    QTest::newRow("cboYear/typing") << "cboYear" << 0 << "type 1" << "1931";
-    QTest::newRow("cboYear/End") << "cboYear" << 0 << "End" << "2012";
+    QTest::newRow("cboMonth/Down") << "cboMonth" << 0 << "Down"
+                                   << "February";
+    QTest::newRow("cboMonth/Up") << "cboMonth" << 2 << "Up"
+                                 << "February";
+    QTest::newRow("cboMonth/Page Down") << "cboMonth" << 0 << "PgDown"
+                                        << "February";
+    QTest::newRow("cboMonth/Page Up") << "cboMonth" << 3 << "PgUp"
+                                      << "March";
+    QTest::newRow("cboMonth/End") << "cboMonth" << 0 << "End"
+                                  << "December";
+    QTest::newRow("cboMonth/Home") << "cboMonth" << 11 << "Home"
+                                   << "January";
+    QTest::newRow("cboMonth/typing") << "cboMonth" << 0 << "type j"
+                                     << "June";
+    QTest::newRow("cboMonth/wheel") << "cboMonth" << 4 << "wheel down"
+                                    << "June";
+    QTest::newRow("cboDate/typing") << "cboDate" << 0 << "type 2"
+                                    << "2";
+    QTest::newRow("cboDate/Down from 9 to 10") << "cboDate" << 8 << "Down"
+                                               << "10";
+    QTest::newRow("cboDate/Up from 10 to 9") << "cboDate" << 9 << "Up"
+                                             << "9";
+    QTest::newRow("cboYear/typing") << "cboYear" << 0 << "type 1"
+                                    << "1931";
+    QTest::newRow("cboYear/End") << "cboYear" << 0 << "End"
+                                 << "2012";
 }
 
 // The new value at offset 0, then the old one after it: that order is what
@@ -278,15 +297,24 @@ void ReportsCheck::nothingBehindAMenuIsReported_data() {
     QTest::addColumn<bool>("bodyWindow");  // in the Ceres entry window, or else in the hub
     QTest::addColumn<QString>("keys");     // "<letter>" with Alt, "click <menu>", "list", or a key
     QTest::addColumn<QString>("open");     // the popup open afterwards, or empty
-    QTest::newRow("hub/Alt+F, Right") << false << "F Right" << "mnuHelp";
-    QTest::newRow("hub/Alt+H, Right, Left") << false << "H Right Left" << "mnuHelp";
-    QTest::newRow("hub/Alt+F, Esc, Esc") << false << "F Escape Escape" << "";
-    QTest::newRow("hub/File clicked, Right") << false << "click mnuFile Right" << "mnuHelp";
-    QTest::newRow("Ceres entry/Alt+F, Right") << true << "F Right" << "mnuHelp";
-    QTest::newRow("Ceres entry/Alt+H, Right, Esc") << true << "H Right Escape" << "";
-    QTest::newRow("Ceres entry/Alt+F, Esc, Esc") << true << "F Escape Escape" << "";
-    QTest::newRow("Ceres entry/Help clicked, Left") << true << "click mnuHelp Left" << "mnuFile";
-    QTest::newRow("Ceres entry/the month list, Alt+Down, Return") << true << "list Return" << "";
+    QTest::newRow("hub/Alt+F, Right") << false << "F Right"
+                                      << "mnuHelp";
+    QTest::newRow("hub/Alt+H, Right, Left") << false << "H Right Left"
+                                            << "mnuHelp";
+    QTest::newRow("hub/Alt+F, Esc, Esc") << false << "F Escape Escape"
+                                         << "";
+    QTest::newRow("hub/File clicked, Right") << false << "click mnuFile Right"
+                                             << "mnuHelp";
+    QTest::newRow("Ceres entry/Alt+F, Right") << true << "F Right"
+                                              << "mnuHelp";
+    QTest::newRow("Ceres entry/Alt+H, Right, Esc") << true << "H Right Escape"
+                                                   << "";
+    QTest::newRow("Ceres entry/Alt+F, Esc, Esc") << true << "F Escape Escape"
+                                                 << "";
+    QTest::newRow("Ceres entry/Help clicked, Left") << true << "click mnuHelp Left"
+                                                    << "mnuFile";
+    QTest::newRow("Ceres entry/the month list, Alt+Down, Return") << true << "list Return"
+                                                                  << "";
 }
 
 // Popups come and go; the control behind stays focused in Qt's eyes, and
@@ -341,13 +369,15 @@ void ReportsCheck::nothingBehindAMenuIsReported() {
 
     // The hub was active all along. (The popups' own activation, which the
     // bridge passes over, is Qt's.)
-    const std::vector<Report> activations = Since(
-        start, [hub](const Report& report) { return report.activation && report.object == hub; });
+    const std::vector<Report> activations = Since(start, [hub](const Report& report) {
+        return report.activation && report.object == hub;
+    });
     QVERIFY2(activations.empty(), qPrintable(Describe(activations)));
     // While a popup was up, the focus was reported only within it; the
     // control behind, only once no popup was left.
-    const std::vector<Report> focused =
-        Since(start, [](const Report& report) { return report.type == QAccessible::Focus; });
+    const std::vector<Report> focused = Since(start, [](const Report& report) {
+        return report.type == QAccessible::Focus;
+    });
     QVERIFY(!focused.empty());
     for (const Report& report : focused) {
         QVERIFY2(report.popup.isNull() || IsWithin(report.object, report.popup),
@@ -394,8 +424,8 @@ void AccessibleReportsTest::reportsUnderX() {
     if (!bus.Missing().isEmpty()) QSKIP(qPrintable(bus.Missing()));
     QVERIFY2(bus.Started(), qPrintable(bus.Problem()));
 
-    QProcessEnvironment environment =
-        desktop.Environment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment environment = desktop.Environment(QStringLiteral("QT_QPA_PLATFORM"),
+                                                          QStringLiteral("xcb"));
     const QHash<QString, QString> variables = bus.ProgramEnvironment();
     for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable)
         environment.insert(variable.key(), variable.value());

@@ -101,7 +101,8 @@ void ScreenMatrixTest::everyScreen_data() {
     QTest::newRow("2560x1440") << QSize(2560, 1440) << QString() << QString();
     QTest::newRow("1920x1080 at 1.25") << QSize(1920, 1080) << "1.25" << QString();
     QTest::newRow("1920x1080 at 1.5") << QSize(1920, 1080) << "1.5" << QString();
-    QTest::newRow("1920x1080 at 2") << QSize(1920, 1080) << "2" << "entry";
+    QTest::newRow("1920x1080 at 2") << QSize(1920, 1080) << "2"
+                                    << "entry";
 }
 
 void ScreenMatrixTest::everyScreen() {
@@ -127,15 +128,18 @@ void ScreenMatrixTest::everyScreen() {
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
     if (!scale.isEmpty()) environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     if (!screenshotFolder.isEmpty() && !screenshot.isEmpty()) {
-        const QString name = screenshot == QLatin1String("hub")
-                                 ? QStringLiteral("hub-%1x%2.png").arg(size.width()).arg(size.height())
-                                 : QStringLiteral("%1-at-%2x.png").arg(screenshot, scale);
-        environment.insert(QString::fromLatin1(kScreenshotFile), QDir(screenshotFolder).filePath(name));
+        const QString name =
+            screenshot == QLatin1String("hub")
+                ? QStringLiteral("hub-%1x%2.png").arg(size.width()).arg(size.height())
+                : QStringLiteral("%1-at-%2x.png").arg(screenshot, scale);
+        environment.insert(QString::fromLatin1(kScreenshotFile),
+                           QDir(screenshotFolder).filePath(name));
         environment.insert(QString::fromLatin1(kScreenshotOf), screenshot);
     }
 
     QString problem;
-    QVERIFY2(test::RunCopyOfThisTest({QString::fromLatin1(kCheckArgument)}, environment, 180000, &problem),
+    QVERIFY2(test::RunCopyOfThisTest({QString::fromLatin1(kCheckArgument)}, environment, 180000,
+                                     &problem),
              qPrintable(problem));
 }
 
@@ -219,8 +223,9 @@ void ScreenCheck::hubExitIsWhollyOnScreen() {
         // Inside the hub's client area, which the layout keeps clear of the
         // other strips, and inside the screen.
         QVERIFY2(Global(hub, hub->rect()).contains(onScreen), qPrintable(Describe(onScreen)));
-        QVERIFY2(Screen().contains(onScreen),
-                 qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(name), Describe(onScreen))));
+        QVERIFY2(
+            Screen().contains(onScreen),
+            qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(name), Describe(onScreen))));
     }
 }
 
@@ -274,7 +279,9 @@ QString ScreenCheck::Reach(const QString& what, const QWidget* widget, const QRe
         if (move == 0) continue;
         // Out of view: a scroll bar on screen must bring it in.
         if (!axis.bar->isVisible() || !Screen().contains(Global(axis.bar, axis.bar->rect())))
-            return what + QStringLiteral(" lies outside the child area, and no scroll bar on screen reaches it");
+            return what +
+                   QStringLiteral(
+                       " lies outside the child area, and no scroll bar on screen reaches it");
         axis.bar->setValue(axis.bar->value() + move);
         Settle();
     }
@@ -343,7 +350,8 @@ void ScreenCheck::restoredHubHasItsDesignedClientArea() {
     HubWindow* hub = run_->hub();
     const QSize frame = hub->frameGeometry().size() - hub->geometry().size();
     const int menuBar = hub->geometry().height() - hub->centralWidget()->height();
-    const QSize designed = PxSize(test::oracle::kHubRestoredWidth, test::oracle::kHubRestoredHeight);
+    const QSize designed = PxSize(test::oracle::kHubRestoredWidth,
+                                  test::oracle::kHubRestoredHeight);
     if (designed.width() + frame.width() > Screen().width() ||
         designed.height() + menuBar + frame.height() > Screen().height())
         QSKIP("the restored hub is larger than this screen");

@@ -217,24 +217,17 @@ Journey Menus() {
     const char* findItem = "Find My Ceres Astrology Sign";
     Journey steps = twice("alt+h", "Online Help", "Help", "alt+f", "Exit", "File", CeresButton());
     steps += {
-        {{"alt+f"}, {Is("Exit")}},
-        {{"Right"}, {Is("Online Help")}},
-        {{"Right"}, {Is("Donate")}},
-        {{"Left"}, {Is("Online Help")}},
-        {{"Right"}, {Is("Donate")}},
-        {{"Escape"}, {Is(CeresButton())}},
+        {{"alt+f"}, {Is("Exit")}},     {{"Right"}, {Is("Online Help")}},
+        {{"Right"}, {Is("Donate")}},   {{"Left"}, {Is("Online Help")}},
+        {{"Right"}, {Is("Donate")}},   {{"Escape"}, {Is(CeresButton())}},
         {{"Return"}, {Is(NameBox())}},
     };
     steps += twice("alt+f", findItem, "File", "alt+h", "Online Help", "Help", NameBox());
     steps += {
-        {{"alt+f"}, {Is(findItem)}},
-        {{"Right"}, {Is("Online Help")}},
-        {{"Right"}, {Is("Donate")}},
-        {{"Escape"}, {Is(NameBox())}},
-        {{"alt"}, {Is("File")}},
-        {{"Down"}, {Is(findItem)}},
-        {{"Escape"}, {Is("File")}},
-        {{"Escape"}, {Is(NameBox())}},
+        {{"alt+f"}, {Is(findItem)}},       {{"Right"}, {Is("Online Help")}},
+        {{"Right"}, {Is("Donate")}},       {{"Escape"}, {Is(NameBox())}},
+        {{"alt"}, {Is("File")}},           {{"Down"}, {Is(findItem)}},
+        {{"Escape"}, {Is("File")}},        {{"Escape"}, {Is(NameBox())}},
         {{"Escape"}, {Is(CeresButton())}},
     };
     return steps;
@@ -364,10 +357,11 @@ bool ScreenReaderTest::Type(const QString& key) {
     QProcess xdotool;
     xdotool.setProcessEnvironment(desktop_->Environment());
     if (key.startsWith(QLatin1String("type:")))
-        xdotool.start(xdotool_, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("12"),
-                                 key.mid(5)});
+        xdotool.start(xdotool_, {QStringLiteral("type"), QStringLiteral("--delay"),
+                                 QStringLiteral("12"), key.mid(5)});
     else
-        xdotool.start(xdotool_, {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("12"), key});
+        xdotool.start(xdotool_, {QStringLiteral("key"), QStringLiteral("--delay"),
+                                 QStringLiteral("12"), key});
     return xdotool.waitForFinished(kStepTimeoutMs) && xdotool.exitCode() == 0;
 }
 
@@ -434,7 +428,8 @@ bool ScreenReaderTest::TabTo(const QString& control, int presses) {
 }
 
 QString ScreenReaderTest::KeptDebugFile() const {
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("screen_reader_test-orca.log"));
+    const QString path = QDir::current().absoluteFilePath(
+        QStringLiteral("screen_reader_test-orca.log"));
     return reader_->KeepDebugFile(path) ? QStringLiteral(" (Orca's debug file: %1)").arg(path)
                                         : QString();
 }
@@ -451,9 +446,7 @@ void ScreenReaderTest::aboutWindowNamesItsButton() {
     QVERIFY2(Run(AboutWindow()), qPrintable(problem_));
 }
 
-void ScreenReaderTest::menusNameWhatTheKeysReach() {
-    QVERIFY2(Run(Menus()), qPrintable(problem_));
-}
+void ScreenReaderTest::menusNameWhatTheKeysReach() { QVERIFY2(Run(Menus()), qPrintable(problem_)); }
 
 void ScreenReaderTest::altEInErisMovesAndNeverClosesTheHub() {
     const qsizetype start = reader_->Spoken().size();

@@ -89,7 +89,8 @@ void WaylandTest::windowsOpenAndClose() {
     // sanitizer build's leak checker cannot tell from ours.
     environment.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
     const QProcessEnvironment settings = OnWayland();
-    for (const QString& setting : settings.keys()) environment.insert(setting, settings.value(setting));
+    for (const QString& setting : settings.keys())
+        environment.insert(setting, settings.value(setting));
     QString problem;
     QVERIFY2(test::RunCopyOfThisTest({QString::fromLatin1(kOnWaylandArgument)}, environment, 120000,
                                      &problem),
@@ -125,7 +126,8 @@ void WaylandRun::cleanupTestCase() {
 }
 
 void WaylandRun::bodyWindowOpensAndCloses() {
-    run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(BodyId::Sedna)))->click();
+    run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(BodyId::Sedna)))
+        ->click();
     QPointer<QWidget> entry = run_->Entry(BodyId::Sedna);
     QVERIFY(entry);
     QTRY_VERIFY(entry->isVisible());

@@ -38,7 +38,8 @@ constexpr std::array kTexts = {
     BodyTexts{"PackageDescription", "packaging/CMakeLists.txt", Listing::Prose},
     BodyTexts{"Readme", "README.md", Listing::Prose},
     BodyTexts{"DesktopEntry", "resources/linux/zelorion.desktop.in", Listing::Keywords},
-    BodyTexts{"AppStreamDescription", "resources/linux/zelorion.metainfo.xml.in", Listing::ProseByKind},
+    BodyTexts{"AppStreamDescription", "resources/linux/zelorion.metainfo.xml.in",
+              Listing::ProseByKind},
 };
 
 void PrintTo(const BodyTexts& texts, std::ostream* os) { *os << texts.path; }
@@ -70,8 +71,10 @@ std::string AsKeywords() {
 }
 
 // Numbers as the texts write them: kCountWords[6] is "six".
-constexpr std::array<std::string_view, 13> kCountWords = {
-    "no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"};
+constexpr std::array<std::string_view, 13> kCountWords = {"no",    "one",  "two", "three",
+                                                          "four",  "five", "six", "seven",
+                                                          "eight", "nine", "ten", "eleven",
+                                                          "twelve"};
 
 std::string CountWord(std::size_t count) {
     return count < kCountWords.size() ? std::string(kCountWords[count]) : std::to_string(count);
@@ -93,14 +96,19 @@ TEST_P(BodyTextsTest, ListsTheBodiesOfTheRegistry) {
     const std::string text = ReadFlowed(GetParam().path);
     std::vector<std::string> lists;
     switch (GetParam().listing) {
-    case Listing::Prose: lists = {InProse(kAllBodies)}; break;
-    case Listing::Keywords: lists = {AsKeywords()}; break;
+    case Listing::Prose:
+        lists = {InProse(kAllBodies)};
+        break;
+    case Listing::Keywords:
+        lists = {AsKeywords()};
+        break;
     case Listing::ProseByKind:
         lists = {InProse(kBodiesOfKind<TableKind::Fast>), InProse(kBodiesOfKind<TableKind::Slow>)};
         break;
     }
     for (const std::string& list : lists)
-        EXPECT_TRUE(text.find(list) != std::string::npos) << "\"" << list << "\" is not in " << GetParam().path;
+        EXPECT_TRUE(text.find(list) != std::string::npos)
+            << "\"" << list << "\" is not in " << GetParam().path;
 }
 
 // "six minor bodies", "the six bodies", "its six buttons": every count of
@@ -109,8 +117,8 @@ TEST_P(BodyTextsTest, CountsTheBodiesOfTheRegistry) {
     const std::string text = ReadFlowed(GetParam().path);
     const std::regex counted(R"(\b(\w+) (minor )?(bodies|buttons)\b)");
     int counts = 0;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), counted); match != std::sregex_iterator();
-         ++match) {
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), counted);
+         match != std::sregex_iterator(); ++match) {
         const std::string word = (*match)[1];
         if (!IsCount(word)) continue;
         EXPECT_EQ(Lower(word), CountWord(kAllBodies.size())) << "in \"" << match->str() << "\"";
@@ -120,7 +128,9 @@ TEST_P(BodyTextsTest, CountsTheBodiesOfTheRegistry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BodyTextsTest, testing::ValuesIn(kTexts),
-                         [](const testing::TestParamInfo<BodyTexts>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BodyTexts>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zel

@@ -117,7 +117,9 @@ constexpr auto kWindowTexts = test::PerBody<WindowTextsRow>({
 // Every body of the registry, each held against its row above.
 class WindowTextsTest : public ::testing::TestWithParam<BodyId> {
 protected:
-    static const WindowTextsRow& Row() { return kWindowTexts[static_cast<std::size_t>(GetParam())]; }
+    static const WindowTextsRow& Row() {
+        return kWindowTexts[static_cast<std::size_t>(GetParam())];
+    }
 };
 
 TEST_P(WindowTextsTest, EveryFieldIsExact) {
@@ -169,11 +171,11 @@ TEST_P(ComposeReadingTest, SignKeptAndParagraphShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     QuotedParagraph, ComposeReadingTest,
-    ::testing::Values(
-        ReadingRow{"CeresAquarius", BodyId::Ceres, "Aquarius", std::string(kCeresAquarius)},
-        ReadingRow{"JunoScorpio", BodyId::Juno, "Scorpio", std::string(kJunoScorpio)},
-        ReadingRow{"ErisAries", BodyId::Eris, "Aries", ErisAries()},
-        ReadingRow{"SednaAries", BodyId::Sedna, "Aries", std::string(kSednaAries)}),
+    ::testing::Values(ReadingRow{"CeresAquarius", BodyId::Ceres, "Aquarius",
+                                 std::string(kCeresAquarius)},
+                      ReadingRow{"JunoScorpio", BodyId::Juno, "Scorpio", std::string(kJunoScorpio)},
+                      ReadingRow{"ErisAries", BodyId::Eris, "Aries", ErisAries()},
+                      ReadingRow{"SednaAries", BodyId::Sedna, "Aries", std::string(kSednaAries)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------- key sets
@@ -274,9 +276,9 @@ TEST(CatalogueParagraphs, SingleTextsArePlainProseWithinLength) {
             EXPECT_LE(text.size(), kLongestText);
             EXPECT_EQ(text.find_first_of("\r\n\t"), std::string_view::npos);
             EXPECT_EQ(text.find("  "), std::string_view::npos) << "double space";
-            EXPECT_TRUE(std::all_of(text.begin(), text.end(),
-                                    [](char c) { return c >= ' ' && c <= '~'; }))
-                << "outside printable ASCII";
+            EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) {
+                return c >= ' ' && c <= '~';
+            })) << "outside printable ASCII";
             ASSERT_FALSE(text.empty());
             EXPECT_TRUE(text.front() >= 'A' && text.front() <= 'Z') << "starts lower-case";
             const std::size_t end = text.find_last_not_of(' ');
@@ -332,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingRow{"JunoUpperCase", BodyId::Juno, "SCORPIO", std::string(kSharedDefault)},
         ReadingRow{"VestaPrefixOfSign", BodyId::Vesta, "Sagitt", std::string(kSharedDefault)},
         ReadingRow{"VestaTrailingNul", BodyId::Vesta, "Leo\0"sv, std::string(kSharedDefault)},
-        ReadingRow{"QuaoarSignWithSuffix", BodyId::Quaoar, "LibraScorpio", std::string(kSharedDefault)},
+        ReadingRow{"QuaoarSignWithSuffix", BodyId::Quaoar, "LibraScorpio",
+                   std::string(kSharedDefault)},
         ReadingRow{"SednaTaurusWithCrLf", BodyId::Sedna, "Taurus\r\n", std::string(kSednaAries)}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -361,7 +364,8 @@ TEST(SignTextMatchTest, OnlyTheExactTextIsASign) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NE(ComposeReading(BodyId::Ceres, SignText(c.nearly)).descriptionText, kSharedDefault);
+        EXPECT_NE(ComposeReading(BodyId::Ceres, SignText(c.nearly)).descriptionText,
+                  kSharedDefault);
         EXPECT_EQ(ComposeReading(BodyId::Ceres, c.text).descriptionText, kSharedDefault);
     }
 }

@@ -29,12 +29,15 @@ BirthData Date(int day, int month, int year) {
     return Date(std::to_string(day), std::string(MonthName(month)), std::to_string(year));
 }
 
-std::string DateName(const BirthData& date) { return date.dayText + " " + date.monthText + " " + date.yearText; }
+std::string DateName(const BirthData& date) {
+    return date.dayText + " " + date.monthText + " " + date.yearText;
+}
 
 // Every year divisible by 4 has a 29 February; the tables' years hold no
 // century but 2000.
 int DaysIn(int year, int month) {
-    constexpr std::array<int, kMonthCount> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    constexpr std::array<int, kMonthCount> kLengths = {31, 28, 31, 30, 31, 30,
+                                                       31, 31, 30, 31, 30, 31};
     return month == 2 && year % 4 == 0 ? 29 : kLengths[static_cast<std::size_t>(month - 1)];
 }
 
@@ -85,56 +88,87 @@ TEST_P(PublishedDateTest, FindSignGivesThePublishedSign) {
 INSTANTIATE_TEST_SUITE_P(
     FastBodies, PublishedDateTest,
     testing::Values(
-        PublishedDate{"Ceres_1930Jan01_FirstDayOfTheFirstHalf", BodyId::Ceres, Date(1, 1, 1930), Gemini},
+        PublishedDate{"Ceres_1930Jan01_FirstDayOfTheFirstHalf", BodyId::Ceres, Date(1, 1, 1930),
+                      Gemini},
         PublishedDate{"Ceres_1930May04_LastDayInGemini", BodyId::Ceres, Date(4, 5, 1930), Gemini},
         PublishedDate{"Ceres_1930May05_FirstDayInCancer", BodyId::Ceres, Date(5, 5, 1930), Cancer},
         PublishedDate{"Ceres_1930Nov30_LastDayInVirgo", BodyId::Ceres, Date(30, 11, 1930), Virgo},
         PublishedDate{"Ceres_1930Dec01_FirstDayInLibra", BodyId::Ceres, Date(1, 12, 1930), Libra},
-        PublishedDate{"Ceres_1930Dec19_LibraNotThePublishedVirgo", BodyId::Ceres, Date(19, 12, 1930), Libra},
-        PublishedDate{"Ceres_1930May_LowerCaseMonthText", BodyId::Ceres, Date("4", "may", "1930"), std::nullopt},
-        PublishedDate{"Ceres_1941Jun30_StepOnTheMonthsLastDay", BodyId::Ceres, Date(30, 6, 1941), Capricorn},
-        PublishedDate{"Ceres_1941Jul01_NextMonthOpensInTheClosingSign", BodyId::Ceres, Date(1, 7, 1941), Sagittarius},
-        PublishedDate{"Ceres_1964Dec31_StepOnTheYearsLastDay", BodyId::Ceres, Date(31, 12, 1964), Capricorn},
-        PublishedDate{"Ceres_1965Jan01_NextYearOpensInAquarius", BodyId::Ceres, Date(1, 1, 1965), Aquarius},
-        PublishedDate{"Ceres_1997Oct11_LastDayOfTheFirstStep", BodyId::Ceres, Date(11, 10, 1997), Pisces},
-        PublishedDate{"Ceres_1997Oct12_BackInAquarius", BodyId::Ceres, Date(12, 10, 1997), Aquarius},
-        PublishedDate{"Ceres_1997Oct29_LastDayOfTheSecondStep", BodyId::Ceres, Date(29, 10, 1997), Aquarius},
+        PublishedDate{"Ceres_1930Dec19_LibraNotThePublishedVirgo", BodyId::Ceres,
+                      Date(19, 12, 1930), Libra},
+        PublishedDate{"Ceres_1930May_LowerCaseMonthText", BodyId::Ceres, Date("4", "may", "1930"),
+                      std::nullopt},
+        PublishedDate{"Ceres_1941Jun30_StepOnTheMonthsLastDay", BodyId::Ceres, Date(30, 6, 1941),
+                      Capricorn},
+        PublishedDate{"Ceres_1941Jul01_NextMonthOpensInTheClosingSign", BodyId::Ceres,
+                      Date(1, 7, 1941), Sagittarius},
+        PublishedDate{"Ceres_1964Dec31_StepOnTheYearsLastDay", BodyId::Ceres, Date(31, 12, 1964),
+                      Capricorn},
+        PublishedDate{"Ceres_1965Jan01_NextYearOpensInAquarius", BodyId::Ceres, Date(1, 1, 1965),
+                      Aquarius},
+        PublishedDate{"Ceres_1997Oct11_LastDayOfTheFirstStep", BodyId::Ceres, Date(11, 10, 1997),
+                      Pisces},
+        PublishedDate{"Ceres_1997Oct12_BackInAquarius", BodyId::Ceres, Date(12, 10, 1997),
+                      Aquarius},
+        PublishedDate{"Ceres_1997Oct29_LastDayOfTheSecondStep", BodyId::Ceres, Date(29, 10, 1997),
+                      Aquarius},
         PublishedDate{"Ceres_1997Oct30_PiscesAgain", BodyId::Ceres, Date(30, 10, 1997), Pisces},
         PublishedDate{"Ceres_1999Jan03_LastDayInGemini", BodyId::Ceres, Date(3, 1, 1999), Gemini},
         PublishedDate{"Ceres_1999Jan04_BackInTaurus", BodyId::Ceres, Date(4, 1, 1999), Taurus},
-        PublishedDate{"Ceres_1999Jan31_SecondStepEndsWithTheMonth", BodyId::Ceres, Date(31, 1, 1999), Taurus},
+        PublishedDate{"Ceres_1999Jan31_SecondStepEndsWithTheMonth", BodyId::Ceres,
+                      Date(31, 1, 1999), Taurus},
         PublishedDate{"Ceres_1999Feb01_GeminiAgain", BodyId::Ceres, Date(1, 2, 1999), Gemini},
         PublishedDate{"Ceres_2012Dec04_LastDayInCancer", BodyId::Ceres, Date(4, 12, 2012), Cancer},
         PublishedDate{"Ceres_2012Dec05_BackInGemini", BodyId::Ceres, Date(5, 12, 2012), Gemini},
-        PublishedDate{"Ceres_2012Dec31_LastDayOfTheSecondHalf", BodyId::Ceres, Date(31, 12, 2012), Gemini},
-        PublishedDate{"Juno_1930Jan06_LastDayInSagittarius", BodyId::Juno, Date(6, 1, 1930), Sagittarius},
-        PublishedDate{"Juno_1930Jan07_FirstDayInCapricorn", BodyId::Juno, Date(7, 1, 1930), Capricorn},
+        PublishedDate{"Ceres_2012Dec31_LastDayOfTheSecondHalf", BodyId::Ceres, Date(31, 12, 2012),
+                      Gemini},
+        PublishedDate{"Juno_1930Jan06_LastDayInSagittarius", BodyId::Juno, Date(6, 1, 1930),
+                      Sagittarius},
+        PublishedDate{"Juno_1930Jan07_FirstDayInCapricorn", BodyId::Juno, Date(7, 1, 1930),
+                      Capricorn},
         PublishedDate{"Juno_1930Jul19_BackInCapricorn", BodyId::Juno, Date(19, 7, 1930), Capricorn},
-        PublishedDate{"Juno_1962Feb28_StepOnFebruarysLastDay", BodyId::Juno, Date(28, 2, 1962), Aries},
-        PublishedDate{"Juno_1962Mar01_NextMonthOpensInTaurus", BodyId::Juno, Date(1, 3, 1962), Taurus},
-        PublishedDate{"Juno_1977Mar14_LastDayOfTheFirstStep", BodyId::Juno, Date(14, 3, 1977), Scorpio},
-        PublishedDate{"Juno_1977Mar15_IntoSagittarius", BodyId::Juno, Date(15, 3, 1977), Sagittarius},
-        PublishedDate{"Juno_1977Mar22_LastDayOfTheSecondStep", BodyId::Juno, Date(22, 3, 1977), Sagittarius},
+        PublishedDate{"Juno_1962Feb28_StepOnFebruarysLastDay", BodyId::Juno, Date(28, 2, 1962),
+                      Aries},
+        PublishedDate{"Juno_1962Mar01_NextMonthOpensInTaurus", BodyId::Juno, Date(1, 3, 1962),
+                      Taurus},
+        PublishedDate{"Juno_1977Mar14_LastDayOfTheFirstStep", BodyId::Juno, Date(14, 3, 1977),
+                      Scorpio},
+        PublishedDate{"Juno_1977Mar15_IntoSagittarius", BodyId::Juno, Date(15, 3, 1977),
+                      Sagittarius},
+        PublishedDate{"Juno_1977Mar22_LastDayOfTheSecondStep", BodyId::Juno, Date(22, 3, 1977),
+                      Sagittarius},
         PublishedDate{"Juno_1977Mar23_BackInScorpio", BodyId::Juno, Date(23, 3, 1977), Scorpio},
-        PublishedDate{"Juno_2012Dec20_FirstDayInCapricorn", BodyId::Juno, Date(20, 12, 2012), Capricorn},
+        PublishedDate{"Juno_2012Dec20_FirstDayInCapricorn", BodyId::Juno, Date(20, 12, 2012),
+                      Capricorn},
         PublishedDate{"Vesta_1930Jul03_LastDayInLeo", BodyId::Vesta, Date(3, 7, 1930), Leo},
         PublishedDate{"Vesta_1930Jul04_FirstDayInVirgo", BodyId::Vesta, Date(4, 7, 1930), Virgo},
-        PublishedDate{"Vesta_1930Dec30_FirstDayInSagittarius", BodyId::Vesta, Date(30, 12, 1930), Sagittarius},
-        PublishedDate{"Vesta_1952Apr08_LastDayOfTheFirstStep", BodyId::Vesta, Date(8, 4, 1952), Virgo},
+        PublishedDate{"Vesta_1930Dec30_FirstDayInSagittarius", BodyId::Vesta, Date(30, 12, 1930),
+                      Sagittarius},
+        PublishedDate{"Vesta_1952Apr08_LastDayOfTheFirstStep", BodyId::Vesta, Date(8, 4, 1952),
+                      Virgo},
         PublishedDate{"Vesta_1952Apr09_BackInLeo", BodyId::Vesta, Date(9, 4, 1952), Leo},
         PublishedDate{"Vesta_1952Apr21_VirgoAgain", BodyId::Vesta, Date(21, 4, 1952), Virgo},
-        PublishedDate{"Vesta_1978Jan31_ScorpioToTheMonthsEnd", BodyId::Vesta, Date(31, 1, 1978), Scorpio},
-        PublishedDate{"Vesta_1978Feb01_SagittariusWithoutAStep", BodyId::Vesta, Date(1, 2, 1978), Sagittarius},
-        PublishedDate{"Vesta_2008Dec04_LastDayOfTheFirstStep", BodyId::Vesta, Date(4, 12, 2008), Taurus},
+        PublishedDate{"Vesta_1978Jan31_ScorpioToTheMonthsEnd", BodyId::Vesta, Date(31, 1, 1978),
+                      Scorpio},
+        PublishedDate{"Vesta_1978Feb01_SagittariusWithoutAStep", BodyId::Vesta, Date(1, 2, 1978),
+                      Sagittarius},
+        PublishedDate{"Vesta_2008Dec04_LastDayOfTheFirstStep", BodyId::Vesta, Date(4, 12, 2008),
+                      Taurus},
         PublishedDate{"Vesta_2008Dec05_BackInAries", BodyId::Vesta, Date(5, 12, 2008), Aries},
         PublishedDate{"Vesta_2008Dec28_TaurusAgain", BodyId::Vesta, Date(28, 12, 2008), Taurus},
-        PublishedDate{"Vesta_2012Dec31_LastDayOfTheSecondHalf", BodyId::Vesta, Date(31, 12, 2012), Gemini},
-        PublishedDate{"Ceres_1929Dec31_BeforeTheTable", BodyId::Ceres, Date(31, 12, 1929), std::nullopt},
-        PublishedDate{"Ceres_2013Jan01_AfterTheTable", BodyId::Ceres, Date(1, 1, 2013), std::nullopt},
-        PublishedDate{"Juno_1929Dec31_BeforeTheTable", BodyId::Juno, Date(31, 12, 1929), std::nullopt},
+        PublishedDate{"Vesta_2012Dec31_LastDayOfTheSecondHalf", BodyId::Vesta, Date(31, 12, 2012),
+                      Gemini},
+        PublishedDate{"Ceres_1929Dec31_BeforeTheTable", BodyId::Ceres, Date(31, 12, 1929),
+                      std::nullopt},
+        PublishedDate{"Ceres_2013Jan01_AfterTheTable", BodyId::Ceres, Date(1, 1, 2013),
+                      std::nullopt},
+        PublishedDate{"Juno_1929Dec31_BeforeTheTable", BodyId::Juno, Date(31, 12, 1929),
+                      std::nullopt},
         PublishedDate{"Juno_2013Jan01_AfterTheTable", BodyId::Juno, Date(1, 1, 2013), std::nullopt},
-        PublishedDate{"Vesta_1929Dec31_BeforeTheTable", BodyId::Vesta, Date(31, 12, 1929), std::nullopt},
-        PublishedDate{"Vesta_2013Jan01_AfterTheTable", BodyId::Vesta, Date(1, 1, 2013), std::nullopt}),
+        PublishedDate{"Vesta_1929Dec31_BeforeTheTable", BodyId::Vesta, Date(31, 12, 1929),
+                      std::nullopt},
+        PublishedDate{"Vesta_2013Jan01_AfterTheTable", BodyId::Vesta, Date(1, 1, 2013),
+                      std::nullopt}),
     [](const testing::TestParamInfo<PublishedDate>& info) { return std::string(info.param.name); });
 
 TEST(FastTableHalvesTest, TheHalvesMeetBetween1970And1971) {
@@ -177,76 +211,117 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // December follows the ephemeris: the published row has Ceres in
         // Virgo until the 19th, when it has been in Libra since the 1st.
-        PublishedYear{"Ceres1930_FirstYear", BodyId::Ceres, 1930,
-                      {Month(Gemini), Month(Gemini), Month(Gemini), Month(Gemini), Month(Gemini, 4, Cancer),
-                       Month(Cancer), Month(Cancer, 14, Leo), Month(Leo), Month(Leo, 19, Virgo), Month(Virgo),
-                       Month(Virgo), kUnpublished}},
-        PublishedYear{"Juno1930_FirstYear", BodyId::Juno, 1930,
+        PublishedYear{"Ceres1930_FirstYear",
+                      BodyId::Ceres,
+                      1930,
+                      {Month(Gemini), Month(Gemini), Month(Gemini), Month(Gemini),
+                       Month(Gemini, 4, Cancer), Month(Cancer), Month(Cancer, 14, Leo), Month(Leo),
+                       Month(Leo, 19, Virgo), Month(Virgo), Month(Virgo), kUnpublished}},
+        PublishedYear{"Juno1930_FirstYear",
+                      BodyId::Juno,
+                      1930,
                       {Month(Sagittarius, 6, Capricorn), Month(Capricorn), Month(Capricorn),
-                       Month(Capricorn, 12, Aquarius), Month(Aquarius), Month(Aquarius), Month(Aquarius, 18, Capricorn),
-                       Month(Capricorn), Month(Capricorn), Month(Capricorn), Month(Capricorn, 8, Aquarius),
-                       Month(Aquarius)}},
-        PublishedYear{"Vesta1930_FirstYear", BodyId::Vesta, 1930,
-                      {Month(Leo), Month(Leo), Month(Leo), Month(Leo), Month(Leo), Month(Leo), Month(Leo, 3, Virgo),
-                       Month(Virgo), Month(Virgo, 5, Libra), Month(Libra), Month(Libra, 2, Scorpio),
-                       Month(Scorpio, 29, Sagittarius)}},
-        PublishedYear{"Ceres2012_LastYear", BodyId::Ceres, 2012,
-                      {Month(Pisces, 20, Aries), Month(Aries), Month(Aries), Month(Aries, 10, Taurus), Month(Taurus),
-                       Month(Taurus, 24, Gemini), Month(Gemini), Month(Gemini), Month(Gemini, 25, Cancer),
-                       Month(Cancer), Month(Cancer), Month(Cancer, 4, Gemini)}},
-        PublishedYear{"Juno2012_LastYear", BodyId::Juno, 2012,
-                      {Month(Scorpio, 29, Sagittarius), Month(Sagittarius), Month(Sagittarius), Month(Sagittarius),
-                       Month(Sagittarius, 17, Scorpio), Month(Scorpio), Month(Scorpio), Month(Scorpio),
-                       Month(Scorpio, 17, Sagittarius), Month(Sagittarius), Month(Sagittarius),
-                       Month(Sagittarius, 19, Capricorn)}},
-        PublishedYear{"Vesta2012_LastYear", BodyId::Vesta, 2012,
-                      {Month(Pisces), Month(Pisces, 25, Aries), Month(Aries), Month(Aries), Month(Aries, 1, Taurus),
-                       Month(Taurus), Month(Taurus, 10, Gemini), Month(Gemini), Month(Gemini), Month(Gemini),
-                       Month(Gemini), Month(Gemini)}},
-        PublishedYear{"Ceres1997_TwoStepsInOctober", BodyId::Ceres, 1997,
-                      {kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
-                       kUnpublished, kUnpublished, Month(Pisces), Month(Pisces, 11, Aquarius, 29, Pisces),
-                       Month(Pisces), kUnpublished}},
-        PublishedYear{"Ceres1998_DecemberBeforeTheLoop", BodyId::Ceres, 1998,
-                      {kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
-                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished, Month(Gemini)}},
-        PublishedYear{"Ceres1999_TwoStepsInJanuary", BodyId::Ceres, 1999,
-                      {Month(Gemini, 3, Taurus, 31, Gemini), Month(Gemini), kUnpublished, kUnpublished, kUnpublished,
-                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
-                       kUnpublished}},
-        PublishedYear{"Juno1977_TwoStepsInMarch", BodyId::Juno, 1977,
-                      {kUnpublished, Month(Scorpio), Month(Scorpio, 14, Sagittarius, 22, Scorpio), Month(Scorpio),
-                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
-                       kUnpublished, kUnpublished}},
-        PublishedYear{"Vesta1952_TwoStepsInApril", BodyId::Vesta, 1952,
-                      {kUnpublished, kUnpublished, Month(Virgo), Month(Virgo, 8, Leo, 20, Virgo), Month(Virgo),
-                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
-                       kUnpublished}},
-        PublishedYear{"Vesta2008_TwoStepsInDecember", BodyId::Vesta, 2008,
-                      {kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
-                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, Month(Taurus),
-                       Month(Taurus, 4, Aries, 27, Taurus)}},
-        PublishedYear{"Vesta2009_JanuaryAfterTheLoop", BodyId::Vesta, 2009,
-                      {Month(Taurus), kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
-                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished}},
-        PublishedYear{"Ceres1941_StepOnJunesLastDay", BodyId::Ceres, 1941,
+                       Month(Capricorn, 12, Aquarius), Month(Aquarius), Month(Aquarius),
+                       Month(Aquarius, 18, Capricorn), Month(Capricorn), Month(Capricorn),
+                       Month(Capricorn), Month(Capricorn, 8, Aquarius), Month(Aquarius)}},
+        PublishedYear{"Vesta1930_FirstYear",
+                      BodyId::Vesta,
+                      1930,
+                      {Month(Leo), Month(Leo), Month(Leo), Month(Leo), Month(Leo), Month(Leo),
+                       Month(Leo, 3, Virgo), Month(Virgo), Month(Virgo, 5, Libra), Month(Libra),
+                       Month(Libra, 2, Scorpio), Month(Scorpio, 29, Sagittarius)}},
+        PublishedYear{"Ceres2012_LastYear",
+                      BodyId::Ceres,
+                      2012,
+                      {Month(Pisces, 20, Aries), Month(Aries), Month(Aries),
+                       Month(Aries, 10, Taurus), Month(Taurus), Month(Taurus, 24, Gemini),
+                       Month(Gemini), Month(Gemini), Month(Gemini, 25, Cancer), Month(Cancer),
+                       Month(Cancer), Month(Cancer, 4, Gemini)}},
+        PublishedYear{"Juno2012_LastYear",
+                      BodyId::Juno,
+                      2012,
+                      {Month(Scorpio, 29, Sagittarius), Month(Sagittarius), Month(Sagittarius),
+                       Month(Sagittarius), Month(Sagittarius, 17, Scorpio), Month(Scorpio),
+                       Month(Scorpio), Month(Scorpio), Month(Scorpio, 17, Sagittarius),
+                       Month(Sagittarius), Month(Sagittarius), Month(Sagittarius, 19, Capricorn)}},
+        PublishedYear{"Vesta2012_LastYear",
+                      BodyId::Vesta,
+                      2012,
+                      {Month(Pisces), Month(Pisces, 25, Aries), Month(Aries), Month(Aries),
+                       Month(Aries, 1, Taurus), Month(Taurus), Month(Taurus, 10, Gemini),
+                       Month(Gemini), Month(Gemini), Month(Gemini), Month(Gemini), Month(Gemini)}},
+        PublishedYear{"Ceres1997_TwoStepsInOctober",
+                      BodyId::Ceres,
+                      1997,
                       {kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
-                       Month(Capricorn, 30, Sagittarius), Month(Sagittarius), kUnpublished, kUnpublished,
-                       kUnpublished, kUnpublished, kUnpublished}},
-        PublishedYear{"Ceres1964_StepOnDecembersLastDay", BodyId::Ceres, 1964,
-                      {kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, kUnpublished, kUnpublished, Month(Pisces),
+                       Month(Pisces, 11, Aquarius, 29, Pisces), Month(Pisces), kUnpublished}},
+        PublishedYear{"Ceres1998_DecemberBeforeTheLoop",
+                      BodyId::Ceres,
+                      1998,
+                      {kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
                        kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
-                       Month(Capricorn, 31, Aquarius)}},
-        PublishedYear{"Ceres1965_JanuaryInAquarius", BodyId::Ceres, 1965,
-                      {Month(Aquarius), kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
-                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished}},
-        PublishedYear{"Juno1962_StepOnFebruarysLastDay", BodyId::Juno, 1962,
-                      {kUnpublished, Month(Aries, 28, Taurus), Month(Taurus), kUnpublished, kUnpublished,
-                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
-                       kUnpublished}},
-        PublishedYear{"Vesta1978_ChangeAtTheBoundaryWithoutAStep", BodyId::Vesta, 1978,
-                      {Month(Scorpio), Month(Sagittarius), kUnpublished, kUnpublished, kUnpublished, kUnpublished,
-                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished}}),
+                       kUnpublished, Month(Gemini)}},
+        PublishedYear{"Ceres1999_TwoStepsInJanuary",
+                      BodyId::Ceres,
+                      1999,
+                      {Month(Gemini, 3, Taurus, 31, Gemini), Month(Gemini), kUnpublished,
+                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, kUnpublished, kUnpublished, kUnpublished}},
+        PublishedYear{"Juno1977_TwoStepsInMarch",
+                      BodyId::Juno,
+                      1977,
+                      {kUnpublished, Month(Scorpio), Month(Scorpio, 14, Sagittarius, 22, Scorpio),
+                       Month(Scorpio), kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, kUnpublished, kUnpublished, kUnpublished}},
+        PublishedYear{"Vesta1952_TwoStepsInApril",
+                      BodyId::Vesta,
+                      1952,
+                      {kUnpublished, kUnpublished, Month(Virgo), Month(Virgo, 8, Leo, 20, Virgo),
+                       Month(Virgo), kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, kUnpublished, kUnpublished}},
+        PublishedYear{"Vesta2008_TwoStepsInDecember",
+                      BodyId::Vesta,
+                      2008,
+                      {kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       Month(Taurus), Month(Taurus, 4, Aries, 27, Taurus)}},
+        PublishedYear{"Vesta2009_JanuaryAfterTheLoop",
+                      BodyId::Vesta,
+                      2009,
+                      {Month(Taurus), kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, kUnpublished}},
+        PublishedYear{"Ceres1941_StepOnJunesLastDay",
+                      BodyId::Ceres,
+                      1941,
+                      {kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       Month(Capricorn, 30, Sagittarius), Month(Sagittarius), kUnpublished,
+                       kUnpublished, kUnpublished, kUnpublished, kUnpublished}},
+        PublishedYear{"Ceres1964_StepOnDecembersLastDay",
+                      BodyId::Ceres,
+                      1964,
+                      {kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, Month(Capricorn, 31, Aquarius)}},
+        PublishedYear{"Ceres1965_JanuaryInAquarius",
+                      BodyId::Ceres,
+                      1965,
+                      {Month(Aquarius), kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, kUnpublished}},
+        PublishedYear{"Juno1962_StepOnFebruarysLastDay",
+                      BodyId::Juno,
+                      1962,
+                      {kUnpublished, Month(Aries, 28, Taurus), Month(Taurus), kUnpublished,
+                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, kUnpublished, kUnpublished}},
+        PublishedYear{"Vesta1978_ChangeAtTheBoundaryWithoutAStep",
+                      BodyId::Vesta,
+                      1978,
+                      {Month(Scorpio), Month(Sagittarius), kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, kUnpublished, kUnpublished, kUnpublished, kUnpublished,
+                       kUnpublished, kUnpublished}}),
     [](const testing::TestParamInfo<PublishedYear>& info) { return std::string(info.param.name); });
 
 // --- The shape of every month rule ----------------------------------------------
@@ -275,19 +350,23 @@ TEST_P(FastTableTest, StepsLieInsideTheirMonthAndEachChangesTheSign) {
         const int year = rule.years.first;
         for (int month = 1; month <= kMonthCount; ++month) {
             const MonthRule& m = rule.months[static_cast<std::size_t>(month - 1)];
-            SCOPED_TRACE(std::string(MonthName(month)) + " " + std::to_string(year) + ": " + Describe(m));
+            SCOPED_TRACE(std::string(MonthName(month)) + " " + std::to_string(year) + ": " +
+                         Describe(m));
             ASSERT_LE(m.stepCount, 2);
             int previousDay = 0;
             for (int i = 0; i < m.stepCount; ++i) {
                 const Step& step = m.steps[static_cast<std::size_t>(i)];
-                const ZodiacSign next = i + 1 < m.stepCount ? m.steps[static_cast<std::size_t>(i + 1)].sign : m.closing;
+                const ZodiacSign next = i + 1 < m.stepCount
+                                            ? m.steps[static_cast<std::size_t>(i + 1)].sign
+                                            : m.closing;
                 EXPECT_GT(step.lastDay, previousDay);
                 EXPECT_LE(step.lastDay, DaysIn(year, month));
                 EXPECT_TRUE(AreNeighbours(step.sign, next));
                 previousDay = step.lastDay;
             }
             if (m.stepCount == 2) {
-                EXPECT_EQ(m.closing, m.steps[0].sign) << "a month with two steps comes back to its first sign";
+                EXPECT_EQ(m.closing, m.steps[0].sign)
+                    << "a month with two steps comes back to its first sign";
             }
         }
     }
@@ -301,14 +380,16 @@ TEST_P(FastTableTest, AStepOnAMonthsLastDayClosesInTheSignTheNextMonthOpensWith)
             const MonthRule& m = MonthOf(GetParam(), year, month);
             const MonthRule& next = month < kMonthCount ? MonthOf(GetParam(), year, month + 1)
                                                         : MonthOf(GetParam(), year + 1, 1);
-            SCOPED_TRACE(std::string(MonthName(month)) + " " + std::to_string(year) + ": " + Describe(m) +
-                         "; next month: " + Describe(next));
-            const bool stepsAtTheEnd = m.stepCount > 0 && m.steps[static_cast<std::size_t>(m.stepCount - 1)].lastDay ==
-                                                              DaysIn(year, month);
+            SCOPED_TRACE(std::string(MonthName(month)) + " " + std::to_string(year) + ": " +
+                         Describe(m) + "; next month: " + Describe(next));
+            const bool stepsAtTheEnd = m.stepCount > 0 &&
+                                       m.steps[static_cast<std::size_t>(m.stepCount - 1)].lastDay ==
+                                           DaysIn(year, month);
             if (stepsAtTheEnd) {
                 EXPECT_EQ(m.closing, next.SignOn(1));
             } else {
-                EXPECT_TRUE(m.closing == next.SignOn(1) || AreNeighbours(m.closing, next.SignOn(1)));
+                EXPECT_TRUE(m.closing == next.SignOn(1) ||
+                            AreNeighbours(m.closing, next.SignOn(1)));
             }
         }
     }
@@ -325,7 +406,8 @@ TEST_P(FastTableTest, EveryDayIsAtMostOneSignFromTheDayBeforeAndEveryYearChanges
                 ASSERT_TRUE(sign.has_value()) << DateName(date);
                 if (previous && *sign != *previous) {
                     ASSERT_TRUE(AreNeighbours(*previous, *sign))
-                        << DateName(date) << ": " << SignText(*previous) << " then " << SignText(*sign);
+                        << DateName(date) << ": " << SignText(*previous) << " then "
+                        << SignText(*sign);
                     ++changes;
                 }
                 previous = sign;
@@ -369,7 +451,8 @@ SpotCheck ReadSpotCheck() {
         char dash1 = 0;
         char dash2 = 0;
         fields >> line.year >> dash1 >> line.month >> dash2 >> line.day;
-        for (std::string sign; fields >> sign;) line.signs.push_back(sign.substr(0, sign.find('/')));
+        for (std::string sign; fields >> sign;)
+            line.signs.push_back(sign.substr(0, sign.find('/')));
         EXPECT_TRUE(dash1 == '-' && dash2 == '-') << "unreadable line: " << text;
         data.lines.push_back(line);
     }
@@ -391,7 +474,8 @@ TEST(FastTableSpotCheckTest, EverySeventhDayHasTheEphemerisSign) {
     int day = 1;
     for (const SpotCheckLine& line : lines) {
         const BirthData date = Date(day, month, year);
-        ASSERT_EQ(DateName(Date(line.day, line.month, line.year)), DateName(date)) << "a line out of step";
+        ASSERT_EQ(DateName(Date(line.day, line.month, line.year)), DateName(date))
+            << "a line out of step";
         ASSERT_EQ(line.signs.size(), bodies.size()) << DateName(date);
         for (std::size_t b = 0; b < bodies.size(); ++b) {
             const std::optional<ZodiacSign> sign = LookUp(TableOf(bodies[b]), date);
@@ -412,7 +496,9 @@ TEST(FastTableSpotCheckTest, EverySeventhDayHasTheEphemerisSign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, FastTableTest, testing::ValuesIn(kBodiesOfKind<TableKind::Fast>),
-                         [](const testing::TestParamInfo<BodyId>& info) { return std::string(BodyText(info.param)); });
+                         [](const testing::TestParamInfo<BodyId>& info) {
+                             return std::string(BodyText(info.param));
+                         });
 
 }  // namespace
 }  // namespace zel

@@ -118,28 +118,31 @@ INSTANTIATE_TEST_SUITE_P(
         KnownDate{"Quaoar_1968Dec30_LastDayInLibra", BodyId::Quaoar, 30, 12, 1968, Libra},
         KnownDate{"Quaoar_1968Dec31_FirstDayInScorpio", BodyId::Quaoar, 31, 12, 1968, Scorpio},
         KnownDate{"Quaoar_2016Dec31_LastOfferedDay", BodyId::Quaoar, 31, 12, 2016, Sagittarius},
-        KnownDate{"Quaoar_2017Jan26_LastDayInSagittarius", BodyId::Quaoar, 26, 1, 2017, Sagittarius},
+        KnownDate{"Quaoar_2017Jan26_LastDayInSagittarius", BodyId::Quaoar, 26, 1, 2017,
+                  Sagittarius},
         KnownDate{"Quaoar_2025Dec31_LastDayOfTheTable", BodyId::Quaoar, 31, 12, 2025, Capricorn}),
     [](const testing::TestParamInfo<KnownDate>& info) { return std::string(info.param.name); });
 
 // The first year of the fast tables is fixed; the rest is generated data.
 INSTANTIATE_TEST_SUITE_P(
     FastBodiesFirstYear, KnownDateTest,
-    testing::Values(KnownDate{"Ceres_1930Jan01_FirstDayOfTheTable", BodyId::Ceres, 1, 1, 1930, Gemini},
-                    KnownDate{"Ceres_1930May04_LastDayOfTheStep", BodyId::Ceres, 4, 5, 1930, Gemini},
-                    KnownDate{"Ceres_1930May05_DayAfterTheStep", BodyId::Ceres, 5, 5, 1930, Cancer},
-                    KnownDate{"Ceres_1930Dec01_IntoLibra", BodyId::Ceres, 1, 12, 1930, Libra},
-                    KnownDate{"Juno_1930Jul19_BackInCapricorn", BodyId::Juno, 19, 7, 1930, Capricorn},
-                    KnownDate{"Vesta_1930Dec30_IntoSagittarius", BodyId::Vesta, 30, 12, 1930, Sagittarius}),
+    testing::Values(
+        KnownDate{"Ceres_1930Jan01_FirstDayOfTheTable", BodyId::Ceres, 1, 1, 1930, Gemini},
+        KnownDate{"Ceres_1930May04_LastDayOfTheStep", BodyId::Ceres, 4, 5, 1930, Gemini},
+        KnownDate{"Ceres_1930May05_DayAfterTheStep", BodyId::Ceres, 5, 5, 1930, Cancer},
+        KnownDate{"Ceres_1930Dec01_IntoLibra", BodyId::Ceres, 1, 12, 1930, Libra},
+        KnownDate{"Juno_1930Jul19_BackInCapricorn", BodyId::Juno, 19, 7, 1930, Capricorn},
+        KnownDate{"Vesta_1930Dec30_IntoSagittarius", BodyId::Vesta, 30, 12, 1930, Sagittarius}),
     [](const testing::TestParamInfo<KnownDate>& info) { return std::string(info.param.name); });
 
 // --- The lookup rules, on a small table made for them ------------------------
 
 constexpr std::array<YearRule, 3> kFixtureRules = {{
     WholeYears(2000, 2001, Leo),
-    ByMonth(2002, {{Month(Pisces, 11, Aquarius, 29, Pisces), Month(Capricorn, 28, Aquarius), Month(Taurus),
-                    Month(Taurus), Month(Taurus), Month(Taurus), Month(Taurus), Month(Taurus), Month(Taurus),
-                    Month(Taurus), Month(Taurus), Month(Taurus, 31, Gemini)}}),
+    ByMonth(2002, {{Month(Pisces, 11, Aquarius, 29, Pisces), Month(Capricorn, 28, Aquarius),
+                    Month(Taurus), Month(Taurus), Month(Taurus), Month(Taurus), Month(Taurus),
+                    Month(Taurus), Month(Taurus), Month(Taurus), Month(Taurus),
+                    Month(Taurus, 31, Gemini)}}),
     WholeYears(2003, 2003, Virgo),
 }};
 constexpr auto kFixtureIndex = IndexYears<YearsCovered(kFixtureRules)>(kFixtureRules);
@@ -166,10 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
         LookUpCase{"TwoSteps_BackInTheFirstSign", Date("30", "January", "2002"), Pisces},
         LookUpCase{"TwoSteps_DayThirtyOne", Date("31", "January", "2002"), Pisces},
         LookUpCase{"StepAtMonthEnd_LastDay", Date("31", "December", "2002"), Taurus},
-        LookUpCase{"StepAtFebruaryEnd_DayTwentyNineNotChecked", Date("29", "February", "2002"), Aquarius},
+        LookUpCase{"StepAtFebruaryEnd_DayTwentyNineNotChecked", Date("29", "February", "2002"),
+                   Aquarius},
         LookUpCase{"StepMonth_DayZero", Date("0", "January", "2002"), std::nullopt},
         LookUpCase{"StepMonth_DayThirtyTwo", Date("32", "January", "2002"), std::nullopt},
-        LookUpCase{"StepMonth_DayWrappingToThreeInAByte", Date("259", "January", "2002"), std::nullopt},
+        LookUpCase{"StepMonth_DayWrappingToThreeInAByte", Date("259", "January", "2002"),
+                   std::nullopt},
         LookUpCase{"NoStepMonth_DayNotRead", Date("nonsense", "March", "2002"), Taurus},
         LookUpCase{"NoStepMonth_DayZeroNotRead", Date("0", "March", "2002"), Taurus},
         LookUpCase{"ByMonth_LowerCaseMonth", Date("1", "march", "2002"), std::nullopt},
@@ -182,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookUpCase{"YearBeforeTable", Date("1", "January", "1999"), std::nullopt},
         LookUpCase{"YearAfterTable", Date("1", "January", "2004"), std::nullopt},
         LookUpCase{"YearZero", Date("1", "January", "0"), std::nullopt},
-        LookUpCase{"YearWrappingTo2002InThirtyTwoBits", Date("1", "January", "4294969298"), std::nullopt}),
+        LookUpCase{"YearWrappingTo2002InThirtyTwoBits", Date("1", "January", "4294969298"),
+                   std::nullopt}),
     [](const testing::TestParamInfo<LookUpCase>& info) { return std::string(info.param.name); });
 
 // --- Texts that are no numerals ----------------------------------------------
@@ -353,7 +359,8 @@ TEST_P(SlowTableTest, MonthStepsAreSingleAndInsideTheMonth) {
             for (int i = 0; i < m.stepCount; ++i) {
                 EXPECT_GE(m.steps[static_cast<std::size_t>(i)].lastDay, 1);
                 EXPECT_LE(m.steps[static_cast<std::size_t>(i)].lastDay, kDaysInLongestMonth);
-                EXPECT_NE(m.steps[static_cast<std::size_t>(i)].sign, m.closing) << "a step that changes nothing";
+                EXPECT_NE(m.steps[static_cast<std::size_t>(i)].sign, m.closing)
+                    << "a step that changes nothing";
             }
         }
     }
@@ -381,9 +388,10 @@ TEST_P(SlowTableTest, OfferedYearsYieldTheirSigns) {
     EXPECT_EQ(seen, GetParam().offeredSigns);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bodies, SlowTableTest, testing::ValuesIn(kSlowTables),
-    [](const testing::TestParamInfo<SlowTable>& info) { return std::string(BodyText(info.param.body)); });
+INSTANTIATE_TEST_SUITE_P(Bodies, SlowTableTest, testing::ValuesIn(kSlowTables),
+                         [](const testing::TestParamInfo<SlowTable>& info) {
+                             return std::string(BodyText(info.param.body));
+                         });
 
 }  // namespace
 }  // namespace zel

@@ -18,13 +18,26 @@
 namespace zel::gen {
 namespace {
 
-enum : int { kAries, kTaurus, kGemini, kCancer, kLeo, kVirgo, kLibra, kScorpio, kSagittarius, kCapricorn,
-             kAquarius, kPisces };
+enum : int {
+    kAries,
+    kTaurus,
+    kGemini,
+    kCancer,
+    kLeo,
+    kVirgo,
+    kLibra,
+    kScorpio,
+    kSagittarius,
+    kCapricorn,
+    kAquarius,
+    kPisces
+};
 
 // A month's days from runs of (number of days, sign).
 std::vector<int> Days(std::initializer_list<std::pair<int, int>> runs) {
     std::vector<int> days;
-    for (const auto& [count, sign] : runs) days.insert(days.end(), static_cast<std::size_t>(count), sign);
+    for (const auto& [count, sign] : runs)
+        days.insert(days.end(), static_cast<std::size_t>(count), sign);
     return days;
 }
 
@@ -49,21 +62,24 @@ TEST_P(EncodeMonthTest, WritesTheDaysAsOneRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Months, EncodeMonthTest,
-    testing::Values(
-        EncodeCase{"OneSignAllMonth", Days({{31, kLeo}}), kLeo, "Leo"},
-        EncodeCase{"ChangeWithinTheMonth", Days({{4, kGemini}, {27, kCancer}}), kCancer,
-                   "Gemini to day 4, then Cancer"},
-        EncodeCase{"ChangeOnTheNextMonthsFirstIsAStepOnTheLastDay", Days({{30, kCapricorn}}), kSagittarius,
-                   "Capricorn to day 30, then Sagittarius"},
-        EncodeCase{"ChangeOnThisMonthsFirstBelongsToTheMonthBefore", Days({{28, kTaurus}}), kTaurus, "Taurus"},
-        EncodeCase{"LoopWithinTheMonth", Days({{11, kPisces}, {18, kAquarius}, {2, kPisces}}), kPisces,
-                   "Pisces to day 11, Aquarius to day 29, then Pisces"},
-        EncodeCase{"LoopBackOnTheNextMonthsFirst", Days({{3, kGemini}, {28, kTaurus}}), kGemini,
-                   "Gemini to day 3, Taurus to day 31, then Gemini"}),
+    testing::Values(EncodeCase{"OneSignAllMonth", Days({{31, kLeo}}), kLeo, "Leo"},
+                    EncodeCase{"ChangeWithinTheMonth", Days({{4, kGemini}, {27, kCancer}}), kCancer,
+                               "Gemini to day 4, then Cancer"},
+                    EncodeCase{"ChangeOnTheNextMonthsFirstIsAStepOnTheLastDay",
+                               Days({{30, kCapricorn}}), kSagittarius,
+                               "Capricorn to day 30, then Sagittarius"},
+                    EncodeCase{"ChangeOnThisMonthsFirstBelongsToTheMonthBefore",
+                               Days({{28, kTaurus}}), kTaurus, "Taurus"},
+                    EncodeCase{"LoopWithinTheMonth",
+                               Days({{11, kPisces}, {18, kAquarius}, {2, kPisces}}), kPisces,
+                               "Pisces to day 11, Aquarius to day 29, then Pisces"},
+                    EncodeCase{"LoopBackOnTheNextMonthsFirst", Days({{3, kGemini}, {28, kTaurus}}),
+                               kGemini, "Gemini to day 3, Taurus to day 31, then Gemini"}),
     [](const testing::TestParamInfo<EncodeCase>& info) { return std::string(info.param.name); });
 
 TEST(EncodeMonthTest, MoreThanTwoChangesAreRefused) {
-    EXPECT_THROW(EncodeMonth(Days({{10, kLeo}, {10, kVirgo}, {11, kLeo}}), kVirgo), std::runtime_error);
+    EXPECT_THROW(EncodeMonth(Days({{10, kLeo}, {10, kVirgo}, {11, kLeo}}), kVirgo),
+                 std::runtime_error);
     EXPECT_THROW(EncodeMonth(Days({{10, kLeo}, {10, kVirgo}, {10, kLeo}, {1, kVirgo}}), kVirgo),
                  std::runtime_error);
 }
@@ -82,7 +98,8 @@ TEST(AnchoredRowsTest, ReadsMonthRangesRulesAndFigures) {
         "Ceres 1930: January-April: Gemini; May: Gemini to day 4, then Cancer\n"
         "Vesta 1952: April: Virgo to day 8, Leo to day 20, then Virgo\n"
         "Juno 1931: October\xE2\x80\x93November: Virgo\n"
-        "Juno figures: no-step=709 one-step=286 two-step=1 month-end-steps=9 changes=288 back=31\n");
+        "Juno figures: no-step=709 one-step=286 two-step=1 month-end-steps=9 changes=288 "
+        "back=31\n");
     EXPECT_EQ(rows.months.size(), 8u);
     for (int month = 1; month <= 4; ++month) {
         const AnchoredMonth* row = rows.Find(FastBody::Ceres, 1930, month);
@@ -91,7 +108,8 @@ TEST(AnchoredRowsTest, ReadsMonthRangesRulesAndFigures) {
         EXPECT_EQ(row->line, 3);
     }
     ASSERT_NE(rows.Find(FastBody::Ceres, 1930, 5), nullptr);
-    EXPECT_EQ(ProseNotation(rows.Find(FastBody::Ceres, 1930, 5)->rule), "Gemini to day 4, then Cancer");
+    EXPECT_EQ(ProseNotation(rows.Find(FastBody::Ceres, 1930, 5)->rule),
+              "Gemini to day 4, then Cancer");
     EXPECT_EQ(rows.Find(FastBody::Ceres, 1930, 6), nullptr);
     ASSERT_NE(rows.Find(FastBody::Vesta, 1952, 4), nullptr);
     EXPECT_EQ(ProseNotation(rows.Find(FastBody::Vesta, 1952, 4)->rule),
@@ -132,47 +150,59 @@ TEST_P(BadAnchoredRowsTest, AreRefusedWithTheirLine) {
         Parse(GetParam().text);
         FAIL() << "accepted";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
+            << error.what();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BadAnchoredRowsTest,
     testing::Values(
-        BadRowsCase{"UnknownBody", "Earth 1930: May: Gemini\n", "rows.txt:1: \"Earth\" is not a fast body"},
-        BadRowsCase{"SlowBody", "Eris 1930: May: Aries\n", "rows.txt:1: \"Eris\" is not a fast body"},
-        BadRowsCase{"MisspeltSign", "Ceres 1930: May: Gemeni\n", "rows.txt:1: \"Gemeni\" is not a sign name"},
+        BadRowsCase{"UnknownBody", "Earth 1930: May: Gemini\n",
+                    "rows.txt:1: \"Earth\" is not a fast body"},
+        BadRowsCase{"SlowBody", "Eris 1930: May: Aries\n",
+                    "rows.txt:1: \"Eris\" is not a fast body"},
+        BadRowsCase{"MisspeltSign", "Ceres 1930: May: Gemeni\n",
+                    "rows.txt:1: \"Gemeni\" is not a sign name"},
         BadRowsCase{"LowerCaseMonth", "Ceres 1930: may: Gemini\n", "\"may\" is not a month name"},
         BadRowsCase{"MonthGivenTwice", "Ceres 1930: May: Gemini\nCeres 1930: April-June: Gemini\n",
                     "rows.txt:2: Ceres May 1930 is already given on line 1"},
-        BadRowsCase{"MonthAnchoredThenSetAside", "Ceres 1930: December: Virgo\nCeres 1930 set aside: December: Libra\n",
+        BadRowsCase{"MonthAnchoredThenSetAside",
+                    "Ceres 1930: December: Virgo\nCeres 1930 set aside: December: Libra\n",
                     "rows.txt:2: Ceres December 1930 is already given on line 1"},
         BadRowsCase{"MonthSetAsideThenAnchored",
                     "Ceres 1930 set aside: November-December: Virgo\nCeres 1930: December: Libra\n",
                     "rows.txt:2: Ceres December 1930 is already given on line 1"},
-        BadRowsCase{"SetAsideWithoutAYear", "Ceres set aside: December: Libra\n", "\"set aside\" is not a number"},
+        BadRowsCase{"SetAsideWithoutAYear", "Ceres set aside: December: Libra\n",
+                    "\"set aside\" is not a number"},
         BadRowsCase{"RangeRunningBackwards", "Ceres 1930: May-April: Gemini\n", "runs backwards"},
         BadRowsCase{"StepPastFebruarysEnd", "Juno 1962: February: Aries to day 29, then Taurus\n",
                     "February 1962 has only 28 days"},
-        BadRowsCase{"StepPastTheEndOfOneMonthOfARange", "Juno 1962: March-April: Aries to day 31, then Taurus\n",
+        BadRowsCase{"StepPastTheEndOfOneMonthOfARange",
+                    "Juno 1962: March-April: Aries to day 31, then Taurus\n",
                     "April 1962 has only 30 days"},
-        BadRowsCase{"StepDaysOutOfOrder", "Ceres 1997: October: Pisces to day 29, Aquarius to day 11, then Pisces\n",
+        BadRowsCase{"StepDaysOutOfOrder",
+                    "Ceres 1997: October: Pisces to day 29, Aquarius to day 11, then Pisces\n",
                     "step days must increase"},
-        BadRowsCase{"StepOnDayZero", "Ceres 1997: October: Pisces to day 0, then Aquarius\n", "1 or later"},
+        BadRowsCase{"StepOnDayZero", "Ceres 1997: October: Pisces to day 0, then Aquarius\n",
+                    "1 or later"},
         BadRowsCase{"TwoStepsThatDoNotReturn",
                     "Ceres 1997: October: Pisces to day 11, Aquarius to day 29, then Capricorn\n",
                     "must return to its first sign"},
         BadRowsCase{"StepThatChangesNothing", "Ceres 1930: May: Gemini to day 4, then Gemini\n",
                     "does not change the sign"},
-        BadRowsCase{"ThreeSteps", "Ceres 1930: May: Leo to day 4, Virgo to day 8, Leo to day 9, then Virgo\n",
+        BadRowsCase{"ThreeSteps",
+                    "Ceres 1930: May: Leo to day 4, Virgo to day 8, Leo to day 9, then Virgo\n",
                     "more than two steps"},
         BadRowsCase{"YearAfterTheTables", "Ceres 2013: May: Gemini\n", "outside 1930 to 2012"},
-        BadRowsCase{"FigureMissing", "Ceres figures: no-step=1 one-step=2 two-step=3 changes=4 back=5\n",
+        BadRowsCase{"FigureMissing",
+                    "Ceres figures: no-step=1 one-step=2 two-step=3 changes=4 back=5\n",
                     "figure \"month-end-steps\" missing"},
-        BadRowsCase{"FiguresGivenTwice",
-                    "Ceres figures: no-step=1 one-step=2 two-step=3 month-end-steps=0 changes=4 back=5\n"
-                    "Ceres figures: no-step=1 one-step=2 two-step=3 month-end-steps=0 changes=4 back=5\n",
-                    "rows.txt:2: figures of Ceres given twice"}),
+        BadRowsCase{
+            "FiguresGivenTwice",
+            "Ceres figures: no-step=1 one-step=2 two-step=3 month-end-steps=0 changes=4 back=5\n"
+            "Ceres figures: no-step=1 one-step=2 two-step=3 month-end-steps=0 changes=4 back=5\n",
+            "rows.txt:2: figures of Ceres given twice"}),
     [](const testing::TestParamInfo<BadRowsCase>& info) { return std::string(info.param.name); });
 
 // --- A table from made-up longitudes ---------------------------------------------
@@ -182,14 +212,19 @@ constexpr double kInGemini = 75.0;
 constexpr double kInAries = 25.0;
 
 // A longitude for every day BuildFastTable needs, all `value`.
-std::vector<double> Longitudes(double value) { return std::vector<double>(static_cast<std::size_t>(TableDayCount() + 1), value); }
+std::vector<double> Longitudes(double value) {
+    return std::vector<double>(static_cast<std::size_t>(TableDayCount() + 1), value);
+}
 
 // Sets the longitude of the days from `first` to `last`, inclusive.
 void Set(std::vector<double>& longitudes, const Date& first, const Date& last, double value) {
-    for (long i = IndexOf(first); i <= IndexOf(last); ++i) longitudes[static_cast<std::size_t>(i)] = value;
+    for (long i = IndexOf(first); i <= IndexOf(last); ++i)
+        longitudes[static_cast<std::size_t>(i)] = value;
 }
 
-std::string MonthRuleOf(const FastTable& table, int year, int month) { return ProseNotation(table.Month(year, month)); }
+std::string MonthRuleOf(const FastTable& table, int year, int month) {
+    return ProseNotation(table.Month(year, month));
+}
 
 TEST(BuildFastTableTest, AChangeOnTheFirstIsAStepOnTheLastDayOfTheMonthBefore) {
     std::vector<double> longitudes = Longitudes(kInTaurus);
@@ -220,7 +255,8 @@ TEST(BuildFastTableTest, AnchoredRowsStandAndEveryDayTheyChangeIsListed) {
     const FastTable table = BuildFastTable(FastBody::Juno, Longitudes(kInTaurus), rows);
     EXPECT_EQ(MonthRuleOf(table, 1950, 3), "Taurus to day 10, then Gemini");
     EXPECT_TRUE(table.anchored[FastTable::MonthIndex(1950, 3)]);
-    EXPECT_EQ(MonthRuleOf(table, 1950, 4), "Gemini") << "a change at the boundary without a step, as anchored";
+    EXPECT_EQ(MonthRuleOf(table, 1950, 4), "Gemini")
+        << "a change at the boundary without a step, as anchored";
     EXPECT_EQ(MonthRuleOf(table, 1950, 5), "Taurus");
     EXPECT_FALSE(table.anchored[FastTable::MonthIndex(1950, 5)]);
 
@@ -248,7 +284,8 @@ TEST(BuildFastTableTest, ASetAsideRowLeavesItsMonthToTheEphemerisAndListsTheDays
     EXPECT_TRUE(table.disagreements.empty());
     EXPECT_EQ(CountFigures(table), CountFigures(BuildFastTable(FastBody::Juno, longitudes, {})));
 
-    ASSERT_EQ(table.setAsideDays.size(), 10u) << "1 to 10 March, in Gemini, where the row says Taurus";
+    ASSERT_EQ(table.setAsideDays.size(), 10u)
+        << "1 to 10 March, in Gemini, where the row says Taurus";
     EXPECT_EQ(table.setAsideDays.front().date, (Date{1950, 3, 1}));
     EXPECT_EQ(table.setAsideDays.front().rowSign, kTaurus);
     EXPECT_EQ(table.setAsideDays.front().ephemerisSign, kGemini);
@@ -261,7 +298,8 @@ TEST(BuildFastTableTest, ASetAsideRowLeavesItsMonthToTheEphemerisAndListsTheDays
                                 "10, 1 March 1950 to 10 March 1950 | 75.0000 to 75.0000 | 1 |"),
               std::string::npos)
         << report.str();
-    EXPECT_EQ(report.str().find("| Ceres | March 1950 |"), std::string::npos) << "Ceres has no table here";
+    EXPECT_EQ(report.str().find("| Ceres | March 1950 |"), std::string::npos)
+        << "Ceres has no table here";
 }
 
 TEST(BuildFastTableTest, AMonthWithMoreThanTwoChangesIsRefusedByName) {
@@ -273,11 +311,13 @@ TEST(BuildFastTableTest, AMonthWithMoreThanTwoChangesIsRefusedByName) {
         BuildFastTable(FastBody::Juno, longitudes, {});
         FAIL() << "built";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("Juno June 1970: 4 sign changes in one month"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("Juno June 1970: 4 sign changes in one month"),
+                  std::string::npos)
             << error.what();
     }
     // An anchored row for that month takes the ephemeris' days out of it.
-    const FastTable table = BuildFastTable(FastBody::Juno, longitudes, Parse("Juno 1970: June: Taurus\n"));
+    const FastTable table = BuildFastTable(FastBody::Juno, longitudes,
+                                           Parse("Juno 1970: June: Taurus\n"));
     EXPECT_EQ(MonthRuleOf(table, 1970, 6), "Taurus");
     EXPECT_EQ(table.disagreements.size(), 10u);
 }
@@ -295,7 +335,8 @@ TEST_P(RefusedTableTest, IsNotBuilt) {
         BuildFastTable(FastBody::Juno, Longitudes(kInTaurus), Parse(GetParam().rows));
         FAIL() << "built";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
+            << error.what();
     }
 }
 
@@ -303,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, RefusedTableTest,
     testing::Values(
         RefusedCase{"AnchoredRowForcingAJump", "Juno 1950: March: Scorpio\n",
-                    "Juno 28 February 1950 is Taurus and 1 March 1950 is Scorpio: a jump of more than one sign "
+                    "Juno 28 February 1950 is Taurus and 1 March 1950 is Scorpio: a jump of more "
+                    "than one sign "
                     "(1 March 1950 lies in the anchored row of line 1)"},
         RefusedCase{"AnchoredStepAtTheMonthsEndIntoAnotherSignThanTheNextMonth",
                     "Juno 1950: March: Taurus to day 31, then Gemini\n",

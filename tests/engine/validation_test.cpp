@@ -32,8 +32,8 @@ TEST_P(ValidateBirthDataTest, GivesTheMessageOfTheFirstFailingCheck) {
         << "only a missing name moves the focus";
 }
 
-BirthCase Row(const char* name, const char* person, const char* day, const char* month, const char* year,
-              const char* message) {
+BirthCase Row(const char* name, const char* person, const char* day, const char* month,
+              const char* year, const char* message) {
     return {name, {person, day, month, year}, message};
 }
 

@@ -17,13 +17,13 @@ namespace {
 using namespace std::string_view_literals;
 
 // The signs in zodiac order, as users read them.
-const std::vector<std::string_view> kZodiac = {"Aries", "Taurus",      "Gemini",    "Cancer",
-                                               "Leo",   "Virgo",       "Libra",     "Scorpio",
+const std::vector<std::string_view> kZodiac = {"Aries",       "Taurus",    "Gemini",   "Cancer",
+                                               "Leo",         "Virgo",     "Libra",    "Scorpio",
                                                "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
-const std::vector<std::string_view> kCalendar = {"January", "February", "March",     "April",
-                                                 "May",     "June",     "July",      "August",
-                                                 "September", "October", "November", "December"};
+const std::vector<std::string_view> kCalendar = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
 
 TEST(SignTextTest, SignsRunInZodiacOrderWithTheirExactTexts) {
     ASSERT_EQ(kZodiac.size(), static_cast<std::size_t>(kSignCount));
@@ -107,11 +107,14 @@ TEST_P(BodyTest, YearListRunsThroughTheOfferedYearsWithoutGaps) {
     const std::vector<std::string> years = YearListTexts(c.body);
     ASSERT_EQ(years.size(), static_cast<std::size_t>(c.yearCount));
     for (std::size_t i = 0; i < years.size(); ++i)
-        EXPECT_EQ(years[i], std::to_string(c.firstYear + static_cast<int>(i))) << "at position " << i;
+        EXPECT_EQ(years[i], std::to_string(c.firstYear + static_cast<int>(i)))
+            << "at position " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllBodies, BodyTest, testing::ValuesIn(kAllBodies),
-                         [](const testing::TestParamInfo<BodyId>& info) { return std::string(BodyText(info.param)); });
+                         [](const testing::TestParamInfo<BodyId>& info) {
+                             return std::string(BodyText(info.param));
+                         });
 
 TEST(BodyIdTest, ValuesFollowTheHubsButtonOrder) {
     for (std::size_t i = 0; i < kBodyCases.size(); ++i) {
@@ -122,10 +125,13 @@ TEST(BodyIdTest, ValuesFollowTheHubsButtonOrder) {
 
 TEST(BodyIdTest, BodiesOfAKindAreThoseOfThatKindInBodyIdOrder) {
     std::vector<BodyId> expected[2];
-    for (const BodyCase& c : kBodyCases) expected[c.kind == TableKind::Fast ? 0 : 1].push_back(c.body);
-    EXPECT_EQ(std::vector<BodyId>(kBodiesOfKind<TableKind::Fast>.begin(), kBodiesOfKind<TableKind::Fast>.end()),
+    for (const BodyCase& c : kBodyCases)
+        expected[c.kind == TableKind::Fast ? 0 : 1].push_back(c.body);
+    EXPECT_EQ(std::vector<BodyId>(kBodiesOfKind<TableKind::Fast>.begin(),
+                                  kBodiesOfKind<TableKind::Fast>.end()),
               expected[0]);
-    EXPECT_EQ(std::vector<BodyId>(kBodiesOfKind<TableKind::Slow>.begin(), kBodiesOfKind<TableKind::Slow>.end()),
+    EXPECT_EQ(std::vector<BodyId>(kBodiesOfKind<TableKind::Slow>.begin(),
+                                  kBodiesOfKind<TableKind::Slow>.end()),
               expected[1]);
 }
 
@@ -145,7 +151,8 @@ TEST(ListTextsTest, DayListIsOneToThirtyOneWithoutLeadingZeros) {
     EXPECT_EQ(days[8], "9");
     EXPECT_EQ(days[9], "10");
     EXPECT_EQ(days.back(), "31");
-    for (std::size_t i = 0; i < days.size(); ++i) EXPECT_EQ(ParseNumeral(days[i]), static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < days.size(); ++i)
+        EXPECT_EQ(ParseNumeral(days[i]), static_cast<int>(i) + 1);
 }
 
 TEST(ListTextsTest, MonthListIsTheCalendar) {
@@ -184,7 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
                     NumeralCase{"Hexadecimal", "0x1F", std::nullopt},
                     NumeralCase{"DecimalPoint", "19.5", std::nullopt},
                     NumeralCase{"ThousandsSeparator", "1,930", std::nullopt},
-                    NumeralCase{"EmbeddedNul", "19\0" "30"sv, std::nullopt},
+                    NumeralCase{"EmbeddedNul",
+                                "19\0"
+                                "30"sv,
+                                std::nullopt},
                     NumeralCase{"ArabicIndicDigits", "\xD9\xA1\xD9\xA9", std::nullopt},
                     NumeralCase{"OneBeyondLargestInt", "2147483648", std::nullopt},
                     NumeralCase{"TwentyDigits", "99999999999999999999", std::nullopt}),

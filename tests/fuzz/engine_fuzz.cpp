@@ -40,13 +40,15 @@ void CheckConversions(const std::string& text) {
     for (BodyId body : kAllBodies) {
         const Reading reading = ComposeReading(body, text);
         Require(reading.signText == text);
-        if (reading.descriptionText != GetBodyProfile(body).defaultDescription) Require(IsSignText(text));
+        if (reading.descriptionText != GetBodyProfile(body).defaultDescription)
+            Require(IsSignText(text));
     }
     if (const auto month = MonthFromName(text)) Require(MonthName(*month) == text);
     if (const auto value = ParseNumeral(text)) {
         const std::size_t firstSignificant = text.find_first_not_of('0');
-        const std::string significant =
-            firstSignificant == std::string::npos ? "0" : text.substr(firstSignificant);
+        const std::string significant = firstSignificant == std::string::npos
+                                            ? "0"
+                                            : text.substr(firstSignificant);
         Require(*value >= 0 && std::to_string(*value) == significant);
     }
 }
@@ -55,7 +57,8 @@ void CheckLookup(std::uint8_t bodyByte, const BirthData& birth) {
     const auto body = static_cast<BodyId>(bodyByte);
     const bool known = bodyByte < kBodyCount;
     std::array<std::string, kBodyCount> before;
-    for (int i = 0; i < kBodyCount; ++i) before[static_cast<std::size_t>(i)] = CurrentSign(kAllBodies[i]);
+    for (int i = 0; i < kBodyCount; ++i)
+        before[static_cast<std::size_t>(i)] = CurrentSign(kAllBodies[i]);
 
     const std::optional<ZodiacSign> found = known ? LookUp(TableOf(body), birth) : std::nullopt;
     FindSign(body, birth);
@@ -81,8 +84,8 @@ void CheckNameKey(int code) {
     const NameKeyVerdict verdict = FilterNameKey(code);
     Require((verdict.code == 0) == !verdict.message.empty());
     if (verdict.code == 0) return;
-    Require((verdict.code >= 'A' && verdict.code <= 'Z') || verdict.code == ' ' || verdict.code == 8 ||
-            verdict.code == 13);
+    Require((verdict.code >= 'A' && verdict.code <= 'Z') || verdict.code == ' ' ||
+            verdict.code == 8 || verdict.code == 13);
     Require(verdict.code == code || verdict.code == code - ('a' - 'A'));
 }
 

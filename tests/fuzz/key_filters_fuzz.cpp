@@ -114,8 +114,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
                                                        std::function<void()>(), 0);
     fixture->fields << fixture->entry->findChild<QLineEdit*>(QStringLiteral("txtName"));
     fixture->limits << kLongestName;
-    for (const char* name : {"txtName", "txtEmail", "txtMessage", "txtFriendName",
-                             "txtFriendEmail"}) {
+    for (const char* name :
+         {"txtName", "txtEmail", "txtMessage", "txtFriendName", "txtFriendEmail"}) {
         fixture->fields << fixture->exitScreen->findChild<QWidget*>(QLatin1String(name));
     }
     fixture->limits << kLongestName << 254 << 200 << kLongestName << 254;

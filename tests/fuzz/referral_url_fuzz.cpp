@@ -101,8 +101,9 @@ void RequireSafeValue(const QString& value) {
         const char16_t u = value.at(i).unicode();
         Require(u > 32 && u < 127);
         Require(u != '&' && u != '#' && u != '+');
-        if (u == '%') Require(i + 2 < value.size() && IsHexDigit(value.at(i + 1)) &&
-                              IsHexDigit(value.at(i + 2)));
+        if (u == '%')
+            Require(i + 2 < value.size() && IsHexDigit(value.at(i + 1)) &&
+                    IsHexDigit(value.at(i + 2)));
     }
 }
 
@@ -124,8 +125,7 @@ QString Decodable(const QString& value) {
 bool CarriesValue(const QString& carried, const QString& value, qsizetype maxLength) {
     const QString whole = Decodable(value);
     if (value.size() <= maxLength) return carried == whole;
-    return whole.startsWith(carried) &&
-           (carried.isEmpty() || !carried.back().isHighSurrogate());
+    return whole.startsWith(carried) && (carried.isEmpty() || !carried.back().isHighSurrogate());
 }
 
 void RequireUrlCarries(const QString& url, const std::array<QString, kParameterCount>& values) {
@@ -147,7 +147,8 @@ void RequireUrlCarries(const QString& url, const std::array<QString, kParameterC
         Require(parameter.startsWith(name));
         const QString value = parameter.sliced(name.size());
         RequireSafeValue(value);
-        const QString carried = FromUtf8KeepingMarks(QByteArray::fromPercentEncoding(value.toLatin1()));
+        const QString carried = FromUtf8KeepingMarks(
+            QByteArray::fromPercentEncoding(value.toLatin1()));
         if (i < kReferralFields.size()) {
             Require(CarriesValue(carried, values[i], MaxFieldLength(kReferralFields[i])));
         } else {

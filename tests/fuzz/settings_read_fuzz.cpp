@@ -38,8 +38,8 @@ qint64 files = 0;
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush())
         return false;
     // A time of its own for every version of the file, seconds apart:
     // QSettings rereads a file it has seen only when its size or its time,

@@ -29,8 +29,10 @@ QString TextFrom(const std::uint8_t* data, std::size_t size) {
     const char* rest = reinterpret_cast<const char*>(data + 1);
     const auto restSize = static_cast<qsizetype>(size - 1);
     switch (data[0] % 3) {
-    case 0: return QString::fromLatin1(rest, restSize);
-    case 1: return QString::fromUtf8(rest, restSize);
+    case 0:
+        return QString::fromLatin1(rest, restSize);
+    case 1:
+        return QString::fromUtf8(rest, restSize);
     default: {
         QString text(restSize / 2, Qt::Uninitialized);
         for (qsizetype i = 0; i < text.size(); ++i) {

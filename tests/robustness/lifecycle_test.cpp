@@ -116,15 +116,14 @@ void LifecycleTest::longSessionLeavesNothingBehind() {
     QCOMPARE(Count(), warm);
     QCOMPARE(warm.subWindows, 1);
     const long growth = residentAfter - residentBefore;
-    qInfo("resident size after %d rounds: %ld KiB, %+ld KiB over the last %d", round,
-          residentAfter, growth, kMeasuredRounds);
+    qInfo("resident size after %d rounds: %ld KiB, %+ld KiB over the last %d", round, residentAfter,
+          growth, kMeasuredRounds);
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer keeps freed memory in quarantine, so the resident size
     // grows whatever the program does; its leak checker watches instead.
     QSKIP("resident size is not comparable under AddressSanitizer");
 #endif
-    QVERIFY2(growth < kResidentSlackKiB,
-             qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
+    QVERIFY2(growth < kResidentSlackKiB, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
 }
 
 }  // namespace zel

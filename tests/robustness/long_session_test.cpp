@@ -106,12 +106,13 @@ void LongSessionTest::heapStaysFlatAndTheRunEndsCleanly() {
 
     const int warmRound = kWarmUpRounds - 1;
     const int endRound = kWarmUpRounds + kMeasuredRounds - 1;
-    const long residentGrowth =
-        rounds.value(endRound).residentKiB - rounds.value(warmRound).residentKiB;
+    const long residentGrowth = rounds.value(endRound).residentKiB -
+                                rounds.value(warmRound).residentKiB;
     const long long heapGrowth = HighestHeap(rounds, endRound) - HighestHeap(rounds, warmRound);
-    qInfo("after %d rounds and %d more: heap %+lld bytes, resident size %+ld KiB; pixmap cache "
-          "limit %lld KiB",
-          kWarmUpRounds, kMeasuredRounds, heapGrowth, residentGrowth, pixmapCacheLimitKiB);
+    qInfo(
+        "after %d rounds and %d more: heap %+lld bytes, resident size %+ld KiB; pixmap cache "
+        "limit %lld KiB",
+        kWarmUpRounds, kMeasuredRounds, heapGrowth, residentGrowth, pixmapCacheLimitKiB);
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("neither the heap nor the resident size is comparable under AddressSanitizer");
 #endif

@@ -153,8 +153,8 @@ void NamesTest::oversizedName_data() {
         << Entry::ClipboardPaste << mebibyte << kept << QStringList{};
     QTest::newRow("four mebibytes pasted from the clipboard")
         << Entry::ClipboardPaste << Letters(4 * kMebibyte) << kept << QStringList{};
-    QTest::newRow("a mebibyte in one key press") << Entry::OneKeyEvent << mebibyte.toLower()
-                                                 << kept << QStringList{};
+    QTest::newRow("a mebibyte in one key press")
+        << Entry::OneKeyEvent << mebibyte.toLower() << kept << QStringList{};
     QTest::newRow("a mebibyte from the input method")
         << Entry::InputMethod << mebibyte.toLower() << kept << QStringList{};
     // A mebibyte of refused characters and a name to look up: one message.
@@ -234,7 +234,8 @@ void NamesTest::typedCharactersBeyondLatin1AreRefused() {
 
     Enter(NameBox(), entry, text);
     QCOMPARE(NameBox()->text(), kept);
-    QCOMPARE(run_->messages.Texts(), QStringList(messages, QString::fromLatin1(oracle::kOnlyLetters)));
+    QCOMPARE(run_->messages.Texts(),
+             QStringList(messages, QString::fromLatin1(oracle::kOnlyLetters)));
     QVERIFY(entry_->isVisible());
 }
 

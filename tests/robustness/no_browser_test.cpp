@@ -28,8 +28,8 @@ using test::RecordingProcessEnd;
 namespace {
 
 constexpr WebPage kAllPages[] = {
-    WebPage::HomePage, WebPage::HelpWebPage,       WebPage::DownloadWebPage, WebPage::Donate,
-    WebPage::FullyBranded, WebPage::CoBrand, WebPage::StarloomSoftwares, WebPage::ReferAFriend,
+    WebPage::HomePage,     WebPage::HelpWebPage, WebPage::DownloadWebPage,   WebPage::Donate,
+    WebPage::FullyBranded, WebPage::CoBrand,     WebPage::StarloomSoftwares, WebPage::ReferAFriend,
 };
 
 // The argument that makes this executable the child that opens the pages.
@@ -38,9 +38,7 @@ constexpr char kOpenPagesArgument[] = "--open-every-page";
 // no message box had appeared.
 constexpr char kCarriedOn[] = "carried on";
 
-QString PageName(WebPage page) {
-    return FromUtf8(PageKey(page));
-}
+QString PageName(WebPage page) { return FromUtf8(PageKey(page)); }
 
 QList<QWidget*> VisibleWindows() {
     QList<QWidget*> visible;
@@ -110,7 +108,8 @@ void NoBrowserTest::initTestCase() {
 
 void NoBrowserTest::init() {
     messages_.shown.clear();
-    application_ = std::make_unique<Application>(Application::Services{urls_, messages_, processEnd_});
+    application_ = std::make_unique<Application>(Application::Services{urls_, messages_,
+                                                                       processEnd_});
     application_->StartApplication();
     QVERIFY(application_->Hub() != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(application_->Hub()));
@@ -175,10 +174,10 @@ void NoBrowserTest::everyPageOnX11() {
 
     // An X server of our own on a free display, which it names on stdout.
     QProcess server;
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                        QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1024x768x24")});
+    server.start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("1024x768x24")});
     QVERIFY(server.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine() || server.state() != QProcess::Running, 15000);
     const QByteArray display = server.readLine().trimmed();
@@ -187,7 +186,8 @@ void NoBrowserTest::everyPageOnX11() {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(display));
+    environment.insert(QStringLiteral("DISPLAY"),
+                       QStringLiteral(":") + QString::fromLatin1(display));
     environment.insert(QStringLiteral("PATH"), home.filePath(QStringLiteral("path")));
     // Folders of its own: the lock of this test's own application, in the
     // runtime and cache folders ctest gave it, would keep the child out.

@@ -53,19 +53,19 @@ enum class Place {
 // them it would take as stale locks, and remove. Only the last is a lock the
 // program takes over.
 enum class Lock {
-    Folder,             // an (empty) folder
-    DanglingLink,       // a symbolic link to nothing
-    Unparsable,         // a lock file just written that QLockFile cannot parse
-    ReadOnlyStale,      // an hour-old lock file the child may not write to
-    OthersStale,        // an hour-old lock file of root's, the child being another user
-    Fifo,               // a named pipe
-    LinkToFifo,         // a symbolic link to a named pipe beside it
-    LinkToDevice,       // a symbolic link to /dev/zero
-    LargeSparse,        // a sparse file of 10 GB
-    SparseFile,         // a sparse file of 300 MB, which Qt would read whole in a second
-    OverTheBound,       // an hour-old file of the user's a byte larger than any lock
-    LinkToStale,        // a symbolic link to an hour-old lock file of the user's
-    StaleQtLock,        // the lock Qt wrote for a writer that has ended
+    Folder,         // an (empty) folder
+    DanglingLink,   // a symbolic link to nothing
+    Unparsable,     // a lock file just written that QLockFile cannot parse
+    ReadOnlyStale,  // an hour-old lock file the child may not write to
+    OthersStale,    // an hour-old lock file of root's, the child being another user
+    Fifo,           // a named pipe
+    LinkToFifo,     // a symbolic link to a named pipe beside it
+    LinkToDevice,   // a symbolic link to /dev/zero
+    LargeSparse,    // a sparse file of 10 GB
+    SparseFile,     // a sparse file of 300 MB, which Qt would read whole in a second
+    OverTheBound,   // an hour-old file of the user's a byte larger than any lock
+    LinkToStale,    // a symbolic link to an hour-old lock file of the user's
+    StaleQtLock,    // the lock Qt wrote for a writer that has ended
 };
 
 // What the program may do about it.
@@ -346,8 +346,7 @@ void SettingsStartTest::startsWhateverTheFile() {
     const QString dayBefore = ReminderDateText(QDate::currentDate());
 
     ChildProgram program(home, QStringLiteral("zelorbit"), runAs);
-    QTRY_VERIFY_WITH_TIMEOUT(program.HubShown() || !program.IsRunning(),
-                             test::kChildStartTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(program.HubShown() || !program.IsRunning(), test::kChildStartTimeout);
     QVERIFY2(program.HubShown(), "the program ended or hung before the hub was on screen");
     QVERIFY(program.IsRunning());
     QCOMPARE(program.Messages(), QString());
@@ -394,8 +393,7 @@ void SettingsStartTest::startsWhateverHoldsTheSettingsLock_data() {
         QTest::addRow("%s, reminder due", name) << lock << true;
     }
     // With the reminder due, this start would ask its question.
-    QTest::newRow("the lock of a writer that has ended, first start")
-        << Lock::StaleQtLock << false;
+    QTest::newRow("the lock of a writer that has ended, first start") << Lock::StaleQtLock << false;
 }
 
 // Whatever keeps QSettings's lock from being taken, and whatever stands
@@ -450,8 +448,7 @@ void SettingsStartTest::startsWhateverHoldsTheSettingsLock() {
                      0);
         }
         if (reminderDue) {
-            QCOMPARE(::lchown(QFile::encodeName(iniName).constData(), child->pw_uid,
-                              child->pw_gid),
+            QCOMPARE(::lchown(QFile::encodeName(iniName).constData(), child->pw_uid, child->pw_gid),
                      0);
         }
     }
@@ -477,11 +474,10 @@ void SettingsStartTest::startsWhateverHoldsTheSettingsLock() {
         break;
     case Lock::ReadOnlyStale:
         QVERIFY(writeLock(anHourAgo));
-        QVERIFY(QFile::setPermissions(lockName, QFile::ReadOwner | QFile::ReadGroup |
-                                                    QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(lockName,
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         if (::geteuid() == 0) {
-            QCOMPARE(::chown(QFile::encodeName(lockName).constData(), child->pw_uid,
-                             child->pw_gid),
+            QCOMPARE(::chown(QFile::encodeName(lockName).constData(), child->pw_uid, child->pw_gid),
                      0);
         }
         break;
@@ -527,14 +523,13 @@ void SettingsStartTest::startsWhateverHoldsTheSettingsLock() {
     clock.start();
     ChildProgram program(home, QStringLiteral("zelorbit"),
                          unprivileged ? RunAs::Unprivileged : RunAs::ThisUser);
-    QTRY_VERIFY_WITH_TIMEOUT(program.HubShown() || !program.IsRunning(),
-                             test::kChildStartTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(program.HubShown() || !program.IsRunning(), test::kChildStartTimeout);
     QVERIFY2(program.HubShown(), "the program ended or hung before the hub was on screen");
     const qint64 ms = clock.elapsed();
     const qint64 peakKiB = PeakResidentKiB(program.process().processId());
     qInfo("hub after %lld ms, peak resident size %lld KiB", ms, peakKiB);
-    const qint64 mostMs =
-        kHubWithinMs + (waits ? std::chrono::milliseconds(kSettingsLockWait).count() : 0);
+    const qint64 mostMs = kHubWithinMs +
+                          (waits ? std::chrono::milliseconds(kSettingsLockWait).count() : 0);
     QVERIFY2(ms < mostMs, qPrintable(QStringLiteral("hub after %1 ms").arg(ms)));
     QVERIFY(peakKiB > 0);
     QVERIFY2(peakKiB < kMostPeakResidentKiB, qPrintable(QStringLiteral("%1 KiB").arg(peakKiB)));
@@ -565,8 +560,7 @@ void SettingsStartTest::relativeConfigHomeIsIgnored() {
     const QString dayBefore = ReminderDateText(QDate::currentDate());
 
     ChildProgram program(home, QStringLiteral("zelorbit"));
-    QTRY_VERIFY_WITH_TIMEOUT(program.HubShown() || !program.IsRunning(),
-                             test::kChildStartTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(program.HubShown() || !program.IsRunning(), test::kChildStartTimeout);
     QVERIFY(program.HubShown());
     QCOMPARE(program.Messages(), QString());
     QCOMPARE(Snapshot(current.path()).size(), 1);  // the folder alone

@@ -90,10 +90,10 @@ enum class Odd {
 
 // Why no folder can hold the lock (there is no runtime folder).
 enum class NoPlace {
-    CacheFolderOthers,    // <cache>/ZelOrbit is another user's
-    CacheFolderLink,      // <cache>/ZelOrbit is a link to a private folder
-    CacheFolderOpenToAll, // <cache>/ZelOrbit has mode 0777
-    NoHome,               // neither HOME nor XDG_CACHE_HOME is set
+    CacheFolderOthers,     // <cache>/ZelOrbit is another user's
+    CacheFolderLink,       // <cache>/ZelOrbit is a link to a private folder
+    CacheFolderOpenToAll,  // <cache>/ZelOrbit has mode 0777
+    NoHome,                // neither HOME nor XDG_CACHE_HOME is set
 };
 
 const passwd* OtherUser() { return ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr; }
@@ -191,11 +191,13 @@ void SingleInstanceRaceTest::exactlyOneOfTwoSimultaneousCopiesRuns() {
         ChildProgram a(home, tag + QStringLiteral("a"));
         ChildProgram b(home, tag + QStringLiteral("b"));
         // Each copy either ends or gets as far as the hub.
-        QTRY_VERIFY_WITH_TIMEOUT((!a.IsRunning() || a.HubShown()) && (!b.IsRunning() || b.HubShown()),
+        QTRY_VERIFY_WITH_TIMEOUT((!a.IsRunning() || a.HubShown()) &&
+                                     (!b.IsRunning() || b.HubShown()),
                                  test::kChildStartTimeout);
         QVERIFY2(a.IsRunning() != b.IsRunning(),
-                 qPrintable(QStringLiteral("round %1: %2 copies run").arg(round).arg(
-                     int(a.IsRunning()) + int(b.IsRunning()))));
+                 qPrintable(QStringLiteral("round %1: %2 copies run")
+                                .arg(round)
+                                .arg(int(a.IsRunning()) + int(b.IsRunning()))));
         ChildProgram& runs = a.IsRunning() ? a : b;
         ChildProgram& gaveWay = a.IsRunning() ? b : a;
         QVERIFY(runs.HubShown());
@@ -272,8 +274,9 @@ void SingleInstanceRaceTest::copyKilledAtAnyMomentOfItsStartNeverBlocksTheNext()
             const qint64 pid = killed.process().processId();
             killed.Kill();
             QFile lock(home.LockFile());
-            const qint64 named =
-                lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed().toLongLong() : -1;
+            const qint64 named = lock.open(QIODevice::ReadOnly)
+                                     ? lock.readLine().trimmed().toLongLong()
+                                     : -1;
             (named == pid ? ownLock : named < 0 ? beforeAnyLock : lockOfAnEarlierCopy)++;
         }
         ChildProgram next(home, QStringLiteral("next"));
@@ -288,8 +291,10 @@ void SingleInstanceRaceTest::copyKilledAtAnyMomentOfItsStartNeverBlocksTheNext()
             QVERIFY(QFile::remove(home.LockFile()));  // the next kill may land before it exists
         }
     }
-    qInfo("start %lld ms; %d kills: %d before any lock file, %d beside an earlier copy's, "
-          "%d after naming itself", startMs, kKills, beforeAnyLock, lockOfAnEarlierCopy, ownLock);
+    qInfo(
+        "start %lld ms; %d kills: %d before any lock file, %d beside an earlier copy's, "
+        "%d after naming itself",
+        startMs, kKills, beforeAnyLock, lockOfAnEarlierCopy, ownLock);
 }
 
 void SingleInstanceRaceTest::secondCopyGivesWayWhateverStandsUnderTheLocksName_data() {
@@ -402,8 +407,8 @@ void SingleInstanceRaceTest::everyCopySaysSoWhereNoFolderCanHoldTheLock() {
         break;
     case NoPlace::CacheFolderLink:
         QVERIFY(QDir().mkpath(elsewhere));
-        QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(elsewhere,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(QDir().mkpath(home.Path(QStringLiteral("cache"))));
         QVERIFY(QFile::link(elsewhere, folder));
         break;

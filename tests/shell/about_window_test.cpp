@@ -84,7 +84,8 @@ void AboutWindowTest::design() {
     QCOMPARE(about.palette().color(about.backgroundRole()), QColor(QRgb(0x000000)));
 
     QVERIFY(!Child<QLabel>(&about, "Picture1")->pixmap().isNull());
-    QCOMPARE(Child<QLabel>(&about, "Label2")->text(), QString::fromUtf8(oracle::kApplicationCaption));
+    QCOMPARE(Child<QLabel>(&about, "Label2")->text(),
+             QString::fromUtf8(oracle::kApplicationCaption));
     const QString description = Child<QLabel>(&about, "Label1")->text();
     QVERIFY2(description.startsWith(QLatin1String(kDescriptionStart)), qPrintable(description));
     const QString notice = description.mid(qsizetype(sizeof kDescriptionStart) - 1);
@@ -151,9 +152,10 @@ void AboutWindowTest::textsFitTheirLabels() {
     QVERIFY(label != nullptr);
     const int needed = label->wordWrap() ? label->heightForWidth(label->width())
                                          : label->sizeHint().height();
-    QVERIFY2(needed <= label->height() + 2,
-             qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(name).arg(needed).arg(
-                 label->height())));
+    QVERIFY2(
+        needed <= label->height() + 2,
+        qPrintable(
+            QStringLiteral("%1 needs %2 px, has %3").arg(name).arg(needed).arg(label->height())));
     if (!label->wordWrap()) {
         QVERIFY(label->sizeHint().width() <= label->width());
     }

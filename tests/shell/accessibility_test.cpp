@@ -132,11 +132,16 @@ QWidget* AccessibilityTest::OpenReading(BodyId body) {
 void AccessibilityTest::referAFriendFieldsHaveTheirOwnNames_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("name");
-    QTest::newRow("txtName") << "txtName" << "Your Name";
-    QTest::newRow("txtEmail") << "txtEmail" << "Your Email Address";
-    QTest::newRow("txtMessage") << "txtMessage" << "Your Message";
-    QTest::newRow("txtFriendName") << "txtFriendName" << "Friend's Name";
-    QTest::newRow("txtFriendEmail") << "txtFriendEmail" << "Friend's Email Address";
+    QTest::newRow("txtName") << "txtName"
+                             << "Your Name";
+    QTest::newRow("txtEmail") << "txtEmail"
+                              << "Your Email Address";
+    QTest::newRow("txtMessage") << "txtMessage"
+                                << "Your Message";
+    QTest::newRow("txtFriendName") << "txtFriendName"
+                                   << "Friend's Name";
+    QTest::newRow("txtFriendEmail") << "txtFriendEmail"
+                                    << "Friend's Email Address";
 }
 
 // Named by the placeholder, which is the field's only label; the name stays
@@ -173,8 +178,8 @@ void AccessibilityTest::displayWindowDescribesItsReading() {
     const Reading reading = ComposeReading(body, CurrentSign(body));
     const QString placement = FromUtf8(GetBodyProfile(body).placementLine);
     const QString sign = QString::fromStdString(reading.signText);
-    const QString paragraph =
-        QString::fromStdString(reading.descriptionText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString paragraph = QString::fromStdString(reading.descriptionText)
+                                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QVERIFY(!sign.isEmpty());
     // Exit, which has the focus as the window opens, carries it too: a
     // screen reader speaks the focused control's description, not the
@@ -199,16 +204,24 @@ void AccessibilityTest::linksAreLinksThatCanBePressed_data() {
     QTest::addColumn<QString>("window");  // "hub", "entry", "display", "about" or "exit screen"
     QTest::addColumn<QString>("link");
     QTest::addColumn<WebPage>("page");
-    QTest::newRow("hub/lblStarloomBanner") << "hub" << "lblStarloomBanner" << WebPage::HomePage;
-    QTest::newRow("hub/Label7") << "hub" << "Label7" << WebPage::FullyBranded;
-    QTest::newRow("entry/Label61") << "entry" << "Label61" << WebPage::HomePage;
-    QTest::newRow("entry/lblCobrand") << "entry" << "lblCobrand" << WebPage::CoBrand;
-    QTest::newRow("display/Label61") << "display" << "Label61" << WebPage::HomePage;
-    QTest::newRow("display/lblFullBrand") << "display" << "lblFullBrand" << WebPage::FullyBranded;
-    QTest::newRow("about/lblHomePage") << "about" << "lblHomePage" << WebPage::HomePage;
-    QTest::newRow("about/lblCoBrand") << "about" << "lblCoBrand" << WebPage::FullyBranded;
-    QTest::newRow("exit screen/lblGoToHome")
-        << "exit screen" << "lblGoToHome" << WebPage::StarloomSoftwares;
+    QTest::newRow("hub/lblStarloomBanner") << "hub"
+                                           << "lblStarloomBanner" << WebPage::HomePage;
+    QTest::newRow("hub/Label7") << "hub"
+                                << "Label7" << WebPage::FullyBranded;
+    QTest::newRow("entry/Label61") << "entry"
+                                   << "Label61" << WebPage::HomePage;
+    QTest::newRow("entry/lblCobrand") << "entry"
+                                      << "lblCobrand" << WebPage::CoBrand;
+    QTest::newRow("display/Label61") << "display"
+                                     << "Label61" << WebPage::HomePage;
+    QTest::newRow("display/lblFullBrand") << "display"
+                                          << "lblFullBrand" << WebPage::FullyBranded;
+    QTest::newRow("about/lblHomePage") << "about"
+                                       << "lblHomePage" << WebPage::HomePage;
+    QTest::newRow("about/lblCoBrand") << "about"
+                                      << "lblCoBrand" << WebPage::FullyBranded;
+    QTest::newRow("exit screen/lblGoToHome") << "exit screen"
+                                             << "lblGoToHome" << WebPage::StarloomSoftwares;
 }
 
 void AccessibilityTest::linksAreLinksThatCanBePressed() {
@@ -251,17 +264,27 @@ void AccessibilityTest::linksAreLinksThatCanBePressed() {
 }
 
 void AccessibilityTest::namesStay_data() {
-    QTest::addColumn<QString>("control");  // in the hub, or "entry/<name>" in the Ceres entry window
+    QTest::addColumn<QString>(
+        "control");  // in the hub, or "entry/<name>" in the Ceres entry window
     QTest::addColumn<QString>("name");
-    QTest::newRow("Picture6") << "Picture6" << "Visit Starloom";
-    QTest::newRow("picButtonContainer") << "picButtonContainer" << "Astrology programs";
-    QTest::newRow("picMain") << "picMain" << "Welcome";
-    QTest::newRow("Picture2") << "Picture2" << "Ceres";
-    QTest::newRow("Picture8") << "Picture8" << "Vesta";
-    QTest::newRow("entry/txtName") << "entry/txtName" << "Name";
-    QTest::newRow("entry/cboDate") << "entry/cboDate" << "Date";
-    QTest::newRow("entry/cboMonth") << "entry/cboMonth" << "Month";
-    QTest::newRow("entry/cboYear") << "entry/cboYear" << "Year";
+    QTest::newRow("Picture6") << "Picture6"
+                              << "Visit Starloom";
+    QTest::newRow("picButtonContainer") << "picButtonContainer"
+                                        << "Astrology programs";
+    QTest::newRow("picMain") << "picMain"
+                             << "Welcome";
+    QTest::newRow("Picture2") << "Picture2"
+                              << "Ceres";
+    QTest::newRow("Picture8") << "Picture8"
+                              << "Vesta";
+    QTest::newRow("entry/txtName") << "entry/txtName"
+                                   << "Name";
+    QTest::newRow("entry/cboDate") << "entry/cboDate"
+                                   << "Date";
+    QTest::newRow("entry/cboMonth") << "entry/cboMonth"
+                                    << "Month";
+    QTest::newRow("entry/cboYear") << "entry/cboYear"
+                                   << "Year";
 }
 
 void AccessibilityTest::namesStay() {
@@ -282,15 +305,24 @@ void AccessibilityTest::listsOfferTheirValueAsText_data() {
     QTest::addColumn<int>("from");       // the item picked first
     QTest::addColumn<QString>("keys");   // a key's name, or "type <text>"
     QTest::addColumn<QString>("value");  // the item picked afterwards
-    QTest::newRow("cboMonth/Down") << "cboMonth" << 0 << "Down" << "February";
-    QTest::newRow("cboMonth/Up") << "cboMonth" << 2 << "Up" << "February";
-    QTest::newRow("cboMonth/Page Down") << "cboMonth" << 0 << "PgDown" << "February";
-    QTest::newRow("cboMonth/Page Up") << "cboMonth" << 3 << "PgUp" << "March";
-    QTest::newRow("cboMonth/End") << "cboMonth" << 0 << "End" << "December";
-    QTest::newRow("cboMonth/Home") << "cboMonth" << 11 << "Home" << "January";
-    QTest::newRow("cboMonth/typing") << "cboMonth" << 1 << "type j" << "June";
-    QTest::newRow("cboDate/Down") << "cboDate" << 0 << "Down" << "2";
-    QTest::newRow("cboYear/End") << "cboYear" << 0 << "End" << "2012";
+    QTest::newRow("cboMonth/Down") << "cboMonth" << 0 << "Down"
+                                   << "February";
+    QTest::newRow("cboMonth/Up") << "cboMonth" << 2 << "Up"
+                                 << "February";
+    QTest::newRow("cboMonth/Page Down") << "cboMonth" << 0 << "PgDown"
+                                        << "February";
+    QTest::newRow("cboMonth/Page Up") << "cboMonth" << 3 << "PgUp"
+                                      << "March";
+    QTest::newRow("cboMonth/End") << "cboMonth" << 0 << "End"
+                                  << "December";
+    QTest::newRow("cboMonth/Home") << "cboMonth" << 11 << "Home"
+                                   << "January";
+    QTest::newRow("cboMonth/typing") << "cboMonth" << 1 << "type j"
+                                     << "June";
+    QTest::newRow("cboDate/Down") << "cboDate" << 0 << "Down"
+                                  << "2";
+    QTest::newRow("cboYear/End") << "cboYear" << 0 << "End"
+                                 << "2012";
 }
 
 // A list is a combo box whose value is also its text, all of it selected
@@ -346,9 +378,8 @@ void AccessibilityTest::tabGoesRoundABodyWindowsOwnControls_data() {
     QTest::addColumn<bool>("display");
     QTest::addColumn<QStringList>("forward");   // where each Tab puts the focus
     QTest::addColumn<QStringList>("backward");  // then each Shift+Tab
-    QTest::newRow("entry") << false
-                           << QStringList{"cboDate", "cboMonth", "cboYear", "cmdNext", "cmdExit",
-                                          "txtName", "cboDate"}
+    QTest::newRow("entry") << false << QStringList{"cboDate", "cboMonth", "cboYear", "cmdNext",
+                                                   "cmdExit", "txtName",  "cboDate"}
                            << QStringList{"txtName", "cmdExit"};
     QTest::newRow("display") << true << QStringList{"cmdBack", "cmdExit", "cmdBack"}
                              << QStringList{"cmdExit", "cmdBack"};
@@ -412,13 +443,20 @@ void AccessibilityTest::enteringAReferralFieldLeavesItsCaretAlone() {
 void AccessibilityTest::textFieldsAreOneRunOfText_data() {
     QTest::addColumn<QString>("field");  // "name box", or an exit screen field's name
     QTest::addColumn<QString>("text");
-    QTest::newRow("name box/two words") << "name box" << "ANN LEE";
-    QTest::newRow("name box/one letter") << "name box" << "A";
-    QTest::newRow("name box/empty") << "name box" << "";
-    QTest::newRow("txtName/two words") << "txtName" << "MARY JO";
-    QTest::newRow("txtEmail/an address") << "txtEmail" << "x@y.org";
-    QTest::newRow("txtFriendName/one letter") << "txtFriendName" << "B";
-    QTest::newRow("txtFriendEmail/an address") << "txtFriendEmail" << "a@b.cd";
+    QTest::newRow("name box/two words") << "name box"
+                                        << "ANN LEE";
+    QTest::newRow("name box/one letter") << "name box"
+                                         << "A";
+    QTest::newRow("name box/empty") << "name box"
+                                    << "";
+    QTest::newRow("txtName/two words") << "txtName"
+                                       << "MARY JO";
+    QTest::newRow("txtEmail/an address") << "txtEmail"
+                                         << "x@y.org";
+    QTest::newRow("txtFriendName/one letter") << "txtFriendName"
+                                              << "B";
+    QTest::newRow("txtFriendEmail/an address") << "txtFriendEmail"
+                                               << "a@b.cd";
 }
 
 // Orca makes the line it reads from the runs of text attributes a field
@@ -503,7 +541,8 @@ void AccessibilityTest::windowsSayWhatTheyAreAsTheyOpen() {
     test::RecordingUrlOpener urls;
     PageLauncher pages(urls);
     if (window.startsWith(QLatin1String("exit screen "))) {
-        screen = std::make_unique<ExitScreen>(pages, run_->messages, [] {}, window.mid(12).toInt());
+        screen = std::make_unique<ExitScreen>(
+            pages, run_->messages, [] {}, window.mid(12).toInt());
         screen->show();
         QVERIFY(QTest::qWaitForWindowActive(screen.get()));
         focus = screen->findChild<QWidget*>(QStringLiteral("cmdClose"));

@@ -45,12 +45,14 @@ void ApplicationStyleTest::iconsAreTheDesktopStyles() {
             for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
                 const QPixmap shown = ours.pixmap(QSize(size, size), scale, mode);
                 const QPixmap drawn = theirs.pixmap(QSize(size, size), scale, mode);
-                QVERIFY2(shown.toImage() == drawn.toImage(),
-                         qPrintable(QStringLiteral("%1 px at %2, mode %3").arg(size).arg(scale).arg(mode)));
+                QVERIFY2(
+                    shown.toImage() == drawn.toImage(),
+                    qPrintable(
+                        QStringLiteral("%1 px at %2, mode %3").arg(size).arg(scale).arg(mode)));
                 QCOMPARE(shown.devicePixelRatio(), drawn.devicePixelRatio());
             }
-    QCOMPARE(ApplicationStyle::IsDeferred(icon), icon != QStyle::SP_MessageBoxInformation &&
-                                                     icon != QStyle::SP_DialogOkButton);
+    QCOMPARE(ApplicationStyle::IsDeferred(icon),
+             icon != QStyle::SP_MessageBoxInformation && icon != QStyle::SP_DialogOkButton);
 }
 
 QTEST_MAIN(ApplicationStyleTest)

@@ -245,19 +245,28 @@ void ApplicationTest::AFailingBrowserIsLetGoAtEveryLink_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QPoint>("at");  // where it is clicked; the middle if null
     QTest::addColumn<WebPage>("page");
-    QTest::newRow("hub/Picture6") << "hub" << "Picture6" << QPoint(4, 4) << WebPage::HomePage;
-    QTest::newRow("hub/lblStarloomBanner")
-        << "hub" << "lblStarloomBanner" << QPoint() << WebPage::HomePage;
-    QTest::newRow("hub/Label7") << "hub" << "Label7" << QPoint(4, 4) << WebPage::FullyBranded;
-    QTest::newRow("entry/Label61") << "entry" << "Label61" << QPoint() << WebPage::HomePage;
-    QTest::newRow("entry/lblCobrand") << "entry" << "lblCobrand" << QPoint(4, 4) << WebPage::CoBrand;
-    QTest::newRow("display/Label61") << "display" << "Label61" << QPoint() << WebPage::HomePage;
+    QTest::newRow("hub/Picture6") << "hub"
+                                  << "Picture6" << QPoint(4, 4) << WebPage::HomePage;
+    QTest::newRow("hub/lblStarloomBanner") << "hub"
+                                           << "lblStarloomBanner" << QPoint() << WebPage::HomePage;
+    QTest::newRow("hub/Label7") << "hub"
+                                << "Label7" << QPoint(4, 4) << WebPage::FullyBranded;
+    QTest::newRow("entry/Label61") << "entry"
+                                   << "Label61" << QPoint() << WebPage::HomePage;
+    QTest::newRow("entry/lblCobrand") << "entry"
+                                      << "lblCobrand" << QPoint(4, 4) << WebPage::CoBrand;
+    QTest::newRow("display/Label61") << "display"
+                                     << "Label61" << QPoint() << WebPage::HomePage;
     QTest::newRow("display/lblFullBrand")
-        << "display" << "lblFullBrand" << QPoint(4, 4) << WebPage::FullyBranded;
+        << "display"
+        << "lblFullBrand" << QPoint(4, 4) << WebPage::FullyBranded;
     QTest::newRow("exit screen/lblGoToHome")
-        << "exit screen" << "lblGoToHome" << QPoint() << WebPage::StarloomSoftwares;
-    QTest::newRow("exit screen/Check1") << "exit screen" << "Check1" << QPoint(6, 6) << WebPage::HomePage;
-    QTest::newRow("about/lblHomePage") << "about" << "lblHomePage" << QPoint() << WebPage::HomePage;
+        << "exit screen"
+        << "lblGoToHome" << QPoint() << WebPage::StarloomSoftwares;
+    QTest::newRow("exit screen/Check1") << "exit screen"
+                                        << "Check1" << QPoint(6, 6) << WebPage::HomePage;
+    QTest::newRow("about/lblHomePage") << "about"
+                                       << "lblHomePage" << QPoint() << WebPage::HomePage;
 }
 
 // An opener that fails (throws) at any link, in any window, is let go: the
@@ -303,9 +312,9 @@ void ApplicationTest::AFailingBrowserIsLetGoAtEveryLink() {
     urls.opened.clear();
     urls.fails = true;
 
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^Ignored a failure at .*: no browser on "
-                                                           "this desktop$")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^Ignored a failure at .*: no browser on "
+                                                        "this desktop$")));
     QTest::mouseClick(control, Qt::LeftButton, {}, at.isNull() ? control->rect().center() : at);
     QCOMPARE(urls.opened, QStringList{PageUrl(page)});
     QVERIFY(run.messages.shown.isEmpty());

@@ -107,7 +107,8 @@ QRect TextArea(QWidget* control) {
         option.text = check->text();
         return check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
     }
-    if (qobject_cast<QAbstractButton*>(control) != nullptr) return control->rect().adjusted(3, 3, -3, -3);
+    if (qobject_cast<QAbstractButton*>(control) != nullptr)
+        return control->rect().adjusted(3, 3, -3, -3);
     return control->rect();
 }
 

@@ -36,8 +36,11 @@ namespace {
 enum class Entry { SetText, Paste, OneKeyPress, InputMethod };
 
 // The most each field keeps: the independent record of the limits.
-const QMap<QString, int> kFieldLimits = {{"txtName", 64}, {"txtEmail", 254}, {"txtMessage", 200},
-                                         {"txtFriendName", 64}, {"txtFriendEmail", 254}};
+const QMap<QString, int> kFieldLimits = {{"txtName", 64},
+                                         {"txtEmail", 254},
+                                         {"txtMessage", 200},
+                                         {"txtFriendName", 64},
+                                         {"txtFriendEmail", 254}};
 
 void Enter(QWidget* field, Entry entry, const QString& text) {
     switch (entry) {
@@ -82,7 +85,8 @@ struct Screen {
     std::unique_ptr<ExitScreen> window;
 
     explicit Screen(int prompt = 0) {
-        window = std::make_unique<ExitScreen>(launcher, messages, [this] { ++exits; }, prompt);
+        window = std::make_unique<ExitScreen>(
+            launcher, messages, [this] { ++exits; }, prompt);
     }
     bool Show() {
         window->show();
@@ -285,20 +289,37 @@ void ExitScreenTest::placeholders_data() {
     QTest::addColumn<QString>("onEntry");
     QTest::addColumn<QString>("onLeaving");
 
-    QTest::newRow("name placeholder cleared and restored")
-        << "txtName" << "Your Name" << "" << "Your Name";
-    QTest::newRow("placeholder inside blanks cleared") << "txtFriendName" << "  Friend's Name "
-                                                       << "" << "Friend's Name";
-    QTest::newRow("placeholder in other case kept") << "txtName" << "your name" << "your name"
+    QTest::newRow("name placeholder cleared and restored") << "txtName"
+                                                           << "Your Name"
+                                                           << ""
+                                                           << "Your Name";
+    QTest::newRow("placeholder inside blanks cleared") << "txtFriendName"
+                                                       << "  Friend's Name "
+                                                       << ""
+                                                       << "Friend's Name";
+    QTest::newRow("placeholder in other case kept") << "txtName"
+                                                    << "your name"
+                                                    << "your name"
                                                     << "your name";
-    QTest::newRow("user text kept") << "txtEmail" << "ann@example.org" << "ann@example.org"
+    QTest::newRow("user text kept") << "txtEmail"
+                                    << "ann@example.org"
+                                    << "ann@example.org"
                                     << "ann@example.org";
-    QTest::newRow("blanks only count as empty") << "txtEmail" << "   " << "   "
+    QTest::newRow("blanks only count as empty") << "txtEmail"
+                                                << "   "
+                                                << "   "
                                                 << "Your Email Address";
-    QTest::newRow("a tab is not a blank") << "txtFriendEmail" << "\t" << "\t" << "\t";
-    QTest::newRow("untouched message is no placeholder")
-        << "txtMessage" << "Your Message\r\n" << "Your Message\n" << "Your Message\n";
-    QTest::newRow("message placeholder cleared") << "txtMessage" << "Your Message" << ""
+    QTest::newRow("a tab is not a blank") << "txtFriendEmail"
+                                          << "\t"
+                                          << "\t"
+                                          << "\t";
+    QTest::newRow("untouched message is no placeholder") << "txtMessage"
+                                                         << "Your Message\r\n"
+                                                         << "Your Message\n"
+                                                         << "Your Message\n";
+    QTest::newRow("message placeholder cleared") << "txtMessage"
+                                                 << "Your Message"
+                                                 << ""
                                                  << "Your Message";
 }
 
@@ -323,9 +344,12 @@ void ExitScreenTest::addressFieldsRefuseTypedBlanks_data() {
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("messages");
 
-    QTest::newRow("own address") << "txtEmail" << "ann@ex.org" << 2;
-    QTest::newRow("friend's address") << "txtFriendEmail" << "ann@ex.org" << 2;
-    QTest::newRow("names take blanks") << "txtFriendName" << "ann @ex. org" << 0;
+    QTest::newRow("own address") << "txtEmail"
+                                 << "ann@ex.org" << 2;
+    QTest::newRow("friend's address") << "txtFriendEmail"
+                                      << "ann@ex.org" << 2;
+    QTest::newRow("names take blanks") << "txtFriendName"
+                                       << "ann @ex. org" << 0;
 }
 
 void ExitScreenTest::addressFieldsRefuseTypedBlanks() {
@@ -400,13 +424,13 @@ void ExitScreenTest::oversizedTextIsCut_data() {
         QTest::addRow("%s, pasted", qPrintable(field)) << field << Entry::Paste << kTwelveMebibytes;
     }
     for (const char* field : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"}) {
-        QTest::addRow("%s, set", field) << QString::fromLatin1(field) << Entry::SetText
-                                        << kTwelveMebibytes;
+        QTest::addRow("%s, set", field)
+            << QString::fromLatin1(field) << Entry::SetText << kTwelveMebibytes;
     }
-    QTest::newRow("txtMessage, one key press") << "txtMessage" << Entry::OneKeyPress
-                                               << kTwelveMebibytes;
-    QTest::newRow("txtMessage, input method") << "txtMessage" << Entry::InputMethod
-                                              << kTwelveMebibytes;
+    QTest::newRow("txtMessage, one key press")
+        << "txtMessage" << Entry::OneKeyPress << kTwelveMebibytes;
+    QTest::newRow("txtMessage, input method")
+        << "txtMessage" << Entry::InputMethod << kTwelveMebibytes;
     QTest::newRow("txtName, input method") << "txtName" << Entry::InputMethod << kTwelveMebibytes;
     QTest::newRow("txtMessage, set from code") << "txtMessage" << Entry::SetText << qsizetype{1000};
 }
@@ -550,8 +574,8 @@ void ExitScreenTest::hiddenMessageFieldIsOutOfTheKeyboardsReach() {
     screen.Submit();
     QVERIFY(screen.messages.shown.isEmpty());
     QCOMPARE(screen.opener.opened.size(), 1);
-    QVERIFY(screen.opener.opened.front().contains(
-        QLatin1String("&taf3=Your%20Message%0D%0A&taf4=")));
+    QVERIFY(
+        screen.opener.opened.front().contains(QLatin1String("&taf3=Your%20Message%0D%0A&taf4=")));
     QCOMPARE(screen.exits, 0);
 }
 
@@ -566,30 +590,29 @@ void ExitScreenTest::submission_data() {
     QTest::newRow("untouched form: placeholders are no addresses")
         << QStringList{keep, keep, keep, keep, keep} << oracle::kProperAddress;
     QTest::newRow("same address, other blanks")
-        << QStringList{"Ann", " " + ann, keep, "Bob", ann + "  "}
-        << oracle::kDistinctAddresses;
-    QTest::newRow("both addresses empty") << QStringList{"Ann", "", keep, "Bob", ""}
-                                          << oracle::kDistinctAddresses;
+        << QStringList{"Ann", " " + ann, keep, "Bob", ann + "  "} << oracle::kDistinctAddresses;
+    QTest::newRow("both addresses empty")
+        << QStringList{"Ann", "", keep, "Bob", ""} << oracle::kDistinctAddresses;
     QTest::newRow("same address checked before the names")
         << QStringList{"", ann, "", "", ann} << oracle::kDistinctAddresses;
-    QTest::newRow("no @ in friend's address") << QStringList{"Ann", ann, keep, "Bob", "bob.net"}
-                                              << oracle::kProperAddress;
-    QTest::newRow("no @ in own address") << QStringList{"Ann", "ann.org", keep, "Bob", bob}
-                                         << oracle::kProperAddress;
+    QTest::newRow("no @ in friend's address")
+        << QStringList{"Ann", ann, keep, "Bob", "bob.net"} << oracle::kProperAddress;
+    QTest::newRow("no @ in own address")
+        << QStringList{"Ann", "ann.org", keep, "Bob", bob} << oracle::kProperAddress;
     QTest::newRow("no dot in friend's address")
         << QStringList{"Ann", ann, keep, "Bob", "bob@example"} << oracle::kProperAddress;
-    QTest::newRow("no dot in own address") << QStringList{"Ann", "ann@example", keep, "Bob", bob}
-                                           << oracle::kProperAddress;
-    QTest::newRow("name placeholder") << QStringList{keep, ann, keep, "Bob", bob}
-                                      << oracle::kEnterYourName;
-    QTest::newRow("name blanks only") << QStringList{"   ", ann, keep, "Bob", bob}
-                                      << oracle::kEnterYourName;
-    QTest::newRow("message placeholder") << QStringList{"Ann", ann, "Your Message", "Bob", bob}
-                                         << oracle::kEnterYourMessage;
-    QTest::newRow("message blanks only") << QStringList{"Ann", ann, "  ", "Bob", bob}
-                                         << oracle::kEnterYourMessage;
-    QTest::newRow("friend's name placeholder") << QStringList{"Ann", ann, keep, keep, bob}
-                                               << oracle::kEnterFriendsName;
+    QTest::newRow("no dot in own address")
+        << QStringList{"Ann", "ann@example", keep, "Bob", bob} << oracle::kProperAddress;
+    QTest::newRow("name placeholder")
+        << QStringList{keep, ann, keep, "Bob", bob} << oracle::kEnterYourName;
+    QTest::newRow("name blanks only")
+        << QStringList{"   ", ann, keep, "Bob", bob} << oracle::kEnterYourName;
+    QTest::newRow("message placeholder")
+        << QStringList{"Ann", ann, "Your Message", "Bob", bob} << oracle::kEnterYourMessage;
+    QTest::newRow("message blanks only")
+        << QStringList{"Ann", ann, "  ", "Bob", bob} << oracle::kEnterYourMessage;
+    QTest::newRow("friend's name placeholder")
+        << QStringList{"Ann", ann, keep, keep, bob} << oracle::kEnterFriendsName;
     QTest::newRow("same address in other case is sent")
         << QStringList{"Ann", ann, keep, "Bob", "ANN@example.org"} << "";
     QTest::newRow("complete form is sent") << QStringList{"Ann Lee", ann, keep, "Bob", bob} << "";

@@ -131,8 +131,8 @@ constexpr int GridColumns() {
     for (const Option& option : kOptions) columns = std::max(columns, option.column + 1);
     return columns;
 }
-constexpr int kContainerHeight =
-    kFirstButtonTop + (GridRows() - 1) * kRowPitch + kButtonHeight + kContainerBelowGrid;
+constexpr int kContainerHeight = kFirstButtonTop + (GridRows() - 1) * kRowPitch + kButtonHeight +
+                                 kContainerBelowGrid;
 
 }  // namespace
 
@@ -199,7 +199,8 @@ void HubWindowTest::ControlsCarryTheirTexts_data() {
                             << "Home Business Opportunity. Start your own Internet business and "
                                "make money online. Get this software fully branded for your "
                                "website. Click here for more details.";
-    QTest::newRow("cmdMdiExit") << "cmdMdiExit" << "&Exit";
+    QTest::newRow("cmdMdiExit") << "cmdMdiExit"
+                                << "&Exit";
 }
 
 void HubWindowTest::ControlsCarryTheirTexts() {
@@ -220,9 +221,8 @@ void HubWindowTest::IconPicturesShowTheirBodies_data() {
     QTest::addColumn<BodyId>("body");
     QTest::addColumn<QString>("besideButton");
     for (const Option& option : kOptions) {
-        QTest::newRow(option.picture)
-            << QString::fromLatin1(option.picture) << option.body
-            << HubWindow::OptionButtonName(static_cast<int>(option.body));
+        QTest::newRow(option.picture) << QString::fromLatin1(option.picture) << option.body
+                                      << HubWindow::OptionButtonName(static_cast<int>(option.body));
     }
 }
 
@@ -290,7 +290,8 @@ void HubWindowTest::CaptionsShowTheirColours_data() {
     QTest::addColumn<QColor>("colour");
     constexpr auto colours = std::to_array<QRgb>({0x00FFFF, 0xFF0000, 0x00FFFF, 0xFFFF00, 0xFF00FF,
                                                   0x00FF00, 0xFF0000, 0x00FFFF, 0xFF8000});
-    static_assert(colours.size() == test::oracle::kHubCaptionCount, "one colour for each caption of the hub");
+    static_assert(colours.size() == test::oracle::kHubCaptionCount,
+                  "one colour for each caption of the hub");
     for (int index = 0; index < static_cast<int>(colours.size()); ++index) {
         QTest::newRow(qPrintable(HubWindow::CaptionName(index)))
             << index << QColor::fromRgb(colours[static_cast<std::size_t>(index)]);
@@ -319,8 +320,7 @@ void HubWindowTest::CaptionsShowTheirWholeText() {
         if (caption->wordWrap()) {
             QVERIFY(caption->heightForWidth(caption->width()) <= caption->height());
         } else {
-            QVERIFY(caption->width() >=
-                    caption->fontMetrics().horizontalAdvance(caption->text()));
+            QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
             QVERIFY(caption->height() >= caption->fontMetrics().height());
             // Exactly the size Qt gives a label of that text.
             QCOMPARE(caption->size(), caption->sizeHint());
@@ -371,10 +371,9 @@ void HubWindowTest::MenusHoldTheirItemsInOrder() {
         return names;
     };
     QCOMPARE(items("mnuFile"), QStringList({"mnuExit E&xit"}));
-    QCOMPARE(items("mnuHelp"),
-             QStringList({"mnuOnline &Online Help", "mnuVisit &Visit Us Online", "mnuSep1 ---",
-                          "mnuUpdate Check for Software &Update", "mnuSep2 ---",
-                          "mnuAbout &About Software"}));
+    QCOMPARE(items("mnuHelp"), QStringList({"mnuOnline &Online Help", "mnuVisit &Visit Us Online",
+                                            "mnuSep1 ---", "mnuUpdate Check for Software &Update",
+                                            "mnuSep2 ---", "mnuAbout &About Software"}));
 }
 
 void HubWindowTest::LinksAndMenuItemsOpenTheirPages_data() {
@@ -382,7 +381,8 @@ void HubWindowTest::LinksAndMenuItemsOpenTheirPages_data() {
     QTest::addColumn<QPoint>("at");  // where a widget is clicked; null for its centre
     QTest::addColumn<WebPage>("page");
     QTest::newRow("banner strip Picture6") << "Picture6" << QPoint(3, 3) << WebPage::HomePage;
-    QTest::newRow("banner lblStarloomBanner") << "lblStarloomBanner" << QPoint() << WebPage::HomePage;
+    QTest::newRow("banner lblStarloomBanner")
+        << "lblStarloomBanner" << QPoint() << WebPage::HomePage;
     QTest::newRow("full-branding link Label7") << "Label7" << QPoint() << WebPage::FullyBranded;
     QTest::newRow("Help > Online Help") << "mnuOnline" << QPoint() << WebPage::HelpWebPage;
     QTest::newRow("Help > Visit Us Online") << "mnuVisit" << QPoint() << WebPage::HomePage;
@@ -456,9 +456,9 @@ void HubWindowTest::ArrangeHubCentresOnTheScreen_data() {
     QTest::newRow("this screen, maximised") << ScreenWidth() << 0 << ScreenWidth();
     QTest::newRow("wide screen, as wide") << 1920 << 1920 << 1920;
     QTest::newRow("wide screen, short by the frame's borders") << 1920 << 1912 << 1920;
-    QTest::newRow("exactly the restored width") << Px(test::oracle::kHubRestoredWidth)
-                                                << Px(test::oracle::kHubRestoredWidth)
-                                                << Px(test::oracle::kHubRestoredWidth);
+    QTest::newRow("exactly the restored width")
+        << Px(test::oracle::kHubRestoredWidth) << Px(test::oracle::kHubRestoredWidth)
+        << Px(test::oracle::kHubRestoredWidth);
     // Narrower than the option container: it gets a negative left and is
     // cut off; nothing is clamped.
     QTest::newRow("narrow screen") << 640 << 640 << 640;
@@ -519,9 +519,11 @@ void HubWindowTest::ArrangeHubCentresOnTheScreen() {
     QCOMPARE(control("picButtonContainer")->size(), PxSize(kContainerWidth, kContainerHeight));
     QCOMPARE(control("lblCaption_1")->size(), PxSize(8055, 825));
     constexpr auto tops = std::to_array({240, 840, 1800, 2280, 4680, 3720, 3240, 2760, 4200});
-    static_assert(tops.size() == test::oracle::kHubCaptionCount, "one top for each caption of the hub");
+    static_assert(tops.size() == test::oracle::kHubCaptionCount,
+                  "one top for each caption of the hub");
     for (int index = 0; index < static_cast<int>(tops.size()); ++index) {
-        QCOMPARE(control(HubWindow::CaptionName(index))->y(), Px(tops[static_cast<std::size_t>(index)]));
+        QCOMPARE(control(HubWindow::CaptionName(index))->y(),
+                 Px(tops[static_cast<std::size_t>(index)]));
     }
     // The Exit button ends 120 twips from the right edge.
     const QWidget* exit = control("cmdMdiExit");
@@ -561,7 +563,7 @@ void HubWindowTest::ArrangeHubCentresOnTheScreen() {
 void HubWindowTest::RestoringTheHubMovesNothing() {
     HubWindow* hub = run_->hub();
     const QStringList names = {"lblStarloomBanner", "picButtonContainer", "lblCaption_0",
-                               "lblCaption_8", "cmdMdiExit", "Label7"};
+                               "lblCaption_8",      "cmdMdiExit",         "Label7"};
     QList<QRect> before;
     for (const QString& name : names) {
         before << run_->Control(name)->geometry();
@@ -580,7 +582,8 @@ void HubWindowTest::RestoringGivesTheDesignedClientArea() {
     HubWindow* hub = run_->hub();
     hub->showNormal();
     QTRY_VERIFY(!hub->isMaximized());
-    QTRY_COMPARE(hub->centralWidget()->size(), PxSize(test::oracle::kHubRestoredWidth, test::oracle::kHubRestoredHeight));
+    QTRY_COMPARE(hub->centralWidget()->size(),
+                 PxSize(test::oracle::kHubRestoredWidth, test::oracle::kHubRestoredHeight));
     const QWidget* bottomStrip = run_->Control("PicCoBrand");
     QCOMPARE(bottomStrip->geometry().bottom(), hub->centralWidget()->height() - 1);
     QCOMPARE(bottomStrip->height(), Px(735));
@@ -661,8 +664,8 @@ void HubWindowTest::BodyWindowsOpenInTheChildAreasView() {
 // window moves into the child area's view, placed as it would open in the
 // smaller hub; a window still wholly in view stays where it is.
 void HubWindowTest::BodyWindowsMoveIntoViewAsTheChildAreaShrinks_data() {
-    QTest::addColumn<QSize>("shrunkTo");  // the hub, from 1920 x 1200 on a 1920-pixel screen
-    QTest::addColumn<QPoint>("movedTo");  // where the user moved the window, if anywhere
+    QTest::addColumn<QSize>("shrunkTo");    // the hub, from 1920 x 1200 on a 1920-pixel screen
+    QTest::addColumn<QPoint>("movedTo");    // where the user moved the window, if anywhere
     QTest::addColumn<QString>("expected");  // "centred", "left" or "unmoved"
     const QPoint stays(-1, -1);
     QTest::newRow("narrowed to 800 pixels") << QSize(800, 1200) << stays << "centred";

@@ -29,10 +29,32 @@ namespace {
 
 constexpr char kProgram[] = "ZelOrbit";
 
-enum class Runtime { Usable, Unset, Relative, Missing, OpenToGroup, OpenToAll, File, LinkToUsable,
-                     OthersOwn, NoSoundLock };
-enum class Cache { Fresh, Unset, Relative, NoHome, RelativeHome, Private, Readable,
-                   WritableByGroup, WritableByAll, Link, File, OthersOwn };
+enum class Runtime {
+    Usable,
+    Unset,
+    Relative,
+    Missing,
+    OpenToGroup,
+    OpenToAll,
+    File,
+    LinkToUsable,
+    OthersOwn,
+    NoSoundLock
+};
+enum class Cache {
+    Fresh,
+    Unset,
+    Relative,
+    NoHome,
+    RelativeHome,
+    Private,
+    Readable,
+    WritableByGroup,
+    WritableByAll,
+    Link,
+    File,
+    OthersOwn
+};
 // Where the lock ends up: in each folder that can hold one.
 enum class Place { RuntimeAndCache, Runtime, Cache, Nowhere };
 
@@ -44,8 +66,8 @@ int ModeOf(const QString& path) {
 }
 
 bool MakeFolder(const QString& path, int mode) {
-    return QDir().mkpath(path) && ::chmod(QFile::encodeName(path).constData(),
-                                          static_cast<mode_t>(mode)) == 0;
+    return QDir().mkpath(path) &&
+           ::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)) == 0;
 }
 
 bool MakeFile(const QString& path) {
@@ -104,50 +126,47 @@ void InstanceLockTest::place_data() {
     QTest::addColumn<Cache>("cache");
     QTest::addColumn<Place>("place");
 
-    QTest::newRow("runtime folder of the user's own") << Runtime::Usable << Cache::Fresh
-                                                      << Place::RuntimeAndCache;
-    QTest::newRow("runtime folder through a link") << Runtime::LinkToUsable << Cache::Fresh
-                                                   << Place::RuntimeAndCache;
+    QTest::newRow("runtime folder of the user's own")
+        << Runtime::Usable << Cache::Fresh << Place::RuntimeAndCache;
+    QTest::newRow("runtime folder through a link")
+        << Runtime::LinkToUsable << Cache::Fresh << Place::RuntimeAndCache;
     QTest::newRow("runtime folder, and a cache folder all may write to")
         << Runtime::Usable << Cache::WritableByAll << Place::Runtime;
-    QTest::newRow("runtime folder, and no home") << Runtime::Usable << Cache::NoHome
-                                                 << Place::Runtime;
-    QTest::newRow("no runtime folder: cache folder created") << Runtime::Unset << Cache::Fresh
-                                                             << Place::Cache;
+    QTest::newRow("runtime folder, and no home")
+        << Runtime::Usable << Cache::NoHome << Place::Runtime;
+    QTest::newRow("no runtime folder: cache folder created")
+        << Runtime::Unset << Cache::Fresh << Place::Cache;
     QTest::newRow("no cache variable: ~/.cache") << Runtime::Unset << Cache::Unset << Place::Cache;
-    QTest::newRow("relative cache variable: ~/.cache") << Runtime::Unset << Cache::Relative
-                                                       << Place::Cache;
-    QTest::newRow("no cache variable and no home") << Runtime::Unset << Cache::NoHome
-                                                   << Place::Nowhere;
-    QTest::newRow("no cache variable and a relative home") << Runtime::Unset
-                                                           << Cache::RelativeHome
-                                                           << Place::Nowhere;
+    QTest::newRow("relative cache variable: ~/.cache")
+        << Runtime::Unset << Cache::Relative << Place::Cache;
+    QTest::newRow("no cache variable and no home")
+        << Runtime::Unset << Cache::NoHome << Place::Nowhere;
+    QTest::newRow("no cache variable and a relative home")
+        << Runtime::Unset << Cache::RelativeHome << Place::Nowhere;
     QTest::newRow("relative runtime folder") << Runtime::Relative << Cache::Fresh << Place::Cache;
     QTest::newRow("missing runtime folder") << Runtime::Missing << Cache::Fresh << Place::Cache;
-    QTest::newRow("runtime folder open to the group") << Runtime::OpenToGroup << Cache::Fresh
-                                                      << Place::Cache;
-    QTest::newRow("runtime folder open to all") << Runtime::OpenToAll << Cache::Private
-                                                << Place::Cache;
+    QTest::newRow("runtime folder open to the group")
+        << Runtime::OpenToGroup << Cache::Fresh << Place::Cache;
+    QTest::newRow("runtime folder open to all")
+        << Runtime::OpenToAll << Cache::Private << Place::Cache;
     QTest::newRow("runtime folder is a file") << Runtime::File << Cache::Fresh << Place::Cache;
-    QTest::newRow("runtime folder holds no sound lock") << Runtime::NoSoundLock << Cache::Fresh
-                                                        << Place::Cache;
-    QTest::newRow("neither folder can hold a sound lock") << Runtime::NoSoundLock
-                                                          << Cache::WritableByAll
-                                                          << Place::Nowhere;
-    QTest::newRow("existing cache folder others may read") << Runtime::Unset << Cache::Readable
-                                                           << Place::Cache;
-    QTest::newRow("cache folder the group may write to") << Runtime::Unset
-                                                         << Cache::WritableByGroup
-                                                         << Place::Nowhere;
-    QTest::newRow("cache folder all may write to") << Runtime::Unset << Cache::WritableByAll
-                                                   << Place::Nowhere;
+    QTest::newRow("runtime folder holds no sound lock")
+        << Runtime::NoSoundLock << Cache::Fresh << Place::Cache;
+    QTest::newRow("neither folder can hold a sound lock")
+        << Runtime::NoSoundLock << Cache::WritableByAll << Place::Nowhere;
+    QTest::newRow("existing cache folder others may read")
+        << Runtime::Unset << Cache::Readable << Place::Cache;
+    QTest::newRow("cache folder the group may write to")
+        << Runtime::Unset << Cache::WritableByGroup << Place::Nowhere;
+    QTest::newRow("cache folder all may write to")
+        << Runtime::Unset << Cache::WritableByAll << Place::Nowhere;
     QTest::newRow("cache folder is a link") << Runtime::Unset << Cache::Link << Place::Nowhere;
     QTest::newRow("cache folder is a file") << Runtime::Unset << Cache::File << Place::Nowhere;
     // Ownership needs root to set up.
-    QTest::newRow("runtime folder of another user") << Runtime::OthersOwn << Cache::Fresh
-                                                    << Place::Cache;
-    QTest::newRow("cache folder of another user") << Runtime::Unset << Cache::OthersOwn
-                                                  << Place::Nowhere;
+    QTest::newRow("runtime folder of another user")
+        << Runtime::OthersOwn << Cache::Fresh << Place::Cache;
+    QTest::newRow("cache folder of another user")
+        << Runtime::Unset << Cache::OthersOwn << Place::Nowhere;
 }
 
 void InstanceLockTest::place() {
@@ -240,12 +259,12 @@ void InstanceLockTest::place() {
     }
 
     const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", runtimeFolder);
-    const bool cacheUnset =
-        cache == Cache::Unset || cache == Cache::NoHome || cache == Cache::RelativeHome;
-    const ScopedVariable cacheVariable("XDG_CACHE_HOME",
-                                       cacheUnset                  ? QString()
-                                       : cache == Cache::Relative ? QStringLiteral("relative/cache")
-                                                                   : cacheHome);
+    const bool cacheUnset = cache == Cache::Unset || cache == Cache::NoHome ||
+                            cache == Cache::RelativeHome;
+    const ScopedVariable cacheVariable("XDG_CACHE_HOME", cacheUnset ? QString()
+                                                         : cache == Cache::Relative
+                                                             ? QStringLiteral("relative/cache")
+                                                             : cacheHome);
     const ScopedVariable homeVariable("HOME", cache == Cache::NoHome ? QString()
                                               : cache == Cache::RelativeHome
                                                   ? QStringLiteral("relative/home")
@@ -445,13 +464,14 @@ void InstanceLockTest::copiesMeetWhateverTheirFolders() {
                               : start.runtime == StartRuntime::OtherUsable ? "other-runtime"
                               : start.runtime == StartRuntime::OpenToAll   ? "open-runtime"
                                                                            : nullptr;
-        const ScopedVariable runtimeVariable(
-            "XDG_RUNTIME_DIR",
-            runtime != nullptr ? home_->filePath(QLatin1String(runtime)) : QString());
-        const ScopedVariable cacheVariable(
-            "XDG_CACHE_HOME", home_->filePath(start.cache == StartCache::Usual
-                                                  ? QStringLiteral("cache")
-                                                  : QStringLiteral("other-cache")));
+        const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR",
+                                             runtime != nullptr
+                                                 ? home_->filePath(QLatin1String(runtime))
+                                                 : QString());
+        const ScopedVariable cacheVariable("XDG_CACHE_HOME",
+                                           home_->filePath(start.cache == StartCache::Usual
+                                                               ? QStringLiteral("cache")
+                                                               : QStringLiteral("other-cache")));
         return lock.TryClaim();
     };
 

@@ -25,8 +25,8 @@
 #include "design_oracle.h"
 #include "engine/catalogue.h"
 #include "running_application.h"
-#include "test_desktop.h"
 #include "shell/exit_screen/exit_screen.h"
+#include "test_desktop.h"
 #include "windows/body_design.h"
 
 namespace oracle = zel::test::oracle;
@@ -110,11 +110,11 @@ protected:
             (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
-        copies_.append({receiver, std::make_shared<QKeyEvent>(
-                                      key->type(), key->key(), key->modifiers(),
-                                      key->nativeScanCode(), key->nativeVirtualKey(),
-                                      key->nativeModifiers(), key->text(), key->isAutoRepeat(),
-                                      key->count())});
+        copies_.append({receiver,
+                        std::make_shared<QKeyEvent>(key->type(), key->key(), key->modifiers(),
+                                                    key->nativeScanCode(), key->nativeVirtualKey(),
+                                                    key->nativeModifiers(), key->text(),
+                                                    key->isAutoRepeat(), key->count())});
         return true;
     }
 
@@ -159,7 +159,7 @@ void TypeKeys(const QString& keys, ScreenReaderKeyRelay* relay) {
             TypeAccessKey(Qt::Key(key.at(4).unicode()), relay);
         } else {
             const int code = QKeySequence(key)[0].key();
-            const QString text = code == Qt::Key_Return ? QStringLiteral("\r")
+            const QString text = code == Qt::Key_Return   ? QStringLiteral("\r")
                                  : code == Qt::Key_Escape ? QStringLiteral("\x1b")
                                                           : QString();
             TypeKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text, relay);
@@ -260,7 +260,8 @@ void KeyboardTest::accessKeys_data() {
                         const QString& from = {}) {
         for (const bool relayed : {false, true}) {
             QTest::newRow(qPrintable(name + QStringLiteral("/Alt+") + QChar(key) +
-                                     (relayed ? QStringLiteral(" with a screen reader") : QString())))
+                                     (relayed ? QStringLiteral(" with a screen reader")
+                                              : QString())))
                 << where << (body ? static_cast<int>(*body) : -1) << int(key) << presses << effect
                 << detail << from << relayed;
         }
@@ -308,7 +309,8 @@ void KeyboardTest::accessKeys_data() {
     const QString aboutOverEntry = QStringLiteral("about over the Ceres entry");
     row(aboutOverEntry, Where::About, BodyId::Ceres, Qt::Key_O, Effect::ClosesAbout);
     row(aboutOverEntry, Where::About, BodyId::Ceres, Qt::Key_E, Effect::Nothing);
-    row(QStringLiteral("about over the hub"), Where::About, std::nullopt, Qt::Key_E, Effect::Nothing);
+    row(QStringLiteral("about over the hub"), Where::About, std::nullopt, Qt::Key_E,
+        Effect::Nothing);
 
     const QString exitScreen = QStringLiteral("exit screen");
     row(exitScreen, Where::ExitScreen, std::nullopt, Qt::Key_X, Effect::EndsRun);
@@ -338,8 +340,8 @@ void KeyboardTest::accessKeys() {
     QFETCH(QString, from);
     QFETCH(bool, relayed);
 
-    QPointer<QWidget> window =
-        Open(where, body >= 0 ? std::optional(static_cast<BodyId>(body)) : std::nullopt);
+    QPointer<QWidget> window = Open(where, body >= 0 ? std::optional(static_cast<BodyId>(body))
+                                                     : std::nullopt);
     QVERIFY(window);
     if (!from.isEmpty()) {
         window->findChild<QWidget*>(from)->setFocus();
@@ -513,8 +515,8 @@ void KeyboardTest::menuBarKeys() {
     QFETCH(QString, page);
     QFETCH(bool, relayed);
 
-    QPointer<QWidget> window =
-        Open(where, where == Where::Hub ? std::nullopt : std::optional(BodyId::Ceres));
+    QPointer<QWidget> window = Open(where, where == Where::Hub ? std::nullopt
+                                                               : std::optional(BodyId::Ceres));
     QVERIFY(window);
     QPointer<QWidget> focus = QApplication::focusWidget();
     QVERIFY(focus && window->isAncestorOf(focus));
@@ -593,8 +595,8 @@ void KeyboardTest::enterPressesTheFocusedButton() {
     QFETCH(Where, where);
     QFETCH(QString, button);
     QFETCH(int, key);
-    const Qt::KeyboardModifiers modifiers =
-        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier
+                                                                 : Qt::NoModifier;
 
     QWidget* window = Open(where, where == Where::Hub || where == Where::About
                                       ? std::nullopt
@@ -671,13 +673,19 @@ void KeyboardTest::closingABodyWindowFocusesItsHubButton() {
 }
 
 void KeyboardTest::backFocusesTheNameBox_data() {
-    QTest::addColumn<QString>("find");  // how the find button is pressed: "Enter", "Space" or "click"
+    QTest::addColumn<QString>(
+        "find");  // how the find button is pressed: "Enter", "Space" or "click"
     QTest::addColumn<QString>("back");  // "Enter", "Space", "Alt+B", "File > Back" or "click"
-    QTest::newRow("Find by Enter, Back by Enter") << "Enter" << "Enter";
-    QTest::newRow("Find by Space, Back by Space") << "Space" << "Space";
-    QTest::newRow("Find by Enter, Back by Alt+B") << "Enter" << "Alt+B";
-    QTest::newRow("Find by click, Back by File > Back") << "click" << "File > Back";
-    QTest::newRow("Find by Enter, Back by click") << "Enter" << "click";
+    QTest::newRow("Find by Enter, Back by Enter") << "Enter"
+                                                  << "Enter";
+    QTest::newRow("Find by Space, Back by Space") << "Space"
+                                                  << "Space";
+    QTest::newRow("Find by Enter, Back by Alt+B") << "Enter"
+                                                  << "Alt+B";
+    QTest::newRow("Find by click, Back by File > Back") << "click"
+                                                        << "File > Back";
+    QTest::newRow("Find by Enter, Back by click") << "Enter"
+                                                  << "click";
 }
 
 // After Back the focus is in the name box, however Find and Back were
@@ -715,8 +723,10 @@ void KeyboardTest::backFocusesTheNameBox() {
     else
         press(display->findChild<QWidget*>(QStringLiteral("cmdBack")), back);
     QTRY_VERIFY(display.isNull());
-    QTRY_COMPARE(QApplication::focusWidget(), entry->findChild<QWidget*>(QStringLiteral("txtName")));
-    QCOMPARE(entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(), QStringLiteral("ALEX"));
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 entry->findChild<QWidget*>(QStringLiteral("txtName")));
+    QCOMPARE(entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(),
+             QStringLiteral("ALEX"));
     // Straight there: the focus did not stop in the hub on the way, where a
     // screen reader would have named a control the user never chose.
     const auto* childArea = run_->hub()->findChild<QMdiArea*>();

@@ -104,7 +104,8 @@ void ObjectNamesTest::EveryNameIsListedAndGivenOnce() {
         shown = entry;
         listed = Listed(EntryControlNames(GetEntryDesign(body))) << EntryWindowName(body);
         if (window == QLatin1String("display")) {
-            entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANNA"));
+            entry->findChild<QLineEdit*>(QStringLiteral("txtName"))
+                ->setText(QStringLiteral("ANNA"));
             entry->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
             shown = run.Display(body);
             listed = Listed(DisplayControlNames(GetDisplayDesign(body))) << DisplayWindowName(body);
@@ -131,9 +132,10 @@ void ObjectNamesTest::EveryNameIsListedAndGivenOnce() {
     QStringList unlisted;
     for (const QString& name : given) {
         if (given.count(name) > 1 && !twice.contains(name)) twice << name;
-        const bool inArray = std::any_of(arrays.cbegin(), arrays.cend(), [&](const QString& prefix) {
-            return name.startsWith(prefix);
-        });
+        const bool inArray = std::any_of(arrays.cbegin(), arrays.cend(),
+                                         [&](const QString& prefix) {
+                                             return name.startsWith(prefix);
+                                         });
         if (!listed.contains(name) && !inArray) unlisted << name;
     }
     QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("given twice: ") + twice.join(u' ')));

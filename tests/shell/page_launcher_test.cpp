@@ -68,7 +68,8 @@ void PageLauncherTest::DesktopOpenerHandsOverTheUrl_data() {
     QTest::newRow("query as typed")
         << PageUrl(WebPage::ReferAFriend) +
                "&taf1=Ann Lee&taf2=ann@example.org&taf3=Your Message\r\n&taf4=Bo & Co"
-               "&taf5=bo@example.org&taf6=" + ProductFolderUrl();
+               "&taf5=bo@example.org&taf6=" +
+               ProductFolderUrl();
 }
 
 void PageLauncherTest::DesktopOpenerHandsOverTheUrl() {

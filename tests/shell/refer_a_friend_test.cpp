@@ -44,11 +44,16 @@ void ReferAFriendTest::trimBlanks_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("blanks at both ends") << "  Ann Lee   " << "Ann Lee";
-    QTest::newRow("blanks only") << "     " << "";
-    QTest::newRow("tabs and line breaks stay") << " \tAnn\r\n " << "\tAnn\r\n";
-    QTest::newRow("no-break space stays") << "\u00A0Ann " << "\u00A0Ann";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("blanks at both ends") << "  Ann Lee   "
+                                         << "Ann Lee";
+    QTest::newRow("blanks only") << "     "
+                                 << "";
+    QTest::newRow("tabs and line breaks stay") << " \tAnn\r\n "
+                                               << "\tAnn\r\n";
+    QTest::newRow("no-break space stays") << "\u00A0Ann "
+                                          << "\u00A0Ann";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void ReferAFriendTest::trimBlanks() {
@@ -84,8 +89,7 @@ void ReferAFriendTest::missingValue_data() {
     row("name placeholder inside blanks", {F::Name}, {"  Your Name "}, oracle::kEnterYourName);
     row("name placeholder in other case is a name", {F::Name}, {"your name"}, "");
     row("e-mail placeholder", {F::Email}, {"Your Email Address"}, oracle::kEnterYourEmail);
-    row("e-mail checked before message", {F::Email, F::Message}, {"", ""},
-        oracle::kEnterYourEmail);
+    row("e-mail checked before message", {F::Email, F::Message}, {"", ""}, oracle::kEnterYourEmail);
     row("message placeholder", {F::Message}, {"Your Message"}, oracle::kEnterYourMessage);
     row("untouched message passes", {F::Message}, {"Your Message\r\n"}, "");
     row("message of a line break is no blank", {F::Message}, {"\r\n"}, "");
@@ -132,11 +136,11 @@ void ReferAFriendTest::normalSubmissionUrl() {
     QVERIFY(page.endsWith(QLatin1String("/zelorbit/ssd.php?page=zelms-refer-a-friend")));
     const QString host = QUrl(ProductFolderUrl()).host();
     QVERIFY(!host.isEmpty());
-    QCOMPARE(opener.opened,
-             QStringList{page + "&taf1=Ann%20Lee&taf2=ann%40example.org"
-                                "&taf3=Your%20Message%0D%0A&taf4=Bob&taf5=bob%40example.net"
-                                "&taf6=http%3A%2F%2F" +
-                         host + "%2Fzelorbit%2F"});
+    QCOMPARE(opener.opened, QStringList{page +
+                                        "&taf1=Ann%20Lee&taf2=ann%40example.org"
+                                        "&taf3=Your%20Message%0D%0A&taf4=Bob&taf5=bob%40example.net"
+                                        "&taf6=http%3A%2F%2F" +
+                                        host + "%2Fzelorbit%2F"});
 }
 
 // Whatever a user types, the browser gets one parameter per value, in the
@@ -145,15 +149,24 @@ void ReferAFriendTest::hostileValueStaysInItsParameter_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("encoded");  // empty: not pinned down
 
-    QTest::newRow("forged parameter") << "A&taf2=x" << "A%26taf2%3Dx";
-    QTest::newRow("blanks inside") << "Ann  Lee" << "Ann%20%20Lee";
-    QTest::newRow("plus is no blank") << "a+b" << "a%2Bb";
-    QTest::newRow("percent sign") << "100%25 sure" << "100%2525%20sure";
-    QTest::newRow("fragment mark") << "x#y" << "x%23y";
-    QTest::newRow("question mark and slash") << "?a/b" << "%3Fa%2Fb";
-    QTest::newRow("Latin-1 letter as UTF-8") << "Zo\u00EB" << "Zo%C3%AB";
-    QTest::newRow("beyond Latin-1 arrives intact") << "\u6771\u4EAC \u20AC" << "";
-    QTest::newRow("line breaks and tab") << "a\r\nb\tc" << "a%0D%0Ab%09c";
+    QTest::newRow("forged parameter") << "A&taf2=x"
+                                      << "A%26taf2%3Dx";
+    QTest::newRow("blanks inside") << "Ann  Lee"
+                                   << "Ann%20%20Lee";
+    QTest::newRow("plus is no blank") << "a+b"
+                                      << "a%2Bb";
+    QTest::newRow("percent sign") << "100%25 sure"
+                                  << "100%2525%20sure";
+    QTest::newRow("fragment mark") << "x#y"
+                                   << "x%23y";
+    QTest::newRow("question mark and slash") << "?a/b"
+                                             << "%3Fa%2Fb";
+    QTest::newRow("Latin-1 letter as UTF-8") << "Zo\u00EB"
+                                             << "Zo%C3%AB";
+    QTest::newRow("beyond Latin-1 arrives intact") << "\u6771\u4EAC \u20AC"
+                                                   << "";
+    QTest::newRow("line breaks and tab") << "a\r\nb\tc"
+                                         << "a%0D%0Ab%09c";
 }
 
 void ReferAFriendTest::hostileValueStaysInItsParameter() {
@@ -221,8 +234,8 @@ void ReferAFriendTest::urlStaysUnderEightKibibytes() {
     const QUrl desktopUrl(url, QUrl::TolerantMode);
     QVERIFY(desktopUrl.toEncoded().size() <= kUnderEightKibibytes);
 
-    const QList<QPair<QString, QString>> items =
-        QUrlQuery(desktopUrl).queryItems(QUrl::FullyDecoded);
+    const QList<QPair<QString, QString>> items = QUrlQuery(desktopUrl)
+                                                     .queryItems(QUrl::FullyDecoded);
     QCOMPARE(items.size(), 7);
     for (const ReferralField field : kReferralFields) {
         const QString& value = referral.Value(field);

@@ -99,8 +99,7 @@ void ReminderProcessTest::damagedSettingsFileDoesNotStopTheStart() {
         file.write(damaged);
     }
     ChildProgram program(*home_, QStringLiteral("messages"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home_->LockFile()),
-                             kChildStartTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home_->LockFile()), kChildStartTimeout);
     QTest::qWait(500);
     QVERIFY(program.IsStarted());
     QVERIFY(program.Messages().isEmpty());
@@ -144,8 +143,7 @@ void ReminderProcessTest::dueReminderAskedWhateverTheTemporaryFolder() {
                               kChildStartTimeout);
     QCOMPARE(QFileInfo::exists(temporary), exists);
     if (exists) {
-        QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList());
+        QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 }
 

@@ -153,8 +153,8 @@ void SettingsStoreTest::scramble_data() {
     QTest::newRow("code 170 is the last kept") << FromCodes({170}) << FromCodes({255});
     QTest::newRow("code 171 dropped") << "A" + FromCodes({171}) + "B" << FromCodes({151, 150});
     QTest::newRow("only undroppable characters left") << FromCodes({200, 255}) << QString();
-    QTest::newRow("beyond Latin-1 dropped") << QStringLiteral("A\u20ACB\u0100")
-                                            << FromCodes({151, 150});
+    QTest::newRow("beyond Latin-1 dropped")
+        << QStringLiteral("A\u20ACB\u0100") << FromCodes({151, 150});
     QTest::newRow("code 0 kept") << FromCodes({0}) << FromCodes({85});
 }
 
@@ -171,8 +171,10 @@ void SettingsStoreTest::unscramble_data() {
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("order reversed") << FromCodes({151, 150}) << "AB";
     QTest::newRow("code 85 becomes code 0") << FromCodes({85}) << FromCodes({0});
-    QTest::newRow("code 84 dropped") << "\u0097" + FromCodes({84}) + "\u0096" << "AB";
-    QTest::newRow("codes below 85 vanish") << "ABC" << "";
+    QTest::newRow("code 84 dropped") << "\u0097" + FromCodes({84}) + "\u0096"
+                                     << "AB";
+    QTest::newRow("codes below 85 vanish") << "ABC"
+                                           << "";
     QTest::newRow("beyond Latin-1 dropped") << QStringLiteral("\u0097\u0101\u0096") << "AB";
 }
 
@@ -202,8 +204,8 @@ void SettingsStoreTest::writtenValueReadsBackThroughFreshSettings() {
 
     // Another QSettings object, as the next run would make: the scrambled
     // key and value, C1 controls and all, come back exactly.
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                             QStringLiteral("ZelOrbit"), QStringLiteral("ZelOrbit"));
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZelOrbit"),
+                             QStringLiteral("ZelOrbit"));
     QCOMPARE(settings.status(), QSettings::NoError);
     QCOMPARE(settings.childGroups(), QStringList{QStringLiteral("Settings")});
     QCOMPARE(settings.value("Settings/" + ScrambleSetting("Duration")).toString(),
@@ -235,7 +237,8 @@ void SettingsStoreTest::valueInClearIsNotSeen() {
         settings.sync();
         QCOMPARE(settings.status(), QSettings::NoError);
     }
-    QCOMPARE(IniSettingsStore().Read(QStringLiteral("Duration")), std::optional<QString>(QString()));
+    QCOMPARE(IniSettingsStore().Read(QStringLiteral("Duration")),
+             std::optional<QString>(QString()));
 }
 
 void SettingsStoreTest::neverWrittenKeyReadsEmpty() {
@@ -293,10 +296,10 @@ void SettingsStoreTest::damageIsJudgedAsQSettingsJudgesIt_data() {
 
     const QByteArray good = "[Settings]\nkey=value\n";
     QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("blank lines and comments only") << QByteArray("\n  \r\n; note\n\t;x=\n") << false;
+    QTest::newRow("blank lines and comments only")
+        << QByteArray("\n  \r\n; note\n\t;x=\n") << false;
     QTest::newRow("a good file") << good << false;
-    QTest::newRow("a byte order mark before a setting") << QByteArray("\xef\xbb\xbfk=v\n")
-                                                        << false;
+    QTest::newRow("a byte order mark before a setting") << QByteArray("\xef\xbb\xbfk=v\n") << false;
     QTest::newRow("a byte order mark before damage") << QByteArray("\xef\xbb\xbf[oops\n") << true;
     QTest::newRow("section name not closed") << QByteArray("[Settings\nkey=value\n") << true;
     QTest::newRow("closed after other text") << QByteArray("[Set]tings]\n") << false;
@@ -306,8 +309,8 @@ void SettingsStoreTest::damageIsJudgedAsQSettingsJudgesIt_data() {
     QTest::newRow("quotes hold a line break") << QByteArray("key=\"two\nlines\"\n") << false;
     QTest::newRow("quotes open to the end") << QByteArray("key=\"open\nstray\n") << false;
     QTest::newRow("quotes around the key's equals sign") << QByteArray("k\"=\"v\nx\n") << true;
-    QTest::newRow("backslash carries the line on") << QByteArray("key=a\\\nstill the value\n")
-                                                   << false;
+    QTest::newRow("backslash carries the line on")
+        << QByteArray("key=a\\\nstill the value\n") << false;
     QTest::newRow("backslash before CR LF") << QByteArray("key=a\\\r\nstill\r\n") << false;
     QTest::newRow("a comment after a value") << QByteArray("key=value ; note\n") << false;
     QTest::newRow("a comment after a damaged line") << QByteArray("no setting ; k=v\n") << true;
@@ -316,7 +319,8 @@ void SettingsStoreTest::damageIsJudgedAsQSettingsJudgesIt_data() {
     QTest::newRow("NUL bytes in a value") << QByteArray("key=a\0b\n", 8) << false;
     QTest::newRow("NUL byte alone on a line") << QByteArray("key=a\n\0\n", 8) << true;
     QTest::newRow("the same section twice, damage in the second")
-        << good + "[Other]\nx=1\n[Settings]\nbroken\n" << true;
+        << good + "[Other]\nx=1\n[Settings]\nbroken\n"
+        << true;
     QTest::newRow("a section header with an equals sign") << QByteArray("[a=b]\n") << false;
 }
 
@@ -407,8 +411,9 @@ void SettingsStoreTest::settingsLock() {
                                      QFileDevice::FileModificationTime));
         }
     }
-    const QRegularExpression warning(QStringLiteral("^Settings skipped for this run: %1 stays locked")
-                                         .arg(QRegularExpression::escape(lockName)));
+    const QRegularExpression warning(
+        QStringLiteral("^Settings skipped for this run: %1 stays locked")
+            .arg(QRegularExpression::escape(lockName)));
     const qint64 mostMs = std::chrono::milliseconds(kSettingsLockWait).count() + 2000;
 
     IniSettingsStore store;
@@ -509,8 +514,8 @@ void SettingsStoreTest::configHomeByTheBaseDirectoryRules_data() {
     QTest::newRow("relative: ~/.config") << Value::Relative << Value::Absolute << inHome;
     QTest::newRow("empty: ~/.config") << Value::Empty << Value::Absolute << inHome;
     QTest::newRow("unset: ~/.config") << Value::Unset << Value::Absolute << inHome;
-    QTest::newRow("relative, and a relative home: no store") << Value::Relative
-                                                             << Value::Relative << QString();
+    QTest::newRow("relative, and a relative home: no store")
+        << Value::Relative << Value::Relative << QString();
     QTest::newRow("unset, and no home: no store") << Value::Unset << Value::Unset << QString();
 }
 
@@ -588,8 +593,9 @@ void SettingsStoreTest::folderOthersMayWriteIn() {
     }
     const QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
-    const QByteArray folder = QFile::encodeName(
-        writers == Writers::LinkToOwn ? elsewhere.filePath(QStringLiteral("ZelOrbit")) : Folder());
+    const QByteArray folder = QFile::encodeName(writers == Writers::LinkToOwn
+                                                    ? elsewhere.filePath(QStringLiteral("ZelOrbit"))
+                                                    : Folder());
     QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
     const auto mode = [&folder](mode_t bits) { return ::chmod(folder.constData(), bits) == 0; };
     switch (writers) {

@@ -67,7 +67,8 @@ void ShippedProgramTest::testSwitches() {
         QTRY_COMPARE_WITH_TIMEOUT(Contents(readyFile), QByteArray(), kChildStartTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(!second.IsRunning(), kChildStartTimeout);
         QCOMPARE(second.process().exitCode(), 0);
-        QCOMPARE(second.Messages(), QStringLiteral("information: Application is already running\n"));
+        QCOMPARE(second.Messages(),
+                 QStringLiteral("information: Application is already running\n"));
         return;
     }
     QTest::qWait(kSettleMs);

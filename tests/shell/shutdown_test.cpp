@@ -74,8 +74,8 @@ struct Run {
             return nullptr;
         }
         QTest::keyClicks(entry->findChild<QLineEdit*>("txtName"), "Ann");
-        for (const auto& [list, text] : {std::pair{"cboDate", "2"}, {"cboMonth", "March"},
-                                         {"cboYear", "1958"}}) {
+        for (const auto& [list, text] :
+             {std::pair{"cboDate", "2"}, {"cboMonth", "March"}, {"cboYear", "1958"}}) {
             auto* box = entry->findChild<QComboBox*>(QLatin1String(list));
             box->setCurrentIndex(box->findText(QLatin1String(text)));
         }
@@ -205,9 +205,12 @@ void ShutdownTest::fromTheHubToTheEndOfTheProcess_data() {
     QTest::addColumn<QString>("closeHub");
     QTest::addColumn<QString>("closeExitScreen");
 
-    QTest::newRow("File > Exit, then Exit") << "mnuExit" << "cmdClose";
-    QTest::newRow("hub's Exit button, then close box") << "cmdMdiExit" << "";
-    QTest::newRow("hub's close box, then Exit") << "" << "cmdClose";
+    QTest::newRow("File > Exit, then Exit") << "mnuExit"
+                                            << "cmdClose";
+    QTest::newRow("hub's Exit button, then close box") << "cmdMdiExit"
+                                                       << "";
+    QTest::newRow("hub's close box, then Exit") << ""
+                                                << "cmdClose";
 }
 
 void ShutdownTest::fromTheHubToTheEndOfTheProcess() {

@@ -195,14 +195,14 @@ void SingleInstanceProcessTest::UsersWithoutARuntimeFolderShareNoLock() {
         QFile lock(folder + QStringLiteral("/ZelOrbit.lock"));
         QVERIFY(lock.open(QIODevice::ReadOnly));
         QCOMPARE(lock.readLine().trimmed().toLongLong(), copy->process().processId());
-        QCOMPARE(QFile::permissions(folder),
-                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
-                     QFile::WriteUser | QFile::ExeUser);
+        QCOMPARE(QFile::permissions(folder), QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ExeOwner | QFile::ReadUser |
+                                                 QFile::WriteUser | QFile::ExeUser);
     }
     // (Qt itself may make a runtime folder of its own there; no lock goes
     // into it.)
-    QDirIterator everything(shared->path(), QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                QDir::NoDotAndDotDot,
+    QDirIterator everything(shared->path(),
+                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                             QDirIterator::Subdirectories);
     while (everything.hasNext()) {
         const QString entry = everything.next();

@@ -50,7 +50,8 @@ void TranslationsTest::InstallsTheLanguageUntilDestroyed() {
     {
         const Translations german({"de-DE"});
         QCOMPARE(german.Language(), QStringLiteral("de"));
-        QCOMPARE(QCoreApplication::translate(text_group::kSigns, "Gemini"), QStringLiteral("Zwillinge"));
+        QCOMPARE(QCoreApplication::translate(text_group::kSigns, "Gemini"),
+                 QStringLiteral("Zwillinge"));
     }
     QCOMPARE(QCoreApplication::translate(text_group::kSigns, "Gemini"), QStringLiteral("Gemini"));
 }

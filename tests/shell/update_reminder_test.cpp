@@ -84,8 +84,8 @@ void UpdateReminderTest::branches_data() {
     const QString today = QStringLiteral("2024-03-05");
     QTest::newRow("first run stores today silently") << "" << true << false << today << false;
     QTest::newRow("same day") << today << true << false << today << false;
-    QTest::newRow("14 days ago, across 29 February") << "2024-02-20" << true << false
-                                                     << "2024-02-20" << false;
+    QTest::newRow("14 days ago, across 29 February")
+        << "2024-02-20" << true << false << "2024-02-20" << false;
     QTest::newRow("14 days ahead") << "2024-03-19" << true << false << "2024-03-19" << false;
     QTest::newRow("15 days ago, Yes") << "2024-02-19" << true << true << today << true;
     QTest::newRow("15 days ago, No") << "2024-02-19" << false << true << today << false;
@@ -93,8 +93,8 @@ void UpdateReminderTest::branches_data() {
     QTest::newRow("15 days ahead, No") << "2024-03-20" << false << true << today << false;
     QTest::newRow("years ago") << "1999-12-31" << false << true << today << false;
     QTest::newRow("not a date is left alone") << "soon" << true << false << "soon" << false;
-    QTest::newRow("impossible date is left alone") << "2024-02-30" << true << false
-                                                   << "2024-02-30" << false;
+    QTest::newRow("impossible date is left alone")
+        << "2024-02-30" << true << false << "2024-02-30" << false;
 }
 
 void UpdateReminderTest::branches() {
@@ -220,17 +220,28 @@ void UpdateReminderTest::parseStoredDate_data() {
     QTest::addColumn<QDate>("expected");
 
     const QDate march5(2024, 3, 5);
-    QTest::newRow("ISO in en_US") << "en_US" << "2024-03-05" << march5;
-    QTest::newRow("ISO in de_DE") << "de_DE" << "2024-03-05" << march5;
-    QTest::newRow("en_US short, four-digit year") << "en_US" << "3/5/2024" << march5;
-    QTest::newRow("de_DE short, four-digit year") << "de_DE" << "05.03.2024" << march5;
-    QTest::newRow("en_GB short") << "en_GB" << "05/03/2024" << march5;
-    QTest::newRow("ja_JP short") << "ja_JP" << "2024/03/05" << march5;
-    QTest::newRow("en_US short, two-digit year") << "en_US" << "3/5/24" << QDate();
-    QTest::newRow("de_DE short, two-digit year") << "de_DE" << "05.03.24" << QDate();
-    QTest::newRow("another locale's short date") << "de_DE" << "3/5/2024" << QDate();
-    QTest::newRow("empty") << "en_US" << "" << QDate();
-    QTest::newRow("no such day") << "en_US" << "2023-02-29" << QDate();
+    QTest::newRow("ISO in en_US") << "en_US"
+                                  << "2024-03-05" << march5;
+    QTest::newRow("ISO in de_DE") << "de_DE"
+                                  << "2024-03-05" << march5;
+    QTest::newRow("en_US short, four-digit year") << "en_US"
+                                                  << "3/5/2024" << march5;
+    QTest::newRow("de_DE short, four-digit year") << "de_DE"
+                                                  << "05.03.2024" << march5;
+    QTest::newRow("en_GB short") << "en_GB"
+                                 << "05/03/2024" << march5;
+    QTest::newRow("ja_JP short") << "ja_JP"
+                                 << "2024/03/05" << march5;
+    QTest::newRow("en_US short, two-digit year") << "en_US"
+                                                 << "3/5/24" << QDate();
+    QTest::newRow("de_DE short, two-digit year") << "de_DE"
+                                                 << "05.03.24" << QDate();
+    QTest::newRow("another locale's short date") << "de_DE"
+                                                 << "3/5/2024" << QDate();
+    QTest::newRow("empty") << "en_US"
+                           << "" << QDate();
+    QTest::newRow("no such day") << "en_US"
+                                 << "2023-02-29" << QDate();
 }
 
 void UpdateReminderTest::parseStoredDate() {

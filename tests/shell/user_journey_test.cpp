@@ -35,8 +35,8 @@ struct Entries {
 
 // How QCOMPARE shows Entries when they differ.
 char* toString(const Entries& entries) {
-    return QTest::toString(QStringList{entries.name, entries.day, entries.month, entries.year}
-                               .join(QStringLiteral(" | ")));
+    return QTest::toString(QStringList{entries.name, entries.day, entries.month, entries.year}.join(
+        QStringLiteral(" | ")));
 }
 
 Entries EntriesOf(QWidget* entry) {
@@ -139,7 +139,8 @@ void JourneyTest::OpeningABodyShowsAFreshEntryWindow_data() {
         QTest::addRow("%s by its button", qPrintable(BodyName(body)))
             << body << HubWindow::OptionButtonName(index);
         QTest::addRow("%s by its caption", qPrintable(BodyName(body)))
-            << body << HubWindow::CaptionName(test::oracle::kBodyCaption[static_cast<std::size_t>(index)]);
+            << body
+            << HubWindow::CaptionName(test::oracle::kBodyCaption[static_cast<std::size_t>(index)]);
     }
 }
 
@@ -171,8 +172,10 @@ void JourneyTest::FindShowsTheReading_data() {
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("sign");
     // The slow bodies stood in Aries through these years.
-    QTest::newRow("Eris 1975") << BodyId::Eris << "1975" << "Aries";
-    QTest::newRow("Sedna 1958") << BodyId::Sedna << "1958" << "Aries";
+    QTest::newRow("Eris 1975") << BodyId::Eris << "1975"
+                               << "Aries";
+    QTest::newRow("Sedna 1958") << BodyId::Sedna << "1958"
+                                << "Aries";
 }
 
 void JourneyTest::FindShowsTheReading() {

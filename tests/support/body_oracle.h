@@ -9,15 +9,16 @@
 namespace zel::test::oracle {
 
 // The sign label of each body's display window, in BodyId order.
-inline constexpr auto kSignLabel = PerBody<const char*>({
-    "lblMotheringSign", "lblXenaSign", "lblSoulmateSign",
-    "lblQuaoarSign",    "lblSednaSign", "lblSexualitySign"});
+inline constexpr auto kSignLabel = PerBody<const char*>({"lblMotheringSign", "lblXenaSign",
+                                                         "lblSoulmateSign", "lblQuaoarSign",
+                                                         "lblSednaSign", "lblSexualitySign"});
 
 // The hub's captions lblCaption(i): three welcome lines, then one caption
 // per body.
 inline constexpr int kWelcomeCaptionCount = 3;
 // The caption that opens each body, in BodyId order.
 inline constexpr auto kBodyCaption = PerBody<int>({3, 4, 5, 6, 7, 8});
-inline constexpr int kHubCaptionCount = kWelcomeCaptionCount + static_cast<int>(kBodyCaption.size());
+inline constexpr int kHubCaptionCount = kWelcomeCaptionCount +
+                                        static_cast<int>(kBodyCaption.size());
 
 }  // namespace zel::test::oracle

@@ -8,10 +8,10 @@
 
 #include <QTest>
 
-#define ZEL_VERIFY(statement)                                                                   \
-    do {                                                                                        \
+#define ZEL_VERIFY(statement)                                                                  \
+    do {                                                                                       \
         if (!QTest::qVerify(static_cast<bool>(statement), #statement, "", __FILE__, __LINE__)) \
-            return false;                                                                       \
+            return false;                                                                      \
     } while (false)
 
 #define ZEL_VERIFY2(statement, description)                                                  \
@@ -29,8 +29,7 @@
 
 // In a test function: runs a helper that checks, and ends the test when it
 // failed (the helper has reported why).
-#define ZEL_CHECK(helperCall) \
-    do {                      \
-        if (!(helperCall))    \
-            return;           \
+#define ZEL_CHECK(helperCall)      \
+    do {                           \
+        if (!(helperCall)) return; \
     } while (false)

@@ -61,8 +61,8 @@ public:
         if (::lchown(QFile::encodeName(folder_.path()).constData(), uid, gid) != 0) {
             return false;
         }
-        QDirIterator entries(folder_.path(), QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                 QDir::NoDotAndDotDot,
+        QDirIterator entries(folder_.path(),
+                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                              QDirIterator::Subdirectories);
         while (entries.hasNext()) {
             if (::lchown(QFile::encodeName(entries.next()).constData(), uid, gid) != 0) {
@@ -100,11 +100,11 @@ inline QString UnprivilegedUnavailable() {
         return QStringLiteral("running as root, and setpriv is not installed");
     }
     QProcess probe;
-    probe.start(setpriv, {QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
-                          QStringLiteral("--regid=%1").arg(nobody->pw_gid),
-                          QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                          QStringLiteral("test"), QStringLiteral("-x"),
-                          QStringLiteral(ZEL_ORBIT_PROGRAM)});
+    probe.start(setpriv,
+                {QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
+                 QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
+                 QStringLiteral("--"), QStringLiteral("test"), QStringLiteral("-x"),
+                 QStringLiteral(ZEL_ORBIT_PROGRAM)});
     if (!probe.waitForFinished(kChildStartTimeout) || probe.exitStatus() != QProcess::NormalExit ||
         probe.exitCode() != 0) {
         return QStringLiteral("running as root, and \"nobody\" cannot run " ZEL_ORBIT_PROGRAM);
@@ -145,10 +145,10 @@ public:
         const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
         if (runAs == RunAs::Unprivileged && nobody != nullptr) {
             home.GiveTo(nobody->pw_uid, nobody->pw_gid);
-            const QStringList setprivArguments = {
-                QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
-                QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
-                QStringLiteral("--"), program};
+            const QStringList setprivArguments = {QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
+                                                  QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+                                                  QStringLiteral("--clear-groups"),
+                                                  QStringLiteral("--"), program};
             process_.start(QStandardPaths::findExecutable(QStringLiteral("setpriv")),
                            setprivArguments + arguments);
         } else {

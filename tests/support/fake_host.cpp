@@ -50,8 +50,9 @@ void FakeHost::ShowBodyWindow(QWidget* window) {
         window->activateWindow();
         return;
     }
-    QMdiSubWindow* subWindow = area_->addSubWindow(
-        window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    QMdiSubWindow* subWindow = area_->addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                               Qt::WindowTitleHint |
+                                                               Qt::WindowSystemMenuHint);
     subWindow->adjustSize();
     subWindow->setFixedSize(subWindow->size());
     subWindow->move(0, 0);

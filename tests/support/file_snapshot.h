@@ -24,7 +24,8 @@ namespace zel::test {
 inline QStringList Snapshot(const QString& root,
                             qint64 hashUpTo = std::numeric_limits<qint64>::max()) {
     QStringList paths{root};
-    QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+    QDirIterator entries(root,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         paths << entries.next();

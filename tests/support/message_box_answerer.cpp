@@ -17,7 +17,8 @@ void Poll(SeenBox& seen, const QString& answer, int pollsLeft) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) {
         if (pollsLeft > 0)
-            QTimer::singleShot(kPollMs, [&seen, answer, pollsLeft] { Poll(seen, answer, pollsLeft - 1); });
+            QTimer::singleShot(kPollMs,
+                               [&seen, answer, pollsLeft] { Poll(seen, answer, pollsLeft - 1); });
         return;
     }
     seen.seen = true;

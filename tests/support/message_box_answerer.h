@@ -12,7 +12,7 @@ struct SeenBox {
     bool seen = false;
     QString title;
     QString text;
-    int icon = 0;  // QMessageBox::Icon
+    int icon = 0;         // QMessageBox::Icon
     QStringList buttons;  // their texts, without access-key marks
     int lines = 0;        // the lines its text takes on screen
 };

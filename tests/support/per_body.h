@@ -40,7 +40,8 @@ constexpr void RefuseDisorder(bool inOrder) {
 // table that misses a row, not only the first of its row type.)
 template <typename Row, std::size_t N, typename Site = decltype([] {})>
 constexpr std::array<Row, N> PerBody(Row (&&rows)[N]) {
-    static_assert(N == kAllBodies.size(), "a per-body table needs one row for each body of the registry");
+    static_assert(N == kAllBodies.size(),
+                  "a per-body table needs one row for each body of the registry");
     std::array<Row, N> table = std::to_array(std::move(rows));
     if constexpr (per_body::NamesItsBody<Row> && N == kAllBodies.size())
         per_body::RefuseDisorder(RowsFollowBodyIdOrder(table, &Row::body));
@@ -50,8 +51,9 @@ constexpr std::array<Row, N> PerBody(Row (&&rows)[N]) {
 // One row per body whose table is of `kind`, in BodyId order.
 template <TableKind kind, typename Row, std::size_t N, typename Site = decltype([] {})>
 constexpr std::array<Row, N> PerBodyOfKind(Row (&&rows)[N]) {
-    static_assert(N == kBodiesOfKind<kind>.size(),
-                  "this table needs one row for each body of the registry with a table of its kind");
+    static_assert(
+        N == kBodiesOfKind<kind>.size(),
+        "this table needs one row for each body of the registry with a table of its kind");
     std::array<Row, N> table = std::to_array(std::move(rows));
     if constexpr (per_body::NamesItsBody<Row> && N == kBodiesOfKind<kind>.size())
         per_body::RefuseDisorder(RowsFollowBodyIdOrder<kind>(table, &Row::body));

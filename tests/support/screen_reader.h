@@ -63,8 +63,9 @@ public:
     explicit AccessibilityBus(const QString& display) {
         if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() ||
             !QFile::exists(QString::fromLatin1(kBusLauncher))) {
-            missing_ = QStringLiteral("needs dbus-daemon and %1 (packages dbus-daemon, "
-                                      "at-spi2-core)")
+            missing_ = QStringLiteral(
+                           "needs dbus-daemon and %1 (packages dbus-daemon, "
+                           "at-spi2-core)")
                            .arg(QLatin1String(kBusLauncher));
             return;
         }
@@ -182,8 +183,8 @@ private:
         environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral(".config")));
         environment_.insert(QStringLiteral("XDG_DATA_HOME"), Path(QStringLiteral(".local/share")));
         environment_.insert(QStringLiteral("XDG_CACHE_HOME"), Path(QStringLiteral(".cache")));
-        for (const char* name : {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                                 "SPEECHD_ADDRESS", "PULSE_SERVER"})
+        for (const char* name : {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                                 "AT_SPI_BUS_ADDRESS", "SPEECHD_ADDRESS", "PULSE_SERVER"})
             environment_.remove(QString::fromLatin1(name));
 
         // The session bus, on a socket of its own, says where once it listens.
@@ -194,8 +195,9 @@ private:
                                 QStringLiteral("--address=unix:path=") + socket,
                                 QStringLiteral("--print-address=1")},
                                Output::Read);
-        if (!QTest::qWaitFor([&] { return bus.canReadLine() || bus.state() == QProcess::NotRunning; },
-                             kStartTimeout) ||
+        if (!QTest::qWaitFor(
+                [&] { return bus.canReadLine() || bus.state() == QProcess::NotRunning; },
+                kStartTimeout) ||
             !bus.canReadLine())
             return Fail(QStringLiteral("the session bus did not start"));
         busAddress_ = QString::fromLatin1(bus.readLine().trimmed());
@@ -206,8 +208,8 @@ private:
 
         // The launcher has started the accessibility bus once it answers for
         // it on the session bus.
-        QProcess& launcher =
-            Launch(QString::fromLatin1(kBusLauncher), {QStringLiteral("--launch-immediately")});
+        QProcess& launcher = Launch(QString::fromLatin1(kBusLauncher),
+                                    {QStringLiteral("--launch-immediately")});
         if (!QTest::qWaitFor(
                 [&] {
                     return !AccessibilityBusAddress().isEmpty() ||
@@ -259,9 +261,10 @@ public:
                 missing_ += QLatin1String(path) + QLatin1Char(' ');
         }
         if (!missing_.isEmpty()) {
-            missing_ = QStringLiteral("needs %1(packages orca, speech-dispatcher, "
-                                      "speech-dispatcher-espeak-ng, espeak-ng, pulseaudio, "
-                                      "at-spi2-core, dbus-daemon)")
+            missing_ = QStringLiteral(
+                           "needs %1(packages orca, speech-dispatcher, "
+                           "speech-dispatcher-espeak-ng, espeak-ng, pulseaudio, "
+                           "at-spi2-core, dbus-daemon)")
                            .arg(missing_);
             return;
         }

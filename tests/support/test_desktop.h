@@ -71,7 +71,8 @@ public:
         // Displays from a number of this process's own, clear of the low
         // ones that desktops and other tools take; a display in use, or one
         // whose window manager cannot start, gives way to the next.
-        const int first = kFirstDisplay + static_cast<int>(QCoreApplication::applicationPid() % 400) * 2;
+        const int first = kFirstDisplay +
+                          static_cast<int>(QCoreApplication::applicationPid() % 400) * 2;
         for (int attempt = 0; attempt < kAttempts && !started_; ++attempt) {
             End();
             started_ = Start(size, first + attempt);
@@ -107,12 +108,13 @@ private:
         // it is ready, and ends at once when the display is taken.
         server_.setStandardErrorFile(QProcess::nullDevice());
         server_.start(xvfb_, {QStringLiteral(":%1").arg(display), QStringLiteral("-displayfd"),
-                              QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                              QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("1"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                               QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height())});
         if (!server_.waitForStarted() ||
-            !QTest::qWaitFor([this] { return server_.canReadLine() || server_.state() != QProcess::Running; },
-                             kServerStartTimeout) ||
+            !QTest::qWaitFor(
+                [this] { return server_.canReadLine() || server_.state() != QProcess::Running; },
+                kServerStartTimeout) ||
             !server_.canReadLine()) {
             problem_ = QStringLiteral("Xvfb could not take display :%1").arg(display);
             return false;
@@ -171,9 +173,9 @@ public:
         compositor_.setProcessEnvironment(environment);
         compositor_.setStandardOutputFile(QProcess::nullDevice());
         compositor_.setStandardErrorFile(QProcess::nullDevice());
-        compositor_.start(weston, {QStringLiteral("--backend=headless-backend.so"),
-                                   QStringLiteral("--socket=") + socket_,
-                                   QStringLiteral("--idle-time=0")});
+        compositor_.start(weston,
+                          {QStringLiteral("--backend=headless-backend.so"),
+                           QStringLiteral("--socket=") + socket_, QStringLiteral("--idle-time=0")});
         const QString socketPath = QDir(runtimeFolder).filePath(socket_);
         started_ = QTest::qWaitFor(
                        [&] {

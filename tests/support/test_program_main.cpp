@@ -35,7 +35,7 @@ namespace {
 
 // Appends the box to the log as one line.
 void LogBox(const QString& logPath, const RecordingMessageBoxes::Shown& box) {
-    QString line = box.question                           ? QStringLiteral("question: ")
+    QString line = box.question                            ? QStringLiteral("question: ")
                    : box.icon == MessageBoxes::Icon::Error ? QStringLiteral("error: ")
                                                            : QStringLiteral("information: ");
     line += QString(box.text)
@@ -58,8 +58,7 @@ void RunSession(Application& application, int rounds, const QString& reportPath)
     QString failure = hub == nullptr ? QStringLiteral("no hub") : QString();
     for (int round = 0; failure.isEmpty() && round < rounds; ++round) {
         if (RunSessionRound(*hub, kAllBodies[round % kBodyCount], failure)) {
-            out << "round " << round << ' ' << ResidentKiB() << ' ' << HeapInUseBytes()
-                << Qt::endl;
+            out << "round " << round << ' ' << ResidentKiB() << ' ' << HeapInUseBytes() << Qt::endl;
         } else {
             failure = QStringLiteral("round %1: %2").arg(round).arg(failure);
         }

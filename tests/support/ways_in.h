@@ -26,19 +26,26 @@ namespace zel::test {
 
 enum class WayIn { Typed, Composed, CtrlV, ShiftInsert, MiddleButton, ContextMenu, Dropped };
 
-inline const QList<WayIn> kAllWaysIn = {WayIn::Typed,        WayIn::Composed,    WayIn::CtrlV,
-                                        WayIn::ShiftInsert,  WayIn::MiddleButton,
-                                        WayIn::ContextMenu,  WayIn::Dropped};
+inline const QList<WayIn> kAllWaysIn = {WayIn::Typed,       WayIn::Composed,     WayIn::CtrlV,
+                                        WayIn::ShiftInsert, WayIn::MiddleButton, WayIn::ContextMenu,
+                                        WayIn::Dropped};
 
 inline const char* WayInName(WayIn way) {
     switch (way) {
-    case WayIn::Typed: return "typed";
-    case WayIn::Composed: return "composed by an input method";
-    case WayIn::CtrlV: return "Ctrl+V";
-    case WayIn::ShiftInsert: return "Shift+Insert";
-    case WayIn::MiddleButton: return "middle button";
-    case WayIn::ContextMenu: return "context menu's Paste";
-    case WayIn::Dropped: return "dropped";
+    case WayIn::Typed:
+        return "typed";
+    case WayIn::Composed:
+        return "composed by an input method";
+    case WayIn::CtrlV:
+        return "Ctrl+V";
+    case WayIn::ShiftInsert:
+        return "Shift+Insert";
+    case WayIn::MiddleButton:
+        return "middle button";
+    case WayIn::ContextMenu:
+        return "context menu's Paste";
+    case WayIn::Dropped:
+        return "dropped";
     }
     return "";
 }
@@ -63,7 +70,8 @@ inline QPoint CursorPoint(QWidget* box) {
     return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
 }
 
-inline void SendKey(QWidget* box, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+inline void SendKey(QWidget* box, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                    const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(box, &press);
@@ -105,8 +113,8 @@ inline bool PutIn(QWidget* box, WayIn way, const QString& text) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ZEL_VERIFY2(menu != nullptr, "no context menu");
         // The item that names the paste key beside its caption.
-        const QString pasteKey =
-            QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        const QString pasteKey = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste)
+                                                         .toString(QKeySequence::NativeText);
         QAction* paste = nullptr;
         for (QAction* item : menu->actions())
             if (item->text().endsWith(pasteKey)) paste = item;

@@ -122,8 +122,9 @@ bool CheckTextColour(QWidget* window) {
 }
 
 bool CheckPaintedColour(QWidget* window, QWidget* control, QPoint at, const QString& colour) {
-    const QColor expected =
-        colour == QLatin1String("face") ? window->palette().color(QPalette::Button) : QColor(colour);
+    const QColor expected = colour == QLatin1String("face")
+                                ? window->palette().color(QPalette::Button)
+                                : QColor(colour);
     const QPoint sample = control->mapTo(window, at);
     const QImage image = window->grab().toImage();
     ZEL_COMPARE(QColor(image.pixel(sample * image.devicePixelRatio())).name(), expected.name());
@@ -161,7 +162,7 @@ bool CheckMenus(QWidget* window, const QStringList& fileItems, const QStringList
     auto* menuBar = window->findChild<QMenuBar*>();
     ZEL_VERIFY(menuBar);
     ZEL_COMPARE(MenuCaptions(menuBar->actions()),
-             (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+                (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
     QMenu* file = menuBar->actions().at(0)->menu();
     QMenu* help = menuBar->actions().at(1)->menu();
     ZEL_VERIFY(file && help);

@@ -64,8 +64,9 @@ void BodyDesignTest::icons_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QIcon>("icon");
     QTest::newRow("application") << ":/icons/zelorion.svg" << ApplicationIcon();
-    constexpr auto paths = PerBody<const char*>({":/icons/ceres.svg", ":/icons/eris.svg", ":/icons/juno.svg",
-                                                 ":/icons/quaoar.svg", ":/icons/sedna.svg", ":/icons/vesta.svg"});
+    constexpr auto paths = PerBody<const char*>({":/icons/ceres.svg", ":/icons/eris.svg",
+                                                 ":/icons/juno.svg", ":/icons/quaoar.svg",
+                                                 ":/icons/sedna.svg", ":/icons/vesta.svg"});
     for (BodyId body : kAllBodies) {
         const QString path = QString::fromLatin1(paths[static_cast<std::size_t>(body)]);
         QTest::newRow(qPrintable(BodyName(body))) << path << BodyIcon(body);
@@ -107,9 +108,13 @@ void BodyDesignTest::iconsAreTheSvgAtEveryScale() {
     QCOMPARE(icon.availableSizes(), svg.availableSizes());
     for (const qreal scale : {1.0, 1.5, 2.0})
         for (const int size : {16, 18, 24, 32, 36, 48, 64, 128, 200})
-            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            for (const QIcon::Mode mode :
+                 {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
                 const QString row = QStringLiteral("%1 at %2 px, scale %3, mode %4")
-                                        .arg(path).arg(size).arg(scale).arg(mode);
+                                        .arg(path)
+                                        .arg(size)
+                                        .arg(scale)
+                                        .arg(mode);
                 const QPixmap shown = icon.pixmap(QSize(size, size), scale, mode);
                 const QPixmap drawn = svg.pixmap(QSize(size, size), scale, mode);
                 QVERIFY2(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
@@ -143,10 +148,14 @@ void BodyDesignTest::designFamilies() {
 void BodyDesignTest::shownCaptions_data() {
     QTest::addColumn<QString>("designed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("doubled ampersand") << "name &&  link" << "name &  link";
-    QTest::newRow("two doubled ampersands") << "a && b && c" << "a & b & c";
-    QTest::newRow("no ampersand") << "Visit Starloom Now" << "Visit Starloom Now";
-    QTest::newRow("spaces kept") << "site.  Increase" << "site.  Increase";
+    QTest::newRow("doubled ampersand") << "name &&  link"
+                                       << "name &  link";
+    QTest::newRow("two doubled ampersands") << "a && b && c"
+                                            << "a & b & c";
+    QTest::newRow("no ampersand") << "Visit Starloom Now"
+                                  << "Visit Starloom Now";
+    QTest::newRow("spaces kept") << "site.  Increase"
+                                 << "site.  Increase";
 }
 
 void BodyDesignTest::shownCaptions() {

@@ -58,24 +58,120 @@ struct DesignedDisplay {
 };
 
 constexpr auto kDesigned = PerBody<DesignedDisplay>({
-    {BodyId::Ceres, 7230, 5415, 7215, 120, 7080, "fraPowerSign", "lblMotheringSign",
-     kFullBrandLink, {720, 3135}, {120, 1560, 6975, 1335}, true, {0, 3980, 5895},
-     {6000, 3980, 1215}, 4560, {143, 160, 6945, 615}, "15", "March", "1930"},
-    {BodyId::Eris, 7215, 4935, 7215, 0, 7080, "fraSexualitySign", "lblXenaSign",
-     kCoBrandWideLink, {600, 2895}, {150, 840, 6975, 1935}, false, {0, 3600, 5895},
-     {6000, 3600, 1215}, 4080, {120, 160, 6945, 615}, "4", "June", "1922"},
-    {BodyId::Juno, 7575, 5295, 7575, 0, 7440, "fraSoulmateSign", "lblSoulmateSign",
-     kFullBrandLink, {600, 3255}, {180, 1800, 7215, 1335}, true, {0, 3920, 6135},
-     {6240, 3920, 1335}, 4440, {315, 160, 6945, 615}, "15", "March", "1930"},
-    {BodyId::Quaoar, 7215, 4455, 7215, 0, 7080, "fraSexualitySign", "lblQuaoarSign",
-     kCoBrandWideLink, {600, 2415}, {150, 960, 6975, 1335}, false, {0, 3120, 5895},
-     {6000, 3120, 1215}, 3600, {135, 160, 6945, 615}, "31", "December", "1968"},
-    {BodyId::Sedna, 7215, 4095, 7215, 0, 7080, "fraSexualitySign", "lblSednaSign",
-     kFullBrandLink, {600, 2055}, {150, 720, 6975, 1335}, false, {0, 2760, 5895},
-     {6000, 2760, 1215}, 3240, {120, 165, 6945, 615}, "1", "January", "1990"},
-    {BodyId::Vesta, 7215, 4920, 7215, 0, 7080, "fraSexualitySign", "lblSexualitySign",
-     kFullBrandLink, {600, 2895}, {150, 1440, 6975, 1335}, true, {0, 3600, 5895},
-     {6000, 3600, 1215}, 4080, {135, 160, 6945, 615}, "15", "March", "1930"},
+    {BodyId::Ceres,
+     7230,
+     5415,
+     7215,
+     120,
+     7080,
+     "fraPowerSign",
+     "lblMotheringSign",
+     kFullBrandLink,
+     {720, 3135},
+     {120, 1560, 6975, 1335},
+     true,
+     {0, 3980, 5895},
+     {6000, 3980, 1215},
+     4560,
+     {143, 160, 6945, 615},
+     "15",
+     "March",
+     "1930"},
+    {BodyId::Eris,
+     7215,
+     4935,
+     7215,
+     0,
+     7080,
+     "fraSexualitySign",
+     "lblXenaSign",
+     kCoBrandWideLink,
+     {600, 2895},
+     {150, 840, 6975, 1935},
+     false,
+     {0, 3600, 5895},
+     {6000, 3600, 1215},
+     4080,
+     {120, 160, 6945, 615},
+     "4",
+     "June",
+     "1922"},
+    {BodyId::Juno,
+     7575,
+     5295,
+     7575,
+     0,
+     7440,
+     "fraSoulmateSign",
+     "lblSoulmateSign",
+     kFullBrandLink,
+     {600, 3255},
+     {180, 1800, 7215, 1335},
+     true,
+     {0, 3920, 6135},
+     {6240, 3920, 1335},
+     4440,
+     {315, 160, 6945, 615},
+     "15",
+     "March",
+     "1930"},
+    {BodyId::Quaoar,
+     7215,
+     4455,
+     7215,
+     0,
+     7080,
+     "fraSexualitySign",
+     "lblQuaoarSign",
+     kCoBrandWideLink,
+     {600, 2415},
+     {150, 960, 6975, 1335},
+     false,
+     {0, 3120, 5895},
+     {6000, 3120, 1215},
+     3600,
+     {135, 160, 6945, 615},
+     "31",
+     "December",
+     "1968"},
+    {BodyId::Sedna,
+     7215,
+     4095,
+     7215,
+     0,
+     7080,
+     "fraSexualitySign",
+     "lblSednaSign",
+     kFullBrandLink,
+     {600, 2055},
+     {150, 720, 6975, 1335},
+     false,
+     {0, 2760, 5895},
+     {6000, 2760, 1215},
+     3240,
+     {120, 165, 6945, 615},
+     "1",
+     "January",
+     "1990"},
+    {BodyId::Vesta,
+     7215,
+     4920,
+     7215,
+     0,
+     7080,
+     "fraSexualitySign",
+     "lblSexualitySign",
+     kFullBrandLink,
+     {600, 2895},
+     {150, 1440, 6975, 1335},
+     true,
+     {0, 3600, 5895},
+     {6000, 3600, 1215},
+     4080,
+     {135, 160, 6945, 615},
+     "15",
+     "March",
+     "1930"},
 });
 
 const DesignedDisplay& Designed(BodyId body) { return kDesigned[static_cast<std::size_t>(body)]; }
@@ -169,8 +265,8 @@ void DisplayWindowTest::controls_data() {
         }
         row("Label12", "QLabel", Text(profile.placementLine), 9, true, false);
         row(d.sign, "QLabel", "", 9, true, false);
-        const QString defaultText =
-            body == BodyId::Sedna ? kSednaAries : Text(profile.defaultDescription);
+        const QString defaultText = body == BodyId::Sedna ? kSednaAries
+                                                          : Text(profile.defaultDescription);
         row("lblSignDesc", "QLabel", defaultText, 8.25, true, false);
         row("cmdBack", "QPushButton", "&Back", 8.25, true, false);
         row("cmdExit", "QPushButton", "&Exit", 8.25, true, false);
@@ -211,7 +307,8 @@ void DisplayWindowTest::designedGeometry_data() {
     for (const DesignedDisplay& d : kDesigned) {
         auto row = [&](const QString& name, QRect rect) { AddGeometryRow(d.body, name, rect); };
         row("Frame2", PxOf(0, d.frame2Top, d.panelWidth, 615));
-        row(QString::fromLatin1(d.panel), PxOf(0, d.resultPanel[0], d.panelWidth, d.resultPanel[1]));
+        row(QString::fromLatin1(d.panel),
+            PxOf(0, d.resultPanel[0], d.panelWidth, d.resultPanel[1]));
         row("lblSignDesc", PxOf(d.signDesc[0], d.signDesc[1], d.signDesc[2], d.signDesc[3]));
         row("cmdBack", PxOf(d.cmdBack[0], d.cmdBack[1], d.cmdBack[2], 465));
         row("cmdExit", PxOf(d.cmdExit[0], d.cmdExit[1], d.cmdExit[2], 465));
@@ -236,9 +333,9 @@ void DisplayWindowTest::designedGeometry() {
 void DisplayWindowTest::colours_data() {
     QTest::addColumn<BodyId>("body");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QPoint>("at");  // relative to the control's top left corner...
+    QTest::addColumn<QPoint>("at");           // relative to the control's top left corner...
     QTest::addColumn<bool>("fromFarCorner");  // ...or back from its bottom right one
-    QTest::addColumn<QString>("colour");  // #RRGGBB, or "face" for the button face
+    QTest::addColumn<QString>("colour");      // #RRGGBB, or "face" for the button face
 
     struct Scheme {
         BodyId body;
@@ -255,7 +352,8 @@ void DisplayWindowTest::colours_data() {
     for (const Scheme& s : schemes) {
         const DesignedDisplay& d = Designed(s.body);
         const QString b = BodyName(s.body);
-        auto row = [&](const char* what, const char* name, QPoint at, bool far, const char* colour) {
+        auto row = [&](const char* what, const char* name, QPoint at, bool far,
+                       const char* colour) {
             QTest::newRow(Row(b, QString::fromLatin1(what)))
                 << s.body << QString::fromLatin1(name) << at << far << QString::fromLatin1(colour);
         };
@@ -330,7 +428,8 @@ void DisplayWindowTest::textColours() {
 void DisplayWindowTest::panelCaptionColour_data() {
     QTest::addColumn<BodyId>("body");
     QTest::addColumn<QString>("colour");
-    constexpr auto colours = PerBodyOfKind<TableKind::Fast, const char*>({"#80ffff", "#ffffff", "#423f13"});
+    constexpr auto colours = PerBodyOfKind<TableKind::Fast, const char*>({"#80ffff", "#ffffff",
+                                                                          "#423f13"});
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const BodyId body = kBodiesOfKind<TableKind::Fast>[i];
         QTest::newRow(qPrintable(BodyName(body))) << body << QString::fromLatin1(colours[i]);
@@ -390,7 +489,8 @@ void DisplayWindowTest::signDoesNotCoverPlacementLine_data() {
     QTest::addColumn<QString>("sign");
     for (BodyId body : kAllBodies)
         for (const char* sign : {"Leo", "Sagittarius"})
-            QTest::newRow(Row(BodyName(body), QString::fromLatin1(sign))) << body << QString::fromLatin1(sign);
+            QTest::newRow(Row(BodyName(body), QString::fromLatin1(sign)))
+                << body << QString::fromLatin1(sign);
 }
 
 void DisplayWindowTest::signDoesNotCoverPlacementLine() {
@@ -599,7 +699,8 @@ void DisplayWindowTest::exitKeepsEntryHidden() {
 void DisplayWindowTest::linksAndMenuItems_data() {
     AddLinkAndMenuColumns();
     for (const DesignedDisplay& d : kDesigned)
-        AddLinkAndMenuRows(d.body, QString::fromLatin1(d.link.name), QString::fromLatin1(d.link.page));
+        AddLinkAndMenuRows(d.body, QString::fromLatin1(d.link.name),
+                           QString::fromLatin1(d.link.page));
 }
 
 void DisplayWindowTest::linksAndMenuItems() {

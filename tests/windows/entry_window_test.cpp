@@ -41,21 +41,101 @@ struct DesignedEntry {
 };
 
 constexpr auto kDesigned = PerBody<DesignedEntry>({
-    {BodyId::Ceres, 7260, 5475, 120, 720, 3735, 1320, 3000, {240, 180, 6735, 975}, 4560,
-     {6000, 240, 1140, 465}, {120, 160, 5745, 615}, "lblCobrand", kCoBrand, "mnuFindMotheringSign"},
-    {BodyId::Eris, 7260, 5055, 0, 600, 3615, 1200, 2880, {120, 360, 6975, 615}, 4200,
-     {6120, 195, 1020, 465}, {120, 120, 5985, 615}, "lblFullBrand", kFullBrand, "mnuFindSexualitySign"},
-    {BodyId::Juno, 7245, 5085, 0, 600, 3615, 1200, 2880, {120, 140, 6975, 975}, 4200,
-     {5880, 240, 1260, 465}, {120, 160, 5745, 615}, "lblFullBrand", kFullBrand, "mnuFindSoulmateSign"},
-    {BodyId::Quaoar, 7260, 5055, 0, 600, 3615, 1200, 2880, {120, 240, 6975, 735}, 4200,
-     {6120, 240, 1020, 465}, {120, 120, 5985, 615}, "lblFullBrand", kFullBrand, "mnuFindSexualitySign"},
-    {BodyId::Sedna, 7260, 5055, 0, 600, 3615, 1200, 2880, {120, 360, 6975, 735}, 4200,
-     {6120, 240, 1020, 465}, {120, 120, 5985, 615}, "lblCobrand", kCoBrandWide, "mnuFindSexualitySign"},
-    {BodyId::Vesta, 7260, 5055, 0, 600, 3615, 1200, 2880, {143, 120, 6975, 975}, 4200,
-     {5880, 240, 1260, 465}, {120, 165, 5745, 615}, "lblCobrand", kCoBrand, "mnuFindSexualitySign"},
+    {BodyId::Ceres,
+     7260,
+     5475,
+     120,
+     720,
+     3735,
+     1320,
+     3000,
+     {240, 180, 6735, 975},
+     4560,
+     {6000, 240, 1140, 465},
+     {120, 160, 5745, 615},
+     "lblCobrand",
+     kCoBrand,
+     "mnuFindMotheringSign"},
+    {BodyId::Eris,
+     7260,
+     5055,
+     0,
+     600,
+     3615,
+     1200,
+     2880,
+     {120, 360, 6975, 615},
+     4200,
+     {6120, 195, 1020, 465},
+     {120, 120, 5985, 615},
+     "lblFullBrand",
+     kFullBrand,
+     "mnuFindSexualitySign"},
+    {BodyId::Juno,
+     7245,
+     5085,
+     0,
+     600,
+     3615,
+     1200,
+     2880,
+     {120, 140, 6975, 975},
+     4200,
+     {5880, 240, 1260, 465},
+     {120, 160, 5745, 615},
+     "lblFullBrand",
+     kFullBrand,
+     "mnuFindSoulmateSign"},
+    {BodyId::Quaoar,
+     7260,
+     5055,
+     0,
+     600,
+     3615,
+     1200,
+     2880,
+     {120, 240, 6975, 735},
+     4200,
+     {6120, 240, 1020, 465},
+     {120, 120, 5985, 615},
+     "lblFullBrand",
+     kFullBrand,
+     "mnuFindSexualitySign"},
+    {BodyId::Sedna,
+     7260,
+     5055,
+     0,
+     600,
+     3615,
+     1200,
+     2880,
+     {120, 360, 6975, 735},
+     4200,
+     {6120, 240, 1020, 465},
+     {120, 120, 5985, 615},
+     "lblCobrand",
+     kCoBrandWide,
+     "mnuFindSexualitySign"},
+    {BodyId::Vesta,
+     7260,
+     5055,
+     0,
+     600,
+     3615,
+     1200,
+     2880,
+     {143, 120, 6975, 975},
+     4200,
+     {5880, 240, 1260, 465},
+     {120, 165, 5745, 615},
+     "lblCobrand",
+     kCoBrand,
+     "mnuFindSexualitySign"},
 });
 
-QString LinkText(BodyId body) { return QString::fromUtf8(kDesigned[static_cast<std::size_t>(body)].linkText); }
+QString LinkText(BodyId body) {
+    return QString::fromUtf8(kDesigned[static_cast<std::size_t>(body)].linkText);
+}
 
 QString LinkPage(BodyId body) {
     return QString::fromLatin1(kDesigned[static_cast<std::size_t>(body)].linkName) ==
@@ -272,7 +352,8 @@ void EntryWindowTest::textColours_data() {
         row("txtName", s.field);
         row("cboDate", s.field);
         row("cboYear", s.field);
-        for (const char* caption : {"Label1", "Label2", "Label5", "Label7", "Label6"}) row(caption, s.captions);
+        for (const char* caption : {"Label1", "Label2", "Label5", "Label7", "Label6"})
+            row(caption, s.captions);
         row("Label3", s.description);
         row(kDesigned[static_cast<std::size_t>(s.body)].linkName, s.link);
     }
@@ -315,12 +396,14 @@ void EntryWindowTest::lists() {
 
     QCOMPARE(days->count(), 31);
     for (int day = 1; day <= 31; ++day) QCOMPARE(days->itemText(day - 1), QString::number(day));
-    const QStringList monthNames = {"January", "February", "March", "April", "May", "June", "July",
-                                    "August", "September", "October", "November", "December"};
+    const QStringList monthNames = {"January",   "February", "March",    "April",
+                                    "May",       "June",     "July",     "August",
+                                    "September", "October",  "November", "December"};
     QCOMPARE(months->count(), 12);
     for (int m = 0; m < 12; ++m) QCOMPARE(months->itemText(m), monthNames[m]);
     QCOMPARE(years->count(), lastYear - firstYear + 1);
-    for (int i = 0; i < years->count(); ++i) QCOMPARE(years->itemText(i), QString::number(firstYear + i));
+    for (int i = 0; i < years->count(); ++i)
+        QCOMPARE(years->itemText(i), QString::number(firstYear + i));
 
     QCOMPARE(days->currentText(), QStringLiteral("1"));
     QCOMPARE(months->currentText(), QStringLiteral("January"));
@@ -417,11 +500,16 @@ void EntryWindowTest::nameFilter_data() {
     QTest::addColumn<QString>("message");
 
     const int none = Qt::NoModifier;
-    QTest::newRow("small letter") << "" << int(Qt::Key_A) << "a" << none << "A" << "";
-    QTest::newRow("small z") << "AB" << int(Qt::Key_Z) << "z" << none << "ABZ" << "";
-    QTest::newRow("capital letter") << "" << int(Qt::Key_Q) << "Q" << none << "Q" << "";
-    QTest::newRow("space") << "AB" << int(Qt::Key_Space) << " " << none << "AB " << "";
-    QTest::newRow("Backspace") << "AB" << int(Qt::Key_Backspace) << "\b" << none << "A" << "";
+    QTest::newRow("small letter") << "" << int(Qt::Key_A) << "a" << none << "A"
+                                  << "";
+    QTest::newRow("small z") << "AB" << int(Qt::Key_Z) << "z" << none << "ABZ"
+                             << "";
+    QTest::newRow("capital letter") << "" << int(Qt::Key_Q) << "Q" << none << "Q"
+                                    << "";
+    QTest::newRow("space") << "AB" << int(Qt::Key_Space) << " " << none << "AB "
+                           << "";
+    QTest::newRow("Backspace") << "AB" << int(Qt::Key_Backspace) << "\b" << none << "A"
+                               << "";
     QTest::newRow("digit") << "AB" << int(Qt::Key_5) << "5" << none << "AB" << kOnlyLetters;
     QTest::newRow("hyphen") << "AB" << int(Qt::Key_Minus) << "-" << none << "AB" << kOnlyLetters;
     QTest::newRow("opening square bracket")
@@ -435,11 +523,13 @@ void EntryWindowTest::nameFilter_data() {
     QTest::newRow("Ctrl+C reaches the box as a control character")
         << "AB" << int(Qt::Key_C) << "\x03" << int(Qt::ControlModifier) << "AB" << kOnlyLetters;
     QTest::newRow("Alt with a letter is no character")
-        << "AB" << int(Qt::Key_K) << "k" << int(Qt::AltModifier) << "AB" << "";
+        << "AB" << int(Qt::Key_K) << "k" << int(Qt::AltModifier) << "AB"
+        << "";
     // X's Delete carries a control character, which is no typed character
     // either: the box is left to delete (and at its end deletes nothing).
     QTest::newRow("Delete, with the text X gives it")
-        << "AB" << int(Qt::Key_Delete) << "\x7f" << none << "AB" << "";
+        << "AB" << int(Qt::Key_Delete) << "\x7f" << none << "AB"
+        << "";
 }
 
 void EntryWindowTest::nameFilter() {
@@ -508,10 +598,13 @@ void EntryWindowTest::nameFilterOnComposedText_data() {
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("small letter") << "a" << "ABA" << QStringList{};
+    QTest::newRow("small letter") << "a"
+                                  << "ABA" << QStringList{};
     QTest::newRow("accented letter") << QString(QChar(0xE9)) << "AB" << QStringList{kOnlyLetters};
-    QTest::newRow("letters and a digit, one message") << "xy1z" << "ABXYZ" << QStringList{kOnlyLetters};
-    QTest::newRow("composition still going on") << "" << "AB" << QStringList{};
+    QTest::newRow("letters and a digit, one message") << "xy1z"
+                                                      << "ABXYZ" << QStringList{kOnlyLetters};
+    QTest::newRow("composition still going on") << ""
+                                                << "AB" << QStringList{};
 }
 
 void EntryWindowTest::nameFilterOnComposedText() {
@@ -562,11 +655,17 @@ void EntryWindowTest::nameFilterOnEveryWayIn_data() {
     };
     const QList<Content> contents = {
         {"small letters and a blank", QStringLiteral("ann lee"), QStringLiteral("ANN LEE"), {}},
-        {"digits and punctuation", QStringLiteral("ann-1 lee."), QStringLiteral("ANN LEE"),
+        {"digits and punctuation",
+         QStringLiteral("ann-1 lee."),
+         QStringLiteral("ANN LEE"),
          {kOnlyLetters}},
-        {"other scripts", QStringLiteral("Zo\u00EB \u540D\u524D"), QStringLiteral("ZO "),
+        {"other scripts",
+         QStringLiteral("Zo\u00EB \u540D\u524D"),
+         QStringLiteral("ZO "),
          {kOnlyLetters}},
-        {"a line break and a tab", QStringLiteral("ann\nlee\t"), QStringLiteral("ANNLEE"),
+        {"a line break and a tab",
+         QStringLiteral("ann\nlee\t"),
+         QStringLiteral("ANNLEE"),
          {kOnlyLetters}},
     };
     for (const WayIn way : kAllWaysIn) {
@@ -651,7 +750,8 @@ void EntryWindowTest::enterAndEscape_data() {
     for (FakeHost::Frames frames : {FakeHost::Frames::TopLevel, FakeHost::Frames::Mdi})
         for (const Case& c : cases)
             QTest::newRow(Row(QString::fromLatin1(FramesName(frames)), QString::fromLatin1(c.name)))
-                << frames << QString::fromLatin1(c.focus) << int(c.key) << int(c.modifiers) << c.finds;
+                << frames << QString::fromLatin1(c.focus) << int(c.key) << int(c.modifiers)
+                << c.finds;
 }
 
 void EntryWindowTest::enterAndEscape() {
@@ -695,19 +795,42 @@ void EntryWindowTest::findRefusals_data() {
 
     const QString february = kWrongFebruaryDay;
     const QString thirtyFirst = kWrongThirtyFirst;
-    QTest::newRow("empty name") << BodyId::Ceres << "" << "1" << "January" << "1930" << kEnterName;
-    QTest::newRow("empty name and 31 April")
-        << BodyId::Eris << "" << "31" << "April" << "1950" << kEnterName;
-    QTest::newRow("29 February of a common year")
-        << BodyId::Ceres << "ANNA" << "29" << "February" << "1931" << february;
-    QTest::newRow("30 February of a leap year")
-        << BodyId::Juno << "ANNA" << "30" << "February" << "1932" << february;
-    QTest::newRow("31 February") << BodyId::Vesta << "ANNA" << "31" << "February" << "2000" << february;
-    QTest::newRow("31 April") << BodyId::Eris << "ANNA" << "31" << "April" << "1950" << thirtyFirst;
-    QTest::newRow("31 June") << BodyId::Quaoar << "ANNA" << "31" << "June" << "1960" << thirtyFirst;
-    QTest::newRow("31 September")
-        << BodyId::Sedna << "ANNA" << "31" << "September" << "1900" << thirtyFirst;
-    QTest::newRow("31 November") << BodyId::Juno << "ANNA" << "31" << "November" << "2012" << thirtyFirst;
+    QTest::newRow("empty name") << BodyId::Ceres << ""
+                                << "1"
+                                << "January"
+                                << "1930" << kEnterName;
+    QTest::newRow("empty name and 31 April") << BodyId::Eris << ""
+                                             << "31"
+                                             << "April"
+                                             << "1950" << kEnterName;
+    QTest::newRow("29 February of a common year") << BodyId::Ceres << "ANNA"
+                                                  << "29"
+                                                  << "February"
+                                                  << "1931" << february;
+    QTest::newRow("30 February of a leap year") << BodyId::Juno << "ANNA"
+                                                << "30"
+                                                << "February"
+                                                << "1932" << february;
+    QTest::newRow("31 February") << BodyId::Vesta << "ANNA"
+                                 << "31"
+                                 << "February"
+                                 << "2000" << february;
+    QTest::newRow("31 April") << BodyId::Eris << "ANNA"
+                              << "31"
+                              << "April"
+                              << "1950" << thirtyFirst;
+    QTest::newRow("31 June") << BodyId::Quaoar << "ANNA"
+                             << "31"
+                             << "June"
+                             << "1960" << thirtyFirst;
+    QTest::newRow("31 September") << BodyId::Sedna << "ANNA"
+                                  << "31"
+                                  << "September"
+                                  << "1900" << thirtyFirst;
+    QTest::newRow("31 November") << BodyId::Juno << "ANNA"
+                                 << "31"
+                                 << "November"
+                                 << "2012" << thirtyFirst;
 }
 
 void EntryWindowTest::findRefusals() {
@@ -730,7 +853,8 @@ void EntryWindowTest::findRefusals() {
     QVERIFY(host.calls.isEmpty());  // no handover, the home panel untouched
     QVERIFY(entry->isVisible());
     // Only the missing name moves the focus; nothing entered changes.
-    QWidget* expectedFocus = message == kEnterName ? Child(entry, "txtName") : Child(entry, "cmdNext");
+    QWidget* expectedFocus = message == kEnterName ? Child(entry, "txtName")
+                                                   : Child(entry, "cmdNext");
     QCOMPARE(QApplication::focusWidget(), expectedFocus);
     QCOMPARE(Child<QLineEdit>(entry, "txtName")->text(), name);
     QCOMPARE(Child<QComboBox>(entry, "cboDate")->currentText(), day);
@@ -765,19 +889,28 @@ void EntryWindowTest::findHandsOver_data() {
 
     for (FakeHost::Frames frames : {FakeHost::Frames::TopLevel, FakeHost::Frames::Mdi}) {
         const QString f = QString::fromLatin1(FramesName(frames));
-        QTest::newRow(Row(f, "Eris 4 June 1922"))
-            << frames << BodyId::Eris << "4" << "June" << "1922" << "Aries" << erisAries;
-        QTest::newRow(Row(f, "Eris 3 June 1922"))
-            << frames << BodyId::Eris << "3" << "June" << "1922" << "Pisces"
-            << paragraph(BodyId::Eris, "Pisces");
+        QTest::newRow(Row(f, "Eris 4 June 1922")) << frames << BodyId::Eris << "4"
+                                                  << "June"
+                                                  << "1922"
+                                                  << "Aries" << erisAries;
+        QTest::newRow(Row(f, "Eris 3 June 1922")) << frames << BodyId::Eris << "3"
+                                                  << "June"
+                                                  << "1922"
+                                                  << "Pisces" << paragraph(BodyId::Eris, "Pisces");
         QTest::newRow(Row(f, "Quaoar 31 December 1968"))
-            << frames << BodyId::Quaoar << "31" << "December" << "1968" << "Scorpio"
-            << paragraph(BodyId::Quaoar, "Scorpio");
-        QTest::newRow(Row(f, "Sedna 29 February 1900"))
-            << frames << BodyId::Sedna << "29" << "February" << "1900" << "Aries" << sednaAries;
+            << frames << BodyId::Quaoar << "31"
+            << "December"
+            << "1968"
+            << "Scorpio" << paragraph(BodyId::Quaoar, "Scorpio");
+        QTest::newRow(Row(f, "Sedna 29 February 1900")) << frames << BodyId::Sedna << "29"
+                                                        << "February"
+                                                        << "1900"
+                                                        << "Aries" << sednaAries;
         QTest::newRow(Row(f, "Sedna 1 January 1990"))
-            << frames << BodyId::Sedna << "1" << "January" << "1990" << "Taurus"
-            << paragraph(BodyId::Sedna, "Taurus");
+            << frames << BodyId::Sedna << "1"
+            << "January"
+            << "1990"
+            << "Taurus" << paragraph(BodyId::Sedna, "Taurus");
     }
 }
 
@@ -811,8 +944,9 @@ void EntryWindowTest::findHandsOver() {
     PressKey(Qt::Key_Return);
 
     QVERIFY(host.messages.shown.isEmpty());
-    QCOMPARE(host.calls, (QStringList{"HideExitScreen", QStringLiteral("ShowBodyWindow(%1)").arg(displayName),
-                                      "SetHomePanelVisible(false)"}));
+    QCOMPARE(host.calls,
+             (QStringList{"HideExitScreen", QStringLiteral("ShowBodyWindow(%1)").arg(displayName),
+                          "SetHomePanelVisible(false)"}));
     QCOMPARE(shownSign, sign);
     QCOMPARE(shownParagraph, paragraph);
     QVERIFY(!entryVisibleAtShow);
@@ -869,7 +1003,8 @@ void EntryWindowTest::closingShowsHomePanel() {
 void EntryWindowTest::linksAndMenuItems_data() {
     AddLinkAndMenuColumns();
     for (BodyId body : kAllBodies)
-        AddLinkAndMenuRows(body, QString::fromLatin1(kDesigned[static_cast<std::size_t>(body)].linkName),
+        AddLinkAndMenuRows(body,
+                           QString::fromLatin1(kDesigned[static_cast<std::size_t>(body)].linkName),
                            LinkPage(body));
 }
 

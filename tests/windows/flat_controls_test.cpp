@@ -118,7 +118,8 @@ void FlatControlsTest::buttonLooksAsStyled_data() {
     QTest::newRow("grey, focused") << grey << "&Exit" << small << exit << false << Focus::Mouse;
     QTest::newRow("grey, focused by keyboard")
         << grey << "&Exit" << small << exit << false << Focus::Keyboard;
-    QTest::newRow("grey, pressed with focus") << grey << "&Exit" << small << exit << true << Focus::Mouse;
+    QTest::newRow("grey, pressed with focus")
+        << grey << "&Exit" << small << exit << true << Focus::Mouse;
     QTest::newRow("light, at rest")
         << light << "Find Mothering Sign" << large << find << false << Focus::None;
     QTest::newRow("light, pressed")
@@ -180,8 +181,8 @@ void FlatControlsTest::nameBoxLooksAsStyled_data() {
         << peach << pureBlue << "ALEX MORGAN" << Focus::Keyboard << false;
     QTest::newRow("typed, selected") << blue << maroon << "ALEX" << Focus::Mouse << true;
     QTest::newRow("longer than the box")
-        << peach << pureBlue << "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ" << Focus::Mouse
-        << false;
+        << peach << pureBlue << "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ"
+        << Focus::Mouse << false;
 }
 
 void FlatControlsTest::nameBoxLooksAsStyled() {
@@ -238,12 +239,12 @@ void FlatControlsTest::listLooksAsStyled_data() {
     const QStringList months{QStringLiteral("January"), QStringLiteral("February"),
                              QStringLiteral("September")};
     const Shown closed = Shown::Closed;
-    QTest::newRow("days, at rest") << blue << maroon << small << 60 << days << 0 << Focus::None
-                                   << closed;
+    QTest::newRow("days, at rest")
+        << blue << maroon << small << 60 << days << 0 << Focus::None << closed;
     QTest::newRow("months, at rest")
         << pink << pureBlue << small << 100 << months << 1 << Focus::None << closed;
-    QTest::newRow("months, focused") << pink << pureBlue << small << 100 << months << 2 << Focus::Mouse
-                                     << closed;
+    QTest::newRow("months, focused")
+        << pink << pureBlue << small << 100 << months << 2 << Focus::Mouse << closed;
     QTest::newRow("months, focused by keyboard")
         << blue << maroon << small << 100 << months << 2 << Focus::Keyboard << closed;
     QTest::newRow("text wider than the list")

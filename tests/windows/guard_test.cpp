@@ -29,9 +29,11 @@ private slots:
 void GuardTest::aFailedStepIsLoggedWithItsPlace_data() {
     QTest::addColumn<Step>("failure");
     QTest::addColumn<QString>("what");
-    QTest::newRow("std::exception") << Step([] { throw std::runtime_error("no browser on this desktop"); })
-                                    << "no browser on this desktop";
-    QTest::newRow("anything else") << Step([] { throw 42; }) << "an exception that is no std::exception";
+    QTest::newRow("std::exception")
+        << Step([] { throw std::runtime_error("no browser on this desktop"); })
+        << "no browser on this desktop";
+    QTest::newRow("anything else")
+        << Step([] { throw 42; }) << "an exception that is no std::exception";
 }
 
 void GuardTest::aFailedStepIsLoggedWithItsPlace() {
@@ -40,11 +42,12 @@ void GuardTest::aFailedStepIsLoggedWithItsPlace() {
 
     // The log names the place of the call: the line below.
     const auto expectWarningFrom = [&](int line) {
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^Ignored a failure at \\S*guard_test\\.cpp:%1 in "
-                                                               ".*aFailedStepIsLoggedWithItsPlace.*: %2$")
-                                                    .arg(line)
-                                                    .arg(QRegularExpression::escape(what))));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^Ignored a failure at \\S*guard_test\\.cpp:%1 in "
+                                              ".*aFailedStepIsLoggedWithItsPlace.*: %2$")
+                                   .arg(line)
+                                   .arg(QRegularExpression::escape(what))));
     };
     bool abandoned = true;
     expectWarningFrom(__LINE__ + 1);
@@ -61,13 +64,15 @@ void GuardTest::aFailedMenuItemIsLoggedByName() {
     host.afterOpenWebPage = [](WebPage) { throw std::runtime_error("xdg-open is missing"); };
     QWidget window;
     QMenuBar menuBar(&window);
-    AddHelpAndDonateMenus(menuBar, window, host, {.updateCaption = "&Update", .makeMoneyName = "mkmoney"});
+    AddHelpAndDonateMenus(menuBar, window, host,
+                          {.updateCaption = "&Update", .makeMoneyName = "mkmoney"});
     auto* online = menuBar.findChild<QAction*>(QStringLiteral("mnuOnline"));
     QVERIFY(online);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                           "^Ignored a failure of mnuOnline at \\S*help_menus\\.cpp:\\d+ "
-                                           "in .*: xdg-open is missing$")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^Ignored a failure of mnuOnline at \\S*help_menus\\.cpp:\\d+ "
+                             "in .*: xdg-open is missing$")));
     online->trigger();
     QCOMPARE(host.openedPages, QStringList{"help-web-page"});
     QVERIFY(host.messages.shown.isEmpty());

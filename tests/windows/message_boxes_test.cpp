@@ -25,7 +25,8 @@ private slots:
 void MessageBoxesTest::show_data() {
     QTest::addColumn<MessageBoxes::Icon>("icon");
     QTest::addColumn<int>("expectedIcon");
-    QTest::newRow("information") << MessageBoxes::Icon::Information << int(QMessageBox::Information);
+    QTest::newRow("information") << MessageBoxes::Icon::Information
+                                 << int(QMessageBox::Information);
     QTest::newRow("error") << MessageBoxes::Icon::Error << int(QMessageBox::Critical);
 }
 
@@ -63,8 +64,8 @@ void MessageBoxesTest::askYesNo() {
     QtMessageBoxes boxes;
     SeenBox seen;
     AnswerNextBox(seen, press);
-    const QString question =
-        QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
+    const QString question = QStringLiteral(
+        "There maybe an update to this software available\rDo you want to check for an update?");
     const bool result = boxes.AskYesNo(nullptr, question);
 
     QVERIFY(seen.seen);
@@ -75,7 +76,6 @@ void MessageBoxesTest::askYesNo() {
     QCOMPARE(seen.buttons.size(), 2);
     QVERIFY(seen.buttons.contains("Yes") && seen.buttons.contains("No"));
 }
-
 
 QTEST_MAIN(MessageBoxesTest)
 #include "message_boxes_test.moc"

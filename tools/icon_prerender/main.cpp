@@ -40,8 +40,10 @@ QImage Render(QSvgRenderer& renderer, int pixels) {
 // A C++ name for the icon's table of images, or with a size, for one image.
 QString Identifier(const QString& name, const QSize& size = {}) {
     QString id = QStringLiteral("k_") + name;
-    if (size.isValid()) id += QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-    else id += QStringLiteral("_images");
+    if (size.isValid())
+        id += QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
+    else
+        id += QStringLiteral("_images");
     for (QChar& c : id)
         if (!c.isLetterOrNumber()) c = QLatin1Char('_');
     return id;

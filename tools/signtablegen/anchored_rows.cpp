@@ -27,14 +27,17 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 class LineReader {
 public:
     LineReader(std::string_view sourceName, int line) : sourceName_(sourceName), line_(line) {}
 
     [[noreturn]] void Fail(const std::string& message) const {
-        throw std::runtime_error(std::string(sourceName_) + ":" + std::to_string(line_) + ": " + message);
+        throw std::runtime_error(std::string(sourceName_) + ":" + std::to_string(line_) + ": " +
+                                 message);
     }
 
     int Number(std::string_view text) const {
@@ -64,22 +67,27 @@ public:
         for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
             constexpr std::string_view kToDay = " to day ";
             const auto at = parts[i].find(kToDay);
-            if (at == std::string_view::npos) Fail("expected \"<sign> to day <n>\", got \"" + std::string(parts[i]) + "\"");
-            rule.steps.push_back({Number(parts[i].substr(at + kToDay.size())), Sign(parts[i].substr(0, at))});
+            if (at == std::string_view::npos)
+                Fail("expected \"<sign> to day <n>\", got \"" + std::string(parts[i]) + "\"");
+            rule.steps.push_back({Number(parts[i].substr(at + kToDay.size())),
+                                  Sign(parts[i].substr(0, at))});
         }
         std::string_view closing = parts.back();
         if (!rule.steps.empty()) {
-            if (!StartsWith(closing, "then ")) Fail("expected \"then <sign>\", got \"" + std::string(closing) + "\"");
+            if (!StartsWith(closing, "then "))
+                Fail("expected \"then <sign>\", got \"" + std::string(closing) + "\"");
             closing.remove_prefix(5);
         }
         rule.closing = Sign(Trim(closing));
 
-        if (rule.steps.size() > static_cast<std::size_t>(kMostStepsInAMonth)) Fail("more than two steps in one month");
+        if (rule.steps.size() > static_cast<std::size_t>(kMostStepsInAMonth))
+            Fail("more than two steps in one month");
         for (std::size_t i = 0; i < rule.steps.size(); ++i) {
             const int next = i + 1 < rule.steps.size() ? rule.steps[i + 1].sign : rule.closing;
             if (rule.steps[i].sign == next) Fail("a step that does not change the sign");
             if (rule.steps[i].lastDay < 1) Fail("a step's last day must be 1 or later");
-            if (i > 0 && rule.steps[i].lastDay <= rule.steps[i - 1].lastDay) Fail("step days must increase");
+            if (i > 0 && rule.steps[i].lastDay <= rule.steps[i - 1].lastDay)
+                Fail("step days must increase");
         }
         if (rule.steps.size() == 2 && rule.closing != rule.steps[0].sign)
             Fail("a month with two steps must return to its first sign");
@@ -123,7 +131,8 @@ private:
     int line_;
 };
 
-const AnchoredMonth* FindIn(const std::vector<AnchoredMonth>& rows, FastBody body, int year, int month) {
+const AnchoredMonth* FindIn(const std::vector<AnchoredMonth>& rows, FastBody body, int year,
+                            int month) {
     for (const AnchoredMonth& row : rows)
         if (row.body == body && row.year == year && row.month == month) return &row;
     return nullptr;
@@ -151,30 +160,36 @@ AnchoredRows ParseAnchoredRows(std::istream& in, std::string_view sourceName) {
         const auto colon = line.find(':');
         const auto space = line.find(' ');
         if (colon == std::string_view::npos || space == std::string_view::npos || space > colon)
-            reader.Fail("expected \"<body> <year>: <months>\", \"<body> <year> set aside: <months>\" or "
-                        "\"<body> figures: <figures>\"");
+            reader.Fail(
+                "expected \"<body> <year>: <months>\", \"<body> <year> set aside: <months>\" or "
+                "\"<body> figures: <figures>\"");
         const auto body = FastBodyFromName(line.substr(0, space));
         if (!body)
-            reader.Fail("\"" + std::string(line.substr(0, space)) + "\" is not a fast body (" + FastBodyNames() + ")");
+            reader.Fail("\"" + std::string(line.substr(0, space)) + "\" is not a fast body (" +
+                        FastBodyNames() + ")");
         std::string_view head = Trim(line.substr(space + 1, colon - space - 1));
         const std::string_view rest = Trim(line.substr(colon + 1));
 
         if (head == "figures") {
             auto& published = rows.published[static_cast<std::size_t>(*body)];
-            if (published) reader.Fail("figures of " + std::string(BodyText(*body)) + " given twice");
+            if (published)
+                reader.Fail("figures of " + std::string(BodyText(*body)) + " given twice");
             published = reader.Figures(rest);
             continue;
         }
 
         constexpr std::string_view kSetAside = " set aside";
-        const bool setAside = head.size() > kSetAside.size() && head.substr(head.size() - kSetAside.size()) == kSetAside;
+        const bool setAside = head.size() > kSetAside.size() &&
+                              head.substr(head.size() - kSetAside.size()) == kSetAside;
         if (setAside) head = Trim(head.substr(0, head.size() - kSetAside.size()));
         const int year = reader.Number(head);
-        if (year < kFirstYear || year > kLastYear) reader.Fail("year " + std::to_string(year) + " lies outside 1930 to 2012");
+        if (year < kFirstYear || year > kLastYear)
+            reader.Fail("year " + std::to_string(year) + " lies outside 1930 to 2012");
         for (std::string_view entry : Split(rest, ';')) {
             // "October-November: Virgo"
             const auto entryColon = entry.find(':');
-            if (entryColon == std::string_view::npos) reader.Fail("expected \"<months>: <rule>\", got \"" + std::string(entry) + "\"");
+            if (entryColon == std::string_view::npos)
+                reader.Fail("expected \"<months>: <rule>\", got \"" + std::string(entry) + "\"");
             std::string_view months = Trim(entry.substr(0, entryColon));
             std::string_view firstName = months;
             std::string_view lastName = months;
@@ -187,18 +202,21 @@ AnchoredRows ParseAnchoredRows(std::istream& in, std::string_view sourceName) {
             }
             const int first = reader.Month(firstName);
             const int last = reader.Month(lastName);
-            if (last < first) reader.Fail("month range \"" + std::string(months) + "\" runs backwards");
+            if (last < first)
+                reader.Fail("month range \"" + std::string(months) + "\" runs backwards");
             const MonthRule rule = reader.Rule(Trim(entry.substr(entryColon + 1)));
             for (int month = first; month <= last; ++month) {
                 if (!rule.steps.empty() && rule.steps.back().lastDay > DaysInMonth(year, month))
-                    reader.Fail(std::string(MonthName(month)) + " " + std::to_string(year) + " has only " +
-                                std::to_string(DaysInMonth(year, month)) + " days");
+                    reader.Fail(std::string(MonthName(month)) + " " + std::to_string(year) +
+                                " has only " + std::to_string(DaysInMonth(year, month)) + " days");
                 const AnchoredMonth* earlier = rows.Find(*body, year, month);
                 if (earlier == nullptr) earlier = rows.FindSetAside(*body, year, month);
                 if (earlier != nullptr)
-                    reader.Fail(std::string(BodyText(*body)) + " " + std::string(MonthName(month)) + " " +
-                                std::to_string(year) + " is already given on line " + std::to_string(earlier->line));
-                (setAside ? rows.setAside : rows.months).push_back({*body, year, month, rule, lineNumber});
+                    reader.Fail(std::string(BodyText(*body)) + " " + std::string(MonthName(month)) +
+                                " " + std::to_string(year) + " is already given on line " +
+                                std::to_string(earlier->line));
+                (setAside ? rows.setAside : rows.months)
+                    .push_back({*body, year, month, rule, lineNumber});
             }
         }
     }

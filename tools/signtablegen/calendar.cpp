@@ -8,7 +8,7 @@ constexpr std::array<std::string_view, kMonthsPerYear> kMonthNames = {
     "July",    "August",   "September", "October", "November", "December"};
 
 constexpr std::array<std::string_view, kSignCount> kSignNames = {
-    "Aries", "Taurus", "Gemini",      "Cancer",    "Leo",      "Virgo",
+    "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 // Day counts start here; the generator only walks 1930 to 2013.
@@ -19,7 +19,8 @@ constexpr int kEpochYear = 1900;
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DaysInMonth(int year, int month) {
-    static constexpr std::array<int, kMonthsPerYear> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr std::array<int, kMonthsPerYear> kLengths = {31, 28, 31, 30, 31, 30,
+                                                                 31, 31, 30, 31, 30, 31};
     if (month == 2 && IsLeapYear(year)) return 29;
     return kLengths[static_cast<std::size_t>(month - 1)];
 }
@@ -52,7 +53,8 @@ std::string IsoText(const Date& date) {
 }
 
 std::string LongText(const Date& date) {
-    return std::to_string(date.day) + ' ' + std::string(MonthName(date.month)) + ' ' + std::to_string(date.year);
+    return std::to_string(date.day) + ' ' + std::string(MonthName(date.month)) + ' ' +
+           std::to_string(date.year);
 }
 
 std::string_view MonthName(int month) {

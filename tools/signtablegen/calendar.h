@@ -65,6 +65,7 @@ constexpr bool EveryFastBodyOffersTheTableYears() {
         if (OfferedYears(body) != YearRange{kFirstYear, kLastYear}) return false;
     return true;
 }
-static_assert(EveryFastBodyOffersTheTableYears(), "a fast body offers other years than 1930 to 2012");
+static_assert(EveryFastBodyOffersTheTableYears(),
+              "a fast body offers other years than 1930 to 2012");
 
 }  // namespace zel::gen

@@ -46,7 +46,8 @@ Ephemeris::~Ephemeris() { swe_close(); }
 double Ephemeris::LongitudeAtStartOf(FastBody body, const Date& date) const {
     const double midnightUt = swe_julday(date.year, date.month, date.day, 0.0, SE_GREG_CAL);
     const double instant = midnightUt - kZoneHoursEastOfUt / kHoursPerDay;
-    constexpr int32 kFlags = SEFLG_SWIEPH;  // geocentric, apparent, tropical: the library's defaults
+    constexpr int32 kFlags =
+        SEFLG_SWIEPH;  // geocentric, apparent, tropical: the library's defaults
     double result[6] = {};
     char error[AS_MAXCH] = {};
     const int32 used = swe_calc_ut(instant, SwissBodyOf(body), kFlags, result, error);
@@ -56,9 +57,11 @@ double Ephemeris::LongitudeAtStartOf(FastBody body, const Date& date) const {
     // Moshier theory and say so only in the flags and the message; such an
     // answer is not good enough for the tables.
     if ((used & SEFLG_SWIEPH) == 0 || (used & SEFLG_MOSEPH) != 0)
-        throw std::runtime_error("Swiss Ephemeris answered " + where + " without its ephemeris files" +
+        throw std::runtime_error("Swiss Ephemeris answered " + where +
+                                 " without its ephemeris files" +
                                  (error[0] ? std::string(": ") + error : std::string()));
-    if (error[0] != '\0') throw std::runtime_error("Swiss Ephemeris warned for " + where + ": " + error);
+    if (error[0] != '\0')
+        throw std::runtime_error("Swiss Ephemeris warned for " + where + ": " + error);
     return result[0];
 }
 

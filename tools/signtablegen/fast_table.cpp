@@ -12,13 +12,14 @@ std::string Where(FastBody body, const Date& date) {
 }
 
 std::string MonthText(FastBody body, int year, int month) {
-    return std::string(BodyText(body)) + " " + std::string(MonthName(month)) + " " + std::to_string(year);
+    return std::string(BodyText(body)) + " " + std::string(MonthName(month)) + " " +
+           std::to_string(year);
 }
 
 // Notes each day of `row`'s month on which the row gives another sign than
 // `signs`, the sign of every day from 1 January 1930.
-void AddDaysThatDiffer(const AnchoredMonth& row, std::span<const int> signs, std::span<const double> longitudes,
-                       std::vector<Disagreement>& days) {
+void AddDaysThatDiffer(const AnchoredMonth& row, std::span<const int> signs,
+                       std::span<const double> longitudes, std::vector<Disagreement>& days) {
     for (int day = 1; day <= DaysInMonth(row.year, row.month); ++day) {
         const Date date{row.year, row.month, day};
         const auto i = static_cast<std::size_t>(IndexOf(date));
@@ -42,10 +43,12 @@ std::size_t FastTable::MonthIndex(int year, int month) {
     return static_cast<std::size_t>((year - kFirstYear) * kMonthsPerYear + month - 1);
 }
 
-FastTable BuildFastTable(FastBody body, std::span<const double> longitudes, const AnchoredRows& rows) {
+FastTable BuildFastTable(FastBody body, std::span<const double> longitudes,
+                         const AnchoredRows& rows) {
     const long dayCount = TableDayCount();
     if (static_cast<long>(longitudes.size()) != dayCount + 1)
-        throw std::runtime_error("expected a longitude for every day from 1 January 1930 to 1 January 2013");
+        throw std::runtime_error(
+            "expected a longitude for every day from 1 January 1930 to 1 January 2013");
 
     FastTable table{body, {}, {}, {}, {}, {}, {}, {}};
     std::vector<int> signs;  // through 1 January 2013
@@ -57,7 +60,8 @@ FastTable BuildFastTable(FastBody body, std::span<const double> longitudes, cons
         if (row.body != body) continue;
         AddDaysThatDiffer(row, signs, longitudes, table.disagreements);
         for (int day = 1; day <= DaysInMonth(row.year, row.month); ++day)
-            signs[static_cast<std::size_t>(IndexOf({row.year, row.month, day}))] = row.rule.SignOn(day);
+            signs[static_cast<std::size_t>(IndexOf({row.year, row.month, day}))] = row.rule.SignOn(
+                day);
     }
     for (const AnchoredMonth& row : rows.months) {
         if (row.body != body || row.rule.steps.empty()) continue;
@@ -66,9 +70,11 @@ FastTable BuildFastTable(FastBody body, std::span<const double> longitudes, cons
         const Date next = NextDay({row.year, row.month, length});
         const int opening = signs[static_cast<std::size_t>(IndexOf(next))];
         if (opening != row.rule.closing)
-            throw std::runtime_error("the anchored row for " + MonthText(body, row.year, row.month) + " (line " +
-                                     std::to_string(row.line) + ") closes in " + std::string(SignName(row.rule.closing)) +
-                                     " but " + LongText(next) + " is " + std::string(SignName(opening)));
+            throw std::runtime_error("the anchored row for " +
+                                     MonthText(body, row.year, row.month) + " (line " +
+                                     std::to_string(row.line) + ") closes in " +
+                                     std::string(SignName(row.rule.closing)) + " but " +
+                                     LongText(next) + " is " + std::string(SignName(opening)));
     }
 
     // No body crosses more than one sign from one day to the next; if the
@@ -81,9 +87,11 @@ FastTable BuildFastTable(FastBody body, std::span<const double> longitudes, cons
             std::string why;
             for (const Date& date : {DayAt(i - 1), DayAt(i)})
                 if (const AnchoredMonth* row = rows.Find(body, date.year, date.month))
-                    why += " (" + LongText(date) + " lies in the anchored row of line " + std::to_string(row->line) + ")";
-            throw std::runtime_error(Where(body, DayAt(i - 1)) + " is " + std::string(SignName(from)) + " and " +
-                                     LongText(DayAt(i)) + " is " + std::string(SignName(to)) +
+                    why += " (" + LongText(date) + " lies in the anchored row of line " +
+                           std::to_string(row->line) + ")";
+            throw std::runtime_error(Where(body, DayAt(i - 1)) + " is " +
+                                     std::string(SignName(from)) + " and " + LongText(DayAt(i)) +
+                                     " is " + std::string(SignName(to)) +
                                      ": a jump of more than one sign" + why);
         }
     }
@@ -110,8 +118,8 @@ FastTable BuildFastTable(FastBody body, std::span<const double> longitudes, cons
             // The rule must give back exactly the days it was made from.
             for (std::size_t day = 1; day <= length; ++day)
                 if (rule.SignOn(static_cast<int>(day)) != days[day - 1])
-                    throw std::runtime_error(MonthText(body, year, month) + ": the month rule misses day " +
-                                             std::to_string(day));
+                    throw std::runtime_error(MonthText(body, year, month) +
+                                             ": the month rule misses day " + std::to_string(day));
             table.months.push_back(rule);
             table.anchored.push_back(row != nullptr);
             table.setAside.push_back(rows.FindSetAside(body, year, month) != nullptr);
@@ -139,11 +147,18 @@ SizeFigures CountFigures(const FastTable& table) {
         for (int month = 1; month <= kMonthsPerYear; ++month) {
             const MonthRule& rule = table.Month(year, month);
             switch (rule.steps.size()) {
-            case 0: ++figures.withoutSteps; break;
-            case 1: ++figures.oneStep; break;
-            default: ++figures.twoSteps; break;
+            case 0:
+                ++figures.withoutSteps;
+                break;
+            case 1:
+                ++figures.oneStep;
+                break;
+            default:
+                ++figures.twoSteps;
+                break;
             }
-            if (!rule.steps.empty() && rule.steps.back().lastDay == DaysInMonth(year, month)) ++figures.monthEndSteps;
+            if (!rule.steps.empty() && rule.steps.back().lastDay == DaysInMonth(year, month))
+                ++figures.monthEndSteps;
         }
     }
     for (const SignChange& change : SignChanges(table)) {

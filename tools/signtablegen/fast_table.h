@@ -42,11 +42,11 @@ struct SignChange {
 
 struct FastTable {
     FastBody body;
-    std::vector<MonthRule> months;  // January 1930 first
-    std::vector<bool> anchored;     // per month: taken from the anchored rows
-    std::vector<bool> setAside;     // per month: a published row set aside for the ephemeris
-    std::vector<int> days;          // the sign of each day, 1 January 1930 first
-    std::vector<double> longitudes; // the ephemeris' longitude for each of those days
+    std::vector<MonthRule> months;   // January 1930 first
+    std::vector<bool> anchored;      // per month: taken from the anchored rows
+    std::vector<bool> setAside;      // per month: a published row set aside for the ephemeris
+    std::vector<int> days;           // the sign of each day, 1 January 1930 first
+    std::vector<double> longitudes;  // the ephemeris' longitude for each of those days
     std::vector<Disagreement> disagreements;  // days an anchored row overrides
     std::vector<Disagreement> setAsideDays;   // days a set-aside row would have given another sign
 
@@ -62,7 +62,8 @@ struct FastTable {
 // days cannot be encoded, when an anchored row closes in another sign than
 // the next month opens with, or when two days in a row lie more than one
 // sign apart.
-FastTable BuildFastTable(FastBody body, std::span<const double> longitudes, const AnchoredRows& rows);
+FastTable BuildFastTable(FastBody body, std::span<const double> longitudes,
+                         const AnchoredRows& rows);
 
 std::vector<SignChange> SignChanges(const FastTable& table);
 SizeFigures CountFigures(const FastTable& table);

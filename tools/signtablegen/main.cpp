@@ -39,7 +39,8 @@ Options ReadOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
-        if (i + 1 >= argc) throw std::runtime_error("option " + std::string(option) + " needs a value");
+        if (i + 1 >= argc)
+            throw std::runtime_error("option " + std::string(option) + " needs a value");
         const std::string value = argv[++i];
         if (option == "--ephe-path")
             options.ephemerisFolder = value;
@@ -50,7 +51,8 @@ Options ReadOptions(int argc, char** argv) {
         else
             throw std::runtime_error("unknown option " + std::string(option));
     }
-    if (options.anchoredRows.empty() || options.outRoot.empty()) throw std::runtime_error("missing option");
+    if (options.anchoredRows.empty() || options.outRoot.empty())
+        throw std::runtime_error("missing option");
     return options;
 }
 
@@ -88,15 +90,19 @@ int Run(const Options& options) {
 
     const std::filesystem::path root = options.outRoot;
     for (const FastTable& table : tables) {
-        WriteFile(root / TableSourcePath(table.body), Render([&](std::ostream& out) { WriteTableSource(out, table); }));
+        WriteFile(root / TableSourcePath(table.body),
+                  Render([&](std::ostream& out) { WriteTableSource(out, table); }));
         const SizeFigures figures = CountFigures(table);
-        std::cout << BodyText(table.body) << ": " << figures.withoutSteps << " months without steps, "
-                  << figures.oneStep << " with one, " << figures.twoSteps << " with two; " << figures.changes
-                  << " sign changes, " << figures.back << " back; " << table.disagreements.size()
+        std::cout << BodyText(table.body) << ": " << figures.withoutSteps
+                  << " months without steps, " << figures.oneStep << " with one, "
+                  << figures.twoSteps << " with two; " << figures.changes << " sign changes, "
+                  << figures.back << " back; " << table.disagreements.size()
                   << " day(s) where the anchored rows differ from the ephemeris\n";
     }
-    WriteFile(root / kReportPath, Render([&](std::ostream& out) { WriteReport(out, tables, rows); }));
-    WriteFile(root / kSpotCheckPath, Render([&](std::ostream& out) { WriteSpotCheck(out, longitudes, rows); }));
+    WriteFile(root / kReportPath,
+              Render([&](std::ostream& out) { WriteReport(out, tables, rows); }));
+    WriteFile(root / kSpotCheckPath,
+              Render([&](std::ostream& out) { WriteSpotCheck(out, longitudes, rows); }));
     return 0;
 }
 

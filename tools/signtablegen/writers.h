@@ -26,6 +26,7 @@ void WriteReport(std::ostream& out, std::span<const FastTable> tables, const Anc
 
 // `longitudes[b]` are the longitudes of kFastBodies[b], as BuildFastTable
 // takes them.
-void WriteSpotCheck(std::ostream& out, std::span<const std::vector<double>> longitudes, const AnchoredRows& rows);
+void WriteSpotCheck(std::ostream& out, std::span<const std::vector<double>> longitudes,
+                    const AnchoredRows& rows);
 
 }  // namespace zel::gen

@@ -40,9 +40,8 @@ void OpenMenu(QMenuBar& menuBar, QAction& item) {
     // A bar that has the keyboard already keeps it, and the control it goes
     // back to: the slot would take the bar itself for that control.
     const auto index = static_cast<int>(menuBar.actions().indexOf(&item));
-    if (!menuBar.hasFocus() &&
-        QMetaObject::invokeMethod(&menuBar, "_q_internalShortcutActivated", Qt::DirectConnection,
-                                  Q_ARG(int, index)))
+    if (!menuBar.hasFocus() && QMetaObject::invokeMethod(&menuBar, "_q_internalShortcutActivated",
+                                                         Qt::DirectConnection, Q_ARG(int, index)))
         return;
     // Else, or in a Qt without that slot, the menu drops down all the same.
     menuBar.setActiveAction(&item);
@@ -154,8 +153,8 @@ bool HandleAccessKey(QWidget& window, QMenuBar* menuBar, QEvent& event) {
     const QKeySequence pressed(QKeyCombination(key.modifiers(), Qt::Key(key.key())));
 
     QAction* menuItem = MenuItemWithKey(menuBar, pressed);
-    const QList<QAbstractButton*> buttons =
-        menuItem != nullptr ? QList<QAbstractButton*>() : ButtonsWithKey(window, pressed);
+    const QList<QAbstractButton*> buttons = menuItem != nullptr ? QList<QAbstractButton*>()
+                                                                : ButtonsWithKey(window, pressed);
     if (menuItem == nullptr && buttons.isEmpty()) return false;
 
     if (event.type() == QEvent::KeyPress) {

@@ -1,17 +1,17 @@
 #include "windows/kit/flat_combo_box.h"
 
+#include <qdrawutil.h>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QKeyEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <qdrawutil.h>
 #include <utility>
 #include <vector>
 

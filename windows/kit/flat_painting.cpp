@@ -10,8 +10,8 @@ void PaintEdge(QPainter& painter, const QRect& rect, const QColor& colour, int w
     painter.fillRect(rect.left(), rect.top(), rect.width(), width, colour);
     painter.fillRect(rect.left(), rect.bottom() - width + 1, rect.width(), width, colour);
     painter.fillRect(rect.left(), rect.top() + width, width, rect.height() - 2 * width, colour);
-    painter.fillRect(rect.right() - width + 1, rect.top() + width, width,
-                     rect.height() - 2 * width, colour);
+    painter.fillRect(rect.right() - width + 1, rect.top() + width, width, rect.height() - 2 * width,
+                     colour);
 }
 
 int AccessKeyTextFlags(const QWidget& widget) {

@@ -9,8 +9,8 @@ void LogIgnoredFailure(const char* what, const char* stepName, const SourcePlace
     // that is ignored too.
     try {
         qWarning("Ignored a failure%s%s at %s:%u in %s: %s", stepName != nullptr ? " of " : "",
-                 stepName != nullptr ? stepName : "", where.file, where.line,
-                 where.function, what != nullptr ? what : "an exception that is no std::exception");
+                 stepName != nullptr ? stepName : "", where.file, where.line, where.function,
+                 what != nullptr ? what : "an exception that is no std::exception");
     } catch (...) {
     }
 }

@@ -19,14 +19,22 @@ enum class WebPage {
 
 constexpr std::string_view PageKey(WebPage page) {
     switch (page) {
-    case WebPage::HomePage: return "home-page";
-    case WebPage::HelpWebPage: return "help-web-page";
-    case WebPage::DownloadWebPage: return "download-web-page";
-    case WebPage::Donate: return "donate";
-    case WebPage::FullyBranded: return "fully-branded";
-    case WebPage::CoBrand: return "co-brand";
-    case WebPage::StarloomSoftwares: return "starloomsoftwares";
-    case WebPage::ReferAFriend: return "zelms-refer-a-friend";
+    case WebPage::HomePage:
+        return "home-page";
+    case WebPage::HelpWebPage:
+        return "help-web-page";
+    case WebPage::DownloadWebPage:
+        return "download-web-page";
+    case WebPage::Donate:
+        return "donate";
+    case WebPage::FullyBranded:
+        return "fully-branded";
+    case WebPage::CoBrand:
+        return "co-brand";
+    case WebPage::StarloomSoftwares:
+        return "starloomsoftwares";
+    case WebPage::ReferAFriend:
+        return "zelms-refer-a-friend";
     }
     return {};
 }
