@@ -33,6 +33,8 @@ run_packages=(
 
 # To build and run the tests, and to build and check the Debian package.
 test_packages=(
+  # the code style check (tools/check-format.sh)
+  clang-format
   # engine tests
   libgtest-dev
   # the sign-table generator and the test that regenerates its tables
