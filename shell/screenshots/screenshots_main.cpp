@@ -1,7 +1,9 @@
-// zel-screenshots <folder> [--compare <reference folder>]: renders the hub and
-// both windows of every body to PNG files in <folder>, on Qt's offscreen
-// platform with a screen of a fixed size, so that the pictures do not depend
-// on the machine that makes them. With --compare, each picture must also
+// zel-screenshots <folder> [--language <language>] [--compare <reference folder>]:
+// renders the hub and both windows of every body to PNG files in <folder>, on
+// Qt's offscreen platform with a screen of a fixed size, so that the pictures
+// do not depend on the machine that makes them. They are in English, as
+// designed, whatever the desktop's language; with --language, in that
+// language ("de", "pt_BR"). With --compare, each picture must also
 // equal, pixel for pixel, the one of the same name in the reference folder
 // (the committed docs/screenshots): a change that was meant to leave the
 // windows as they look fails there, and one that was meant to change them
@@ -32,6 +34,7 @@
 #include "shell/hub/hub_window.h"
 #include "shell/services/page_launcher.h"
 #include "shell/services/process_end.h"
+#include "shell/services/translations.h"
 #include "windows/kit/design_types.h"
 #include "windows/kit/message_boxes.h"
 
@@ -129,17 +132,42 @@ bool Save(QWidget* widget, const Folders& folders, const QString& name) {
 
 QString FileStem(zel::BodyId body) { return zel::FromUtf8(zel::BodyText(body)).toLower(); }
 
+// Picks the item that holds `text` as the engine has it, in any language.
 void Pick(QWidget* window, const char* listName, const char* text) {
     auto* list = window->findChild<QComboBox*>(QString::fromLatin1(listName));
-    list->setCurrentIndex(list->findText(QString::fromLatin1(text)));
+    list->setCurrentIndex(list->findData(QString::fromLatin1(text)));
+}
+
+struct Arguments {
+    QString folder;
+    QString language;
+    std::optional<QString> reference;
+};
+
+std::optional<Arguments> ParseArguments(int argc, char* argv[]) {
+    if (argc < 2 || argv[1][0] == '-') return std::nullopt;
+    Arguments arguments{QString::fromLocal8Bit(argv[1]), {}, std::nullopt};
+    for (int i = 2; i < argc; i += 2) {
+        if (i + 1 >= argc) return std::nullopt;
+        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        if (std::strcmp(argv[i], "--language") == 0)
+            arguments.language = value;
+        else if (std::strcmp(argv[i], "--compare") == 0)
+            arguments.reference = value;
+        else
+            return std::nullopt;
+    }
+    return arguments;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool compare = argc == 4 && std::strcmp(argv[2], "--compare") == 0;
-    if (argc != 2 && !compare) {
-        std::fprintf(stderr, "usage: zel-screenshots <folder> [--compare <reference folder>]\n");
+    const std::optional<Arguments> arguments = ParseArguments(argc, argv);
+    if (!arguments) {
+        std::fprintf(stderr,
+                     "usage: zel-screenshots <folder> [--language <language>] "
+                     "[--compare <reference folder>]\n");
         return 2;
     }
     QTemporaryDir scratch;
@@ -166,12 +194,19 @@ int main(int argc, char* argv[]) {
 
     QApplication qtApplication(argc, argv);
     zel::Application::ConfigureProcess();
-    Folders folder{QDir(QString::fromLocal8Bit(argv[1])), std::nullopt};
-    if (compare) {
-        folder.reference = QDir(QString::fromLocal8Bit(argv[3]));
+    const zel::Translations translations(arguments->language.isEmpty()
+                                             ? QStringList()
+                                             : QStringList{arguments->language});
+    if (translations.Language() != arguments->language) {
+        std::fprintf(stderr, "the program does not speak %s\n", qPrintable(arguments->language));
+        return 2;
+    }
+    Folders folder{QDir(arguments->folder), std::nullopt};
+    if (arguments->reference) {
+        folder.reference = QDir(*arguments->reference);
     }
     if (!folder.out.exists() && !QDir().mkpath(folder.out.path())) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(arguments->folder));
         return 1;
     }
 
