@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/texts.h"
+
 namespace zel {
 
 // Also the order of the hub's body buttons: a new body goes at the end.
@@ -67,12 +69,42 @@ struct BodyRow {
 };
 
 inline constexpr std::array kBodies = {
-    BodyRow{BodyId::Ceres, "Ceres", {1930, 2012}, TableKind::Fast, kCeresTable, kCeresProfile},
-    BodyRow{BodyId::Eris, "Eris", {1900, 2040}, TableKind::Slow, kErisTable, kErisProfile},
-    BodyRow{BodyId::Juno, "Juno", {1930, 2012}, TableKind::Fast, kJunoTable, kJunoProfile},
-    BodyRow{BodyId::Quaoar, "Quaoar", {1946, 2016}, TableKind::Slow, kQuaoarTable, kQuaoarProfile},
-    BodyRow{BodyId::Sedna, "Sedna", {1900, 2022}, TableKind::Slow, kSednaTable, kSednaProfile},
-    BodyRow{BodyId::Vesta, "Vesta", {1930, 2012}, TableKind::Fast, kVestaTable, kVestaProfile},
+    BodyRow{BodyId::Ceres,
+            ZEL_TEXT("Bodies", "Ceres"),
+            {1930, 2012},
+            TableKind::Fast,
+            kCeresTable,
+            kCeresProfile},
+    BodyRow{BodyId::Eris,
+            ZEL_TEXT("Bodies", "Eris"),
+            {1900, 2040},
+            TableKind::Slow,
+            kErisTable,
+            kErisProfile},
+    BodyRow{BodyId::Juno,
+            ZEL_TEXT("Bodies", "Juno"),
+            {1930, 2012},
+            TableKind::Fast,
+            kJunoTable,
+            kJunoProfile},
+    BodyRow{BodyId::Quaoar,
+            ZEL_TEXT("Bodies", "Quaoar"),
+            {1946, 2016},
+            TableKind::Slow,
+            kQuaoarTable,
+            kQuaoarProfile},
+    BodyRow{BodyId::Sedna,
+            ZEL_TEXT("Bodies", "Sedna"),
+            {1900, 2022},
+            TableKind::Slow,
+            kSednaTable,
+            kSednaProfile},
+    BodyRow{BodyId::Vesta,
+            ZEL_TEXT("Bodies", "Vesta"),
+            {1930, 2012},
+            TableKind::Fast,
+            kVestaTable,
+            kVestaProfile},
 };
 
 inline constexpr int kBodyCount = static_cast<int>(kBodies.size());

@@ -21,5 +21,7 @@ inline constexpr char kSigns[] = "Signs";
 inline constexpr char kMonths[] = "Months";
 // What validation says about the birth data and the name box.
 inline constexpr char kValidation[] = "Validation";
+// The bodies' names, "Ceres" ... "Vesta", where a window names a body alone.
+inline constexpr char kBodies[] = "Bodies";
 
 }  // namespace zel::text_group

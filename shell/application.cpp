@@ -19,6 +19,7 @@
 #include "windows/kit/message_boxes.h"
 #include "windows/kit/screen_reader_events.h"
 #include "windows/kit/text_field_accessible.h"
+#include "windows/kit/translated.h"
 
 namespace zel {
 
@@ -70,7 +71,8 @@ void Application::StartApplication() {
     if (claim == InstanceLock::Claim::HeldByAnother) {
         RunIgnoringFailures([&] {
             messages_.Show(nullptr, MessageBoxes::Icon::Information,
-                           QString::fromUtf8(start_up_design::kAlreadyRunningText));
+                           Translated(start_up_design::kTextGroup,
+                                      start_up_design::kAlreadyRunningText));
         });
         ExitApplication();
         return;
@@ -81,7 +83,8 @@ void Application::StartApplication() {
         // refusing would refuse every start until the folders are mended.
         RunIgnoringFailures([&] {
             messages_.Show(nullptr, MessageBoxes::Icon::Information,
-                           QString::fromUtf8(start_up_design::kCannotCheckText));
+                           Translated(start_up_design::kTextGroup,
+                                      start_up_design::kCannotCheckText));
         });
     }
     if (settings_ != nullptr && today_ != nullptr) {

@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
+        <translation>Zelorion ist eine Sammlung von Programmen, die die Stellung von Asteroiden in den Zeichen auf die Persönlichkeit eines Menschen beziehen. Dazu gehören Asteroiden wie Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion ist freie Software: Sie dürfen sie unter der GNU GPL Version 3 oder neuer weitergeben und ändern.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>Advertising</name>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
+        <translation>Co-Branding dieser Software für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name Ihrer Website &amp;&amp;  Link hier einfügen. Details unter &quot;Hilfe&quot;.Hier klicken für mehr zum Co-Branding.</translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
+        <translation>Co-Branding dieser Software für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name Ihrer Website &amp;&amp;  Link hier einfügen. Details unter &quot;Hilfe&quot;.    Hier klicken für mehr zum Co-Branding.</translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
+        <translation>Das beliebteste Mystik-Diskussionsforum im Netz. Die beste Quelle für alles Mystische. Jetzt Starloom besuchen</translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit Starloom Now</source>
+        <translation>Das beliebteste Mystik-Forum im Netz. Die beste Quelle für alles Mystische. Jetzt Starloom besuchen</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
+        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr eigenes Online-Business und verdienen Sie Geld. Diese Software ganz mit Ihrer Marke für Ihre Website. </translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation>Hier klicken für Details.</translation>
+    </message>
+    <message>
+        <source>Click here to visit Starloom</source>
+        <translation>Hier geht&apos;s zu Starloom</translation>
+    </message>
+</context>
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Ceres</source>
+        <translation>Ceres</translation>
+    </message>
+    <message>
+        <source>Eris</source>
+        <translation>Eris</translation>
+    </message>
+    <message>
+        <source>Juno</source>
+        <translation>Juno</translation>
+    </message>
+    <message>
+        <source>Quaoar</source>
+        <translation>Quaoar</translation>
+    </message>
+    <message>
+        <source>Sedna</source>
+        <translation>Sedna</translation>
+    </message>
+    <message>
+        <source>Vesta</source>
+        <translation>Vesta</translation>
+    </message>
+</context>
+<context>
+    <name>BodyWindows</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date Of Birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
@@ -305,6 +405,207 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     </message>
 </context>
 <context>
+    <name>ExitScreen</name>
+    <message>
+        <source>Starloom Softwares, such as this can be created and maintained only with your support. The best way to support Starloom Board is to visit Starloom regularly and take part in the discussions and other activities on the board.</source>
+        <translation>Starloom-Software wie diese kann nur mit Ihrer Unterstützung entstehen und gepflegt werden. Am besten unterstützen Sie das Starloom-Forum, indem Sie Starloom regelmäßig besuchen und bei Diskussionen und anderen Aktivitäten mitmachen.</translation>
+    </message>
+    <message>
+        <source>Visit Starloom regularly. Support Starloom by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Starloom</source>
+        <translation>Besuchen Sie Starloom regelmäßig. Unterstützen Sie Starloom, indem Sie bei Diskussionen und Aktivitäten mitmachen. Ohne Ihre regelmäßigen Besuche auf Starloom können diese Programme nicht gepflegt werden</translation>
+    </message>
+    <message>
+        <source>Starloom is a FREE online discussion forum for all things mystic. To help Starloom develop and maintain this software visit Starloom regularly.</source>
+        <translation>Starloom ist ein KOSTENLOSES Online-Forum für alles Mystische. Besuchen Sie Starloom regelmäßig, um Entwicklung und Pflege dieser Software zu unterstützen.</translation>
+    </message>
+    <message>
+        <source>Starloom needs your help. All you need to do is visit Starloom regularly and take part in the various discussions and activites to help us maintain and develop more Starloom Softwares.</source>
+        <translation>Starloom braucht Ihre Hilfe. Besuchen Sie Starloom einfach regelmäßig und machen Sie bei Diskussionen und Aktivitäten mit. So helfen Sie uns, weitere Starloom-Software zu pflegen und zu entwickeln.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Starloom Now</source>
+        <translation>Hier klicken und Starloom besuchen</translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation>Weiterempfehlen</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Bitte Ihren Namen eingeben</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>Ihre E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation>Bitte Ihre E-Mail eingeben</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>Ihre Nachricht</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation>Bitte Ihre Nachricht eingeben</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>Name des Freundes</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation>Bitte Namen des Freundes eingeben</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>E-Mail des Freundes</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation>Bitte E-Mail des Freundes eingeben</translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation>Keine Leerzeichen in der E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation>Bitte verschiedene E-Mail-Adressen angeben</translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation>Bitte gültige E-Mail-Adresse eingeben</translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation>&amp;Jetzt empfehlen</translation>
+    </message>
+    <message>
+        <source>Download Starloom Softwares</source>
+        <translation>Starloom-Software laden</translation>
+    </message>
+    <message>
+        <source>If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of astrology, psychic, tarot, numerology and occult programs is waiting for you.</source>
+        <translation>Hat Ihnen diese Software gefallen? Dann probieren Sie weitere Starloom-Programme: Ein ganzer Katalog mit Astrologie, Hellsehen, Tarot, Numerologie und Okkultem wartet auf Sie.</translation>
+    </message>
+    <message>
+        <source>All the programs of the suite are simple, fun and informative. Try them, and share the experience with your friends and family. </source>
+        <translation>Alle Programme der Reihe sind einfach, unterhaltsam und informativ. Testen Sie sie und teilen Sie die Freude mit Familie und Freunden. </translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Starloom Softwares</source>
+        <translation>Hier geht&apos;s zur Starloom-Software</translation>
+    </message>
+</context>
+<context>
+    <name>Hub</name>
+    <message>
+        <source>Visit Starloom</source>
+        <translation>Starloom besuchen</translation>
+    </message>
+    <message>
+        <source>Ceres Astrology</source>
+        <translation>Ceres-Astrologie</translation>
+    </message>
+    <message>
+        <source>Eris Astrology</source>
+        <translation>Eris-Astrologie</translation>
+    </message>
+    <message>
+        <source>Juno Astrology</source>
+        <translation>Juno-Astrologie</translation>
+    </message>
+    <message>
+        <source>Quaoar Astrology</source>
+        <translation>Quaoar-Astrologie</translation>
+    </message>
+    <message>
+        <source>Sedna Astrology</source>
+        <translation>Sedna-Astrologie</translation>
+    </message>
+    <message>
+        <source>Vesta Astrology</source>
+        <translation>Vesta-Astrologie</translation>
+    </message>
+    <message>
+        <source>Astrology programs</source>
+        <translation>Astrologie-Programme</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Welcome to Zelorion</source>
+        <translation>Willkommen bei Zelorion</translation>
+    </message>
+    <message>
+        <source>Asteroids have always played an important role in astrology. Know more about how they can affect your personality. The different programs can help you analyze yourself better.</source>
+        <translation>Asteroiden spielen in der Astrologie seit jeher eine wichtige Rolle. Erfahren Sie, wie sie Ihre Persönlichkeit prägen. Die einzelnen Programme helfen Ihnen, sich selbst besser zu verstehen.</translation>
+    </message>
+    <message>
+        <source>Zelorion includes the following programs</source>
+        <translation>Zelorion enthält folgende Programme</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>&amp;Website besuchen</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>Auf &amp;Updates prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Software Update</source>
+        <translation>&amp;Auf Updates prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>Über die &amp;Software</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Spenden</translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <translation>&amp;Online verdienen</translation>
+    </message>
+</context>
+<context>
     <name>Months</name>
     <message>
         <source>January</source>
@@ -404,6 +705,21 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Pisces</source>
         <translation>Fische</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>Die Anwendung läuft bereits</translation>
+    </message>
+    <message>
+        <source>Cannot check whether the application is already running</source>
+        <translation>Es lässt sich nicht prüfen, ob die Anwendung bereits läuft</translation>
+    </message>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Möglicherweise gibt es ein Update für diese Software<byte value="xd"/>Möchten Sie jetzt danach suchen?</translation>
     </message>
 </context>
 <context>

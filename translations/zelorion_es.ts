@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
+        <translation>Zelorion es una colección de programas que relacionan la posición de los asteroides en los signos con la personalidad de cada persona. Incluye asteroides como Quirón, Juno, Vesta, Eros &amp; Ceres. Zelorion es software libre: puedes compartirlo y modificarlo según la GNU GPL, versión 3 o posterior.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Advertising</name>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
+        <translation>Añade tu marca a este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Más detalles en &quot;Ayuda&quot;.Haz clic aquí para saber más sobre la marca compartida.</translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
+        <translation>Añade tu marca a este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Más detalles en &quot;Ayuda&quot;.    Haz clic aquí para saber más sobre la marca compartida.</translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
+        <translation>El foro de debate místico más popular en internet. El mejor recurso para todo lo místico. Visita Starloom ahora</translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit Starloom Now</source>
+        <translation>El foro místico más popular en internet. El mejor recurso para todo lo místico. Visita Starloom ahora</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
+        <translation>Oportunidad de negocio desde casa. Crea tu propio negocio en internet y gana dinero en línea. Consigue este programa con la marca de tu web. </translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation>Haz clic para más detalles.</translation>
+    </message>
+    <message>
+        <source>Click here to visit Starloom</source>
+        <translation>Haz clic para visitar Starloom</translation>
+    </message>
+</context>
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Ceres</source>
+        <translation>Ceres</translation>
+    </message>
+    <message>
+        <source>Eris</source>
+        <translation>Eris</translation>
+    </message>
+    <message>
+        <source>Juno</source>
+        <translation>Juno</translation>
+    </message>
+    <message>
+        <source>Quaoar</source>
+        <translation>Quaoar</translation>
+    </message>
+    <message>
+        <source>Sedna</source>
+        <translation>Sedna</translation>
+    </message>
+    <message>
+        <source>Vesta</source>
+        <translation>Vesta</translation>
+    </message>
+</context>
+<context>
+    <name>BodyWindows</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date Of Birth</source>
+        <translation>Nacimiento</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Volver</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
@@ -305,6 +405,207 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
     </message>
 </context>
 <context>
+    <name>ExitScreen</name>
+    <message>
+        <source>Starloom Softwares, such as this can be created and maintained only with your support. The best way to support Starloom Board is to visit Starloom regularly and take part in the discussions and other activities on the board.</source>
+        <translation>Los programas de Starloom como este solo pueden crearse y mantenerse con tu apoyo. La mejor forma de apoyar el foro de Starloom es visitar Starloom a menudo y participar en los debates y demás actividades del foro.</translation>
+    </message>
+    <message>
+        <source>Visit Starloom regularly. Support Starloom by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Starloom</source>
+        <translation>Visita Starloom a menudo. Apoya a Starloom participando en los debates y demás actividades. Estos programas no pueden mantenerse sin tus visitas habituales a Starloom.</translation>
+    </message>
+    <message>
+        <source>Starloom is a FREE online discussion forum for all things mystic. To help Starloom develop and maintain this software visit Starloom regularly.</source>
+        <translation>Starloom es un foro en línea GRATUITO sobre todo lo místico. Para ayudar a Starloom a desarrollar y mantener este programa, visítalo a menudo.</translation>
+    </message>
+    <message>
+        <source>Starloom needs your help. All you need to do is visit Starloom regularly and take part in the various discussions and activites to help us maintain and develop more Starloom Softwares.</source>
+        <translation>Starloom necesita tu ayuda. Solo tienes que visitar Starloom a menudo y participar en sus debates y actividades para ayudarnos a mantener y crear más programas de Starloom.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Starloom Now</source>
+        <translation>Haz clic y visita Starloom ahora</translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation>Recomiéndanos</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Escribe tu nombre</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>Tu correo</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation>Escribe tu correo</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>Tu mensaje</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation>Escribe tu mensaje</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>Nombre del amigo</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation>Escribe el nombre de tu amigo</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>Correo del amigo</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation>Escribe el correo de tu amigo</translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation>El correo no admite espacios</translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation>Escribe dos correos distintos</translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation>Escribe un correo válido</translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation>&amp;Recomendar ahora</translation>
+    </message>
+    <message>
+        <source>Download Starloom Softwares</source>
+        <translation>Descarga programas Starloom</translation>
+    </message>
+    <message>
+        <source>If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of astrology, psychic, tarot, numerology and occult programs is waiting for you.</source>
+        <translation>Si te ha gustado este programa, prueba los demás programas de Starloom: te espera todo un catálogo de astrología, videncia, tarot, numerología y ocultismo.</translation>
+    </message>
+    <message>
+        <source>All the programs of the suite are simple, fun and informative. Try them, and share the experience with your friends and family. </source>
+        <translation>Todos los programas de la serie son sencillos, amenos e informativos. Pruébalos y comparte la experiencia con tus amigos y familia. </translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Starloom Softwares</source>
+        <translation>Visita los programas de Starloom</translation>
+    </message>
+</context>
+<context>
+    <name>Hub</name>
+    <message>
+        <source>Visit Starloom</source>
+        <translation>Visitar Starloom</translation>
+    </message>
+    <message>
+        <source>Ceres Astrology</source>
+        <translation>Astrología de Ceres</translation>
+    </message>
+    <message>
+        <source>Eris Astrology</source>
+        <translation>Astrología de Eris</translation>
+    </message>
+    <message>
+        <source>Juno Astrology</source>
+        <translation>Astrología de Juno</translation>
+    </message>
+    <message>
+        <source>Quaoar Astrology</source>
+        <translation>Astrología de Quaoar</translation>
+    </message>
+    <message>
+        <source>Sedna Astrology</source>
+        <translation>Astrología de Sedna</translation>
+    </message>
+    <message>
+        <source>Vesta Astrology</source>
+        <translation>Astrología de Vesta</translation>
+    </message>
+    <message>
+        <source>Astrology programs</source>
+        <translation>Programas de astrología</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>Welcome to Zelorion</source>
+        <translation>Bienvenido a Zelorion</translation>
+    </message>
+    <message>
+        <source>Asteroids have always played an important role in astrology. Know more about how they can affect your personality. The different programs can help you analyze yourself better.</source>
+        <translation>Los asteroides siempre han desempeñado un papel importante en la astrología. Descubre cómo pueden influir en tu personalidad. Los distintos programas te ayudarán a conocerte mejor.</translation>
+    </message>
+    <message>
+        <source>Zelorion includes the following programs</source>
+        <translation>Zelorion incluye estos programas</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>Ayuda en &amp;línea</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>&amp;Visítanos en línea</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>Buscar &amp;actualizaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Software Update</source>
+        <translation>&amp;Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>Acerca del &amp;programa</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Donar</translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <translation>&amp;Ganar dinero en línea</translation>
+    </message>
+</context>
+<context>
     <name>Months</name>
     <message>
         <source>January</source>
@@ -404,6 +705,21 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
     <message>
         <source>Pisces</source>
         <translation>Piscis</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>El programa ya está abierto</translation>
+    </message>
+    <message>
+        <source>Cannot check whether the application is already running</source>
+        <translation>No se puede comprobar si el programa ya está abierto</translation>
+    </message>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Puede que haya una actualización de este programa.<byte value="xd"/>¿Quieres comprobarlo?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
+        <translation>Zelorion est une collection de programmes qui relient la position des astéroïdes dans les signes à la personnalité d&apos;un individu. Elle réunit différents astéroïdes comme Chiron, Junon, Vesta, Éros &amp; Cérès. Zelorion est un logiciel libre, que vous pouvez partager et modifier selon la GNU GPL version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>Advertising</name>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
+        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Mettez ici le nom &amp;&amp;  le lien de votre site. Détails : voir « Aide ».Cliquez ici pour en savoir plus sur le co-branding.</translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
+        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Mettez ici le nom &amp;&amp;  le lien de votre site. Détails : voir « Aide ».    Cliquez ici pour en savoir plus sur le co-branding.</translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
+        <translation>Le forum de discussion mystique le plus populaire du Web. La référence de l&apos;univers mystique. Visitez Starloom</translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit Starloom Now</source>
+        <translation>Le forum mystique le plus populaire du Web. La référence de l&apos;univers mystique. Visitez Starloom</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
+        <translation>Activité à domicile : créez votre entreprise sur Internet et gagnez de l&apos;argent en ligne. Obtenez ce logiciel aux couleurs de votre site. </translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation>En savoir plus : cliquez ici.</translation>
+    </message>
+    <message>
+        <source>Click here to visit Starloom</source>
+        <translation>Cliquez pour visiter Starloom</translation>
+    </message>
+</context>
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Ceres</source>
+        <translation>Cérès</translation>
+    </message>
+    <message>
+        <source>Eris</source>
+        <translation>Éris</translation>
+    </message>
+    <message>
+        <source>Juno</source>
+        <translation>Junon</translation>
+    </message>
+    <message>
+        <source>Quaoar</source>
+        <translation>Quaoar</translation>
+    </message>
+    <message>
+        <source>Sedna</source>
+        <translation>Sedna</translation>
+    </message>
+    <message>
+        <source>Vesta</source>
+        <translation>Vesta</translation>
+    </message>
+</context>
+<context>
+    <name>BodyWindows</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date Of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retour</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
@@ -305,6 +405,207 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
 </context>
 <context>
+    <name>ExitScreen</name>
+    <message>
+        <source>Starloom Softwares, such as this can be created and maintained only with your support. The best way to support Starloom Board is to visit Starloom regularly and take part in the discussions and other activities on the board.</source>
+        <translation>Les logiciels Starloom comme celui-ci n&apos;existent et ne durent que grâce à votre soutien. Le meilleur moyen de soutenir le forum Starloom : le visiter régulièrement et participer aux discussions et aux autres activités du forum.</translation>
+    </message>
+    <message>
+        <source>Visit Starloom regularly. Support Starloom by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Starloom</source>
+        <translation>Visitez Starloom régulièrement. Soutenez Starloom en participant aux discussions et aux autres activités. Sans vos visites régulières sur Starloom, ces logiciels ne pourraient être ni suivis ni entretenus</translation>
+    </message>
+    <message>
+        <source>Starloom is a FREE online discussion forum for all things mystic. To help Starloom develop and maintain this software visit Starloom regularly.</source>
+        <translation>Starloom est un forum de discussion GRATUIT sur l&apos;univers mystique. Pour aider Starloom à développer et entretenir ce logiciel, visitez-le régulièrement.</translation>
+    </message>
+    <message>
+        <source>Starloom needs your help. All you need to do is visit Starloom regularly and take part in the various discussions and activites to help us maintain and develop more Starloom Softwares.</source>
+        <translation>Starloom a besoin de vous. Il vous suffit de visiter Starloom régulièrement et de participer aux discussions et activités pour nous aider à entretenir et à développer d&apos;autres logiciels Starloom.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Starloom Now</source>
+        <translation>Cliquez ici pour visiter Starloom</translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation>Parlez-en à un ami</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Saisissez votre nom</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>Votre adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation>Saisissez votre e-mail</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>Votre message</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation>Saisissez votre message</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>Nom de votre ami</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation>Saisissez le nom de votre ami</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>E-mail de votre ami</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation>Saisissez l&apos;e-mail de votre ami</translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation>Pas d&apos;espace dans l&apos;adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation>Saisissez des adresses e-mail distinctes</translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation>Saisissez une adresse e-mail valide</translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation>&amp;Envoyer maintenant</translation>
+    </message>
+    <message>
+        <source>Download Starloom Softwares</source>
+        <translation>Logiciels Starloom à télécharger</translation>
+    </message>
+    <message>
+        <source>If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of astrology, psychic, tarot, numerology and occult programs is waiting for you.</source>
+        <translation>Si ce logiciel vous a plu, essayez les autres logiciels Starloom : tout un catalogue de programmes d&apos;astrologie, de voyance, de tarot, de numérologie et d&apos;occultisme vous attend.</translation>
+    </message>
+    <message>
+        <source>All the programs of the suite are simple, fun and informative. Try them, and share the experience with your friends and family. </source>
+        <translation>Tous les programmes de la collection sont simples, ludiques et instructifs. Essayez-les et partagez l&apos;expérience avec vos proches. </translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Starloom Softwares</source>
+        <translation>Découvrez les logiciels Starloom</translation>
+    </message>
+</context>
+<context>
+    <name>Hub</name>
+    <message>
+        <source>Visit Starloom</source>
+        <translation>Visiter Starloom</translation>
+    </message>
+    <message>
+        <source>Ceres Astrology</source>
+        <translation>Astrologie de Cérès</translation>
+    </message>
+    <message>
+        <source>Eris Astrology</source>
+        <translation>Astrologie d&apos;Éris</translation>
+    </message>
+    <message>
+        <source>Juno Astrology</source>
+        <translation>Astrologie de Junon</translation>
+    </message>
+    <message>
+        <source>Quaoar Astrology</source>
+        <translation>Astrologie de Quaoar</translation>
+    </message>
+    <message>
+        <source>Sedna Astrology</source>
+        <translation>Astrologie de Sedna</translation>
+    </message>
+    <message>
+        <source>Vesta Astrology</source>
+        <translation>Astrologie de Vesta</translation>
+    </message>
+    <message>
+        <source>Astrology programs</source>
+        <translation>Programmes d&apos;astrologie</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Welcome to Zelorion</source>
+        <translation>Bienvenue dans Zelorion</translation>
+    </message>
+    <message>
+        <source>Asteroids have always played an important role in astrology. Know more about how they can affect your personality. The different programs can help you analyze yourself better.</source>
+        <translation>Les astéroïdes ont toujours joué un rôle important en astrologie. Découvrez comment ils influencent votre personnalité. Les différents programmes vous aideront à mieux vous analyser.</translation>
+    </message>
+    <message>
+        <source>Zelorion includes the following programs</source>
+        <translation>Zelorion comprend les programmes suivants</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Aide en ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>&amp;Visiter notre site</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>Rechercher une &amp;mise à jour</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Software Update</source>
+        <translation>&amp;Rechercher une mise à jour</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>À &amp;propos du logiciel</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Dons</translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <translation>Revenus en &amp;ligne</translation>
+    </message>
+</context>
+<context>
     <name>Months</name>
     <message>
         <source>January</source>
@@ -404,6 +705,21 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     <message>
         <source>Pisces</source>
         <translation>Poissons</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>L&apos;application est déjà lancée</translation>
+    </message>
+    <message>
+        <source>Cannot check whether the application is already running</source>
+        <translation>Impossible de vérifier si l&apos;application est déjà lancée</translation>
+    </message>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Une mise à jour de ce logiciel est peut-être disponible<byte value="xd"/>Voulez-vous la rechercher ?</translation>
     </message>
 </context>
 <context>

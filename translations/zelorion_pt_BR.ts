@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
+        <translation>O Zelorion é uma coleção de programas que relacionam a posição dos asteroides nos signos à personalidade de cada pessoa. Ela reúne vários asteroides, como Quíron, Juno, Vesta, Eros &amp; Ceres. O Zelorion é software livre: você pode compartilhá-lo e modificá-lo sob a GNU GPL, versão 3 ou posterior.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>Advertising</name>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
+        <translation>Use este programa com a marca do seu site.  Aumente a fidelidade e o tráfego do seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Veja detalhes em &quot;Ajuda&quot;.Clique aqui e saiba mais sobre co-branding.</translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
+        <translation>Use este programa com a marca do seu site.  Aumente a fidelidade e o tráfego do seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Veja detalhes em &quot;Ajuda&quot;.    Clique aqui e saiba mais sobre co-branding.</translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
+        <translation>O fórum de discussão místico mais popular da web. A melhor fonte sobre tudo o que é místico. Visite o Starloom já</translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit Starloom Now</source>
+        <translation>O fórum místico mais popular da web. A melhor fonte sobre tudo o que é místico. Visite o Starloom já</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
+        <translation>Oportunidade de negócio em casa. Abra seu próprio negócio na internet e ganhe dinheiro online. Tenha este programa com a marca do seu site. </translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation>Clique aqui e saiba mais.</translation>
+    </message>
+    <message>
+        <source>Click here to visit Starloom</source>
+        <translation>Clique e visite o Starloom</translation>
+    </message>
+</context>
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Ceres</source>
+        <translation>Ceres</translation>
+    </message>
+    <message>
+        <source>Eris</source>
+        <translation>Éris</translation>
+    </message>
+    <message>
+        <source>Juno</source>
+        <translation>Juno</translation>
+    </message>
+    <message>
+        <source>Quaoar</source>
+        <translation>Quaoar</translation>
+    </message>
+    <message>
+        <source>Sedna</source>
+        <translation>Sedna</translation>
+    </message>
+    <message>
+        <source>Vesta</source>
+        <translation>Vesta</translation>
+    </message>
+</context>
+<context>
+    <name>BodyWindows</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date Of Birth</source>
+        <translation>Nascimento</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
@@ -305,6 +405,207 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     </message>
 </context>
 <context>
+    <name>ExitScreen</name>
+    <message>
+        <source>Starloom Softwares, such as this can be created and maintained only with your support. The best way to support Starloom Board is to visit Starloom regularly and take part in the discussions and other activities on the board.</source>
+        <translation>Programas Starloom como este só podem ser criados e mantidos com o seu apoio. A melhor forma de apoiar o fórum Starloom é visitar o Starloom com frequência e participar das discussões e de outras atividades do fórum.</translation>
+    </message>
+    <message>
+        <source>Visit Starloom regularly. Support Starloom by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Starloom</source>
+        <translation>Visite o Starloom com frequência. Apoie o Starloom participando das discussões e de outras atividades. Estes programas não podem ser mantidos nem receber suporte sem as suas visitas frequentes ao Starloom</translation>
+    </message>
+    <message>
+        <source>Starloom is a FREE online discussion forum for all things mystic. To help Starloom develop and maintain this software visit Starloom regularly.</source>
+        <translation>O Starloom é um fórum online GRATUITO sobre tudo o que é místico. Para ajudar o Starloom a criar e manter este programa, visite o Starloom com frequência.</translation>
+    </message>
+    <message>
+        <source>Starloom needs your help. All you need to do is visit Starloom regularly and take part in the various discussions and activites to help us maintain and develop more Starloom Softwares.</source>
+        <translation>O Starloom precisa da sua ajuda. Basta visitar o Starloom com frequência e participar das várias discussões e atividades para nos ajudar a manter e criar mais programas Starloom.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Starloom Now</source>
+        <translation>Clique e visite o Starloom agora</translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation>Indique um amigo</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Por favor, digite seu nome</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>Seu e-mail</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation>Por favor, informe seu e-mail</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>Sua mensagem</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation>Por favor, digite sua mensagem</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>Nome do amigo</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation>Por favor, informe o nome do amigo</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>E-mail do amigo</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation>Por favor, informe o e-mail do amigo</translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation>O e-mail não pode conter espaços</translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation>Por favor, informe e-mails diferentes</translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation>Por favor, informe um e-mail válido</translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation>Indique um amigo &amp;já</translation>
+    </message>
+    <message>
+        <source>Download Starloom Softwares</source>
+        <translation>Baixe os programas Starloom</translation>
+    </message>
+    <message>
+        <source>If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of astrology, psychic, tarot, numerology and occult programs is waiting for you.</source>
+        <translation>Se você gostou deste software, experimente os outros programas Starloom: todo um catálogo de programas de astrologia, vidência, tarô, numerologia e ocultismo espera por você.</translation>
+    </message>
+    <message>
+        <source>All the programs of the suite are simple, fun and informative. Try them, and share the experience with your friends and family. </source>
+        <translation>Todos os programas da coleção são simples, divertidos e informativos. Experimente-os e divida a experiência com seus amigos e sua família. </translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Starloom Softwares</source>
+        <translation>Conheça aqui os programas Starloom</translation>
+    </message>
+</context>
+<context>
+    <name>Hub</name>
+    <message>
+        <source>Visit Starloom</source>
+        <translation>Visite o Starloom</translation>
+    </message>
+    <message>
+        <source>Ceres Astrology</source>
+        <translation>Astrologia de Ceres</translation>
+    </message>
+    <message>
+        <source>Eris Astrology</source>
+        <translation>Astrologia de Éris</translation>
+    </message>
+    <message>
+        <source>Juno Astrology</source>
+        <translation>Astrologia de Juno</translation>
+    </message>
+    <message>
+        <source>Quaoar Astrology</source>
+        <translation>Astrologia de Quaoar</translation>
+    </message>
+    <message>
+        <source>Sedna Astrology</source>
+        <translation>Astrologia de Sedna</translation>
+    </message>
+    <message>
+        <source>Vesta Astrology</source>
+        <translation>Astrologia de Vesta</translation>
+    </message>
+    <message>
+        <source>Astrology programs</source>
+        <translation>Programas de astrologia</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Boas-vindas</translation>
+    </message>
+    <message>
+        <source>Welcome to Zelorion</source>
+        <translation>Boas-vindas ao Zelorion</translation>
+    </message>
+    <message>
+        <source>Asteroids have always played an important role in astrology. Know more about how they can affect your personality. The different programs can help you analyze yourself better.</source>
+        <translation>Os asteroides sempre tiveram um papel importante na astrologia. Saiba mais sobre como eles podem influenciar sua personalidade. Os diferentes programas ajudam você a se conhecer melhor.</translation>
+    </message>
+    <message>
+        <source>Zelorion includes the following programs</source>
+        <translation>O Zelorion inclui os seguintes programas</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>Ajuda &amp;online</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>&amp;Visite nosso site</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>Procurar &amp;atualizações</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Software Update</source>
+        <translation>&amp;Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>&amp;Sobre o programa</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Doar</translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <translation>Ganhe dinheiro &amp;online</translation>
+    </message>
+</context>
+<context>
     <name>Months</name>
     <message>
         <source>January</source>
@@ -404,6 +705,21 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <message>
         <source>Pisces</source>
         <translation>Peixes</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>O programa já está aberto</translation>
+    </message>
+    <message>
+        <source>Cannot check whether the application is already running</source>
+        <translation>Não é possível verificar se o programa já está aberto</translation>
+    </message>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Pode haver uma atualização deste programa disponível<byte value="xd"/>Deseja procurar atualizações?</translation>
     </message>
 </context>
 <context>

@@ -4,20 +4,23 @@
 #include <cstddef>
 
 #include "windows/design_texts.h"
+#include "windows/kit/translated.h"
 
 namespace zel {
 namespace {
 
 // The co-brand caption as designed: "&&" is a literal ampersand. The wide
 // variant has four spaces between "details." and "Click".
-constexpr char kCoBrandCaption[] =
+constexpr char kCoBrandCaption[] = QT_TRANSLATE_NOOP(
+    "Advertising",
     "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
     "Put your site's name &&  link here. See \"Help\" for details.Click Here for more info on "
-    "co-branding.";
-constexpr char kCoBrandWideCaption[] =
+    "co-branding.");
+constexpr char kCoBrandWideCaption[] = QT_TRANSLATE_NOOP(
+    "Advertising",
     "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
     "Put your site's name &&  link here. See \"Help\" for details.    Click Here for more info "
-    "on co-branding.";
+    "on co-branding.");
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
@@ -467,9 +470,9 @@ const BodyDesign& Design(BodyId body) { return kBodyDesigns.at(static_cast<std::
 QString AdvertisingLinkText(AdvertisingLink link) {
     switch (link) {
     case AdvertisingLink::CoBrand:
-        return ShownCaption(QString::fromUtf8(kCoBrandCaption));
+        return ShownCaption(Translated(kAdvertisingTextGroup, kCoBrandCaption));
     case AdvertisingLink::CoBrandWide:
-        return ShownCaption(QString::fromUtf8(kCoBrandWideCaption));
+        return ShownCaption(Translated(kAdvertisingTextGroup, kCoBrandWideCaption));
     case AdvertisingLink::FullBrand:
         return FullBrandText();
     }

@@ -19,6 +19,7 @@
 #include "engine/vocabulary.h"
 #include "windows/kit/design_types.h"
 #include "windows/kit/object_names.h"
+#include "windows/kit/translated.h"
 #include "windows/kit/web_page.h"
 #include "windows/menu_design.h"
 
@@ -49,6 +50,11 @@ struct FrameColours {
     DesignColour linkBackground;
 };
 
+// The group the body windows' own texts below are marked in for
+// translation (QT_TRANSLATE_NOOP), and shown in through Translated
+// (windows/kit/translated.h).
+inline constexpr char kBodyWindowTextGroup[] = "BodyWindows";
+
 // What both windows of a body name alike: the frame around their middles
 // (body_window.h). The banner's text is kBodyBannerText (design_texts.h).
 inline constexpr char kClientAreaName[] = "clientArea";
@@ -57,7 +63,7 @@ inline constexpr char kBannerPanelName[] = "Frame2";
 inline constexpr char kBannerName[] = "Label61";
 inline constexpr char kBottomPanelName[] = "Frame5";
 inline constexpr char kExitButtonName[] = "cmdExit";
-inline constexpr char kExitButtonCaption[] = "&Exit";
+inline constexpr char kExitButtonCaption[] = QT_TRANSLATE_NOOP("BodyWindows", "&Exit");
 
 // Both windows show the forum banner in a panel of this height at the top.
 inline constexpr int kBannerPanelHeight = 615;
@@ -105,7 +111,7 @@ inline constexpr int kEntryInputPanelLeft = 600;
 inline constexpr TwipSize kEntryInputPanelSize{6015, 1575};
 // The name box and its caption, in bold.
 inline constexpr char kEntryNameCaptionName[] = "Label1";
-inline constexpr char kEntryNameCaptionText[] = "Name";
+inline constexpr char kEntryNameCaptionText[] = QT_TRANSLATE_NOOP("BodyWindows", "Name");
 inline constexpr TwipPoint kEntryNameCaption{240, 330};
 inline constexpr char kEntryNameBoxName[] = "txtName";
 inline constexpr TwipRect kEntryNameBox{1680, 240, 3735, 375};
@@ -118,10 +124,10 @@ struct InputCaption {
     TwipPoint at;
 };
 inline constexpr std::array kEntryBirthCaptions = {
-    InputCaption{"Label2", "Date Of Birth", true, {240, 1020}},
-    InputCaption{"Label5", "Date", false, {1920, 720}},
-    InputCaption{"Label7", "Month", false, {3240, 720}},
-    InputCaption{"Label6", "Year", false, {4680, 720}},
+    InputCaption{"Label2", QT_TRANSLATE_NOOP("BodyWindows", "Date Of Birth"), true, {240, 1020}},
+    InputCaption{"Label5", QT_TRANSLATE_NOOP("BodyWindows", "Date"), false, {1920, 720}},
+    InputCaption{"Label7", QT_TRANSLATE_NOOP("BodyWindows", "Month"), false, {3240, 720}},
+    InputCaption{"Label6", QT_TRANSLATE_NOOP("BodyWindows", "Year"), false, {4680, 720}},
 };
 // The captions above the day, month and year lists, in kEntryBirthCaptions.
 enum BirthCaption : std::size_t { kDayCaptionRow = 1, kMonthCaptionRow, kYearCaptionRow };
@@ -182,7 +188,7 @@ inline constexpr TwipPoint kDisplayBanner{60, 120};  // Label61, in Frame2
 inline constexpr int kDisplayBannerHeight = 465;
 inline constexpr int kDisplayButtonHeight = 465;
 // Back, the button cmdBack and the File menu's item mnuFileBack alike.
-inline constexpr char kDisplayBackCaption[] = "&Back";
+inline constexpr char kDisplayBackCaption[] = QT_TRANSLATE_NOOP("BodyWindows", "&Back");
 inline constexpr char kDisplayBackButtonName[] = "cmdBack";
 inline constexpr char kDisplayBackItemName[] = "mnuFileBack";
 // In the result panel: the epithet (fast bodies only), the placement line

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/catalogue.h"
+#include "engine/texts.h"
 #include "windows/design_texts.h"
 #include "windows/help_menus.h"
 #include "windows/icons.h"
@@ -15,6 +16,7 @@
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/flat_button.h"
 #include "windows/kit/link_label.h"
+#include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
 #include "windows/window_host.h"
 
@@ -24,7 +26,7 @@ BodyWindow::BodyWindow(BodyId body, WindowHost& host, const QString& name, const
                        QWidget* parent)
     : QWidget(parent), body_(body), host_(host), frame_(frame) {
     setObjectName(name);
-    setWindowTitle(FromUtf8(GetBodyProfile(body).windowTitle));
+    setWindowTitle(Translated(text_group::kCatalogue, GetBodyProfile(body).windowTitle));
     setWindowIcon(BodyIcon(body));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -38,17 +40,20 @@ BodyWindow::BodyWindow(BodyId body, WindowHost& host, const QString& name, const
                                    frame_.bannerPanel);
     SetBackground(bannerPanel, colours.panels.Resolve(palette()));
     LinkLabel* banner = AddLink(bannerPanel, QString::fromLatin1(kBannerName),
-                                QString::fromUtf8(kBodyBannerText), DesignFont(kBannerFont),
-                                frame_.banner, Qt::AlignHCenter | Qt::AlignTop);
+                                Translated(kAdvertisingTextGroup, kBodyBannerText),
+                                DesignFont(kBannerFont), frame_.banner,
+                                Qt::AlignHCenter | Qt::AlignTop);
     SetTextColour(banner, colours.bannerText.Resolve(palette()));
     connect(banner, &LinkLabel::clicked, this, [this] { host_.OpenWebPage(WebPage::HomePage); });
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QString::fromLatin1(kMenuBarName));
-    fileMenu_ = menuBar_->addMenu(QString::fromUtf8(menu_design::kFileMenuCaption));
+    fileMenu_ = menuBar_->addMenu(Translated(menu_design::kTextGroup,
+                                             menu_design::kFileMenuCaption));
     fileMenu_->setObjectName(QString::fromLatin1(menu_design::kFileMenuName));
-    exitItem_ = fileMenu_->addAction(QString::fromUtf8(menu_design::kExitItemCaption), this,
-                                     &BodyWindow::Exit);
+    exitItem_ = fileMenu_->addAction(Translated(menu_design::kTextGroup,
+                                                menu_design::kExitItemCaption),
+                                     this, &BodyWindow::Exit);
     exitItem_->setObjectName(QString::fromLatin1(menu_design::kExitItemName));
     AddHelpAndDonateMenus(*menuBar_, *this, host_,
                           {.updateCaption = frame_.updateCaption,
@@ -89,8 +94,9 @@ void BodyWindow::FinishFrame() {
 
 void BodyWindow::BuildBottomPanel() {
     const auto addExitButton = [this](QWidget* container) {
-        exitButton_ = AddButton(QString::fromUtf8(kExitButtonCaption), kExitButtonName,
-                                DesignFont(kButtonFont), frame_.exitButton.ToPixels(), container);
+        exitButton_ = AddButton(Translated(kBodyWindowTextGroup, kExitButtonCaption),
+                                kExitButtonName, DesignFont(kButtonFont),
+                                frame_.exitButton.ToPixels(), container);
         connect(exitButton_, &QPushButton::clicked, this, &BodyWindow::Exit);
     };
     if (!frame_.exitButtonInBottomPanel) addExitButton(clientArea_);

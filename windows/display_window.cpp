@@ -6,10 +6,12 @@
 #include <algorithm>
 
 #include "engine/catalogue.h"
+#include "engine/texts.h"
 #include "windows/kit/bordered_panel.h"
 #include "windows/kit/captioned_panel.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/flat_button.h"
+#include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
 #include "windows/window_host.h"
 
@@ -49,7 +51,8 @@ DisplayWindow::DisplayWindow(BodyId body, WindowHost& host, QWidget* back, QWidg
       back_(back),
       design_(GetDisplayDesign(body)) {
     const BodyProfile& profile = GetBodyProfile(body);
-    AddFileItem(QString::fromUtf8(kDisplayBackCaption), kDisplayBackItemName, [this] { Back(); });
+    AddFileItem(Translated(kBodyWindowTextGroup, kDisplayBackCaption), kDisplayBackItemName,
+                [this] { Back(); });
     BuildMiddle();
     FinishFrame();
 
@@ -57,7 +60,7 @@ DisplayWindow::DisplayWindow(BodyId body, WindowHost& host, QWidget* back, QWidg
     setTabOrder(ExitButton(), cmdBack_);
     ExitButton()->setFocus();
 
-    SetDescription(FromUtf8(profile.defaultDescription));
+    SetDescription(Translated(text_group::kCatalogue, profile.defaultDescription));
     SetSign(QString());
 }
 
@@ -110,7 +113,9 @@ void DisplayWindow::BuildMiddle() {
     const QColor panelColour = colours.resultPanel.Resolve(palette());
     QWidget* result = nullptr;
     if (profile.signFrameCaption) {
-        auto* box = new CaptionedPanel(FromUtf8(*profile.signFrameCaption), ClientArea());
+        auto* box = new CaptionedPanel(Translated(text_group::kCatalogue,
+                                                  *profile.signFrameCaption),
+                                       ClientArea());
         box->setFont(DesignFont(kLargePoints, true));
         box->SetColours(panelColour, colours.panelCaption ? colours.panelCaption->Resolve(palette())
                                                           : palette().color(QPalette::WindowText));
@@ -126,12 +131,13 @@ void DisplayWindow::BuildMiddle() {
     const QFont lineFont = DesignFont(kLargePoints, true);
     if (profile.knownAsLine && design_.epithet) {
         QLabel* epithet = AddSizedLabel(result, QString::fromLatin1(kDisplayEpithetName),
-                                        FromUtf8(*profile.knownAsLine), lineFont, *design_.epithet);
+                                        Translated(text_group::kCatalogue, *profile.knownAsLine),
+                                        lineFont, *design_.epithet);
         if (colours.epithet) SetTextColour(epithet, colours.epithet->Resolve(palette()));
     }
     placementLine_ = AddSizedLabel(result, QString::fromLatin1(kDisplayPlacementLineName),
-                                   FromUtf8(profile.placementLine), lineFont,
-                                   design_.placementLine);
+                                   Translated(text_group::kCatalogue, profile.placementLine),
+                                   lineFont, design_.placementLine);
     SetTextColour(placementLine_, colours.placementLine.Resolve(palette()));
     sign_ = AddSizedLabel(result, QString::fromLatin1(design_.signLabelName), QString(), lineFont,
                           design_.sign);
@@ -141,8 +147,8 @@ void DisplayWindow::BuildMiddle() {
                                 design_.descriptionAlignment);
     SetTextColour(description_, colours.description.Resolve(palette()));
 
-    cmdBack_ = AddButton(QString::fromUtf8(kDisplayBackCaption), kDisplayBackButtonName,
-                         DesignFont(kButtonFont),
+    cmdBack_ = AddButton(Translated(kBodyWindowTextGroup, kDisplayBackCaption),
+                         kDisplayBackButtonName, DesignFont(kButtonFont),
                          TwipRect{design_.backButton.left, design_.backButton.top,
                                   design_.backButtonWidth, kDisplayButtonHeight}
                              .ToPixels(),

@@ -11,6 +11,7 @@
 
 #include "engine/catalogue.h"
 #include "engine/sign_table.h"
+#include "engine/texts.h"
 #include "engine/validation.h"
 #include "windows/display_window.h"
 #include "windows/kit/design_widgets.h"
@@ -18,6 +19,7 @@
 #include "windows/kit/flat_combo_box.h"
 #include "windows/kit/flat_line_edit.h"
 #include "windows/kit/message_boxes.h"
+#include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
 #include "windows/name_filter.h"
 #include "windows/window_host.h"
@@ -25,18 +27,13 @@
 namespace zel {
 namespace {
 
-QStringList ListTexts(const std::vector<std::string>& texts) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(texts.size()));
-    for (const std::string& text : texts) list.append(QString::fromStdString(text));
-    return list;
-}
-
 // A list on the field's colours, as high as its font makes it, named by
-// the caption above it.
+// the caption above it. Each item holds its text as the engine has it; the
+// list shows it in the user's language where `group` names the group it is
+// translated in (the months), as it is where `group` is null (days, years).
 QComboBox* AddList(QWidget* parent, const char* name, QLabel& caption,
-                   const std::vector<std::string>& texts, TwipPoint at, int width,
-                   const EntryColours& colours) {
+                   const std::vector<std::string>& texts, const char* group, TwipPoint at,
+                   int width, const EntryColours& colours) {
     auto* list = new FlatComboBox(parent);
     SetFaceColours(list, colours.fieldBackground.Resolve(parent->palette()),
                    colours.fieldText.Resolve(parent->palette()));
@@ -45,7 +42,10 @@ QComboBox* AddList(QWidget* parent, const char* name, QLabel& caption,
     caption.setBuddy(list);
     list->setEditable(false);
     list->setFont(DesignFont(kSmallPoints, true));
-    list->addItems(ListTexts(texts));
+    for (const std::string& text : texts) {
+        const QString engineText = QString::fromStdString(text);
+        list->addItem(group != nullptr ? Translated(group, text) : engineText, engineText);
+    }
     list->setCurrentIndex(0);
     list->setGeometry(QRect(at.ToPixels(), QSize(Px(width), list->FittingHeight())));
     return list;
@@ -88,7 +88,8 @@ EntryWindow::EntryWindow(BodyId body, WindowHost& host, QWidget* parent)
     : BodyWindow(body, host, EntryWindowName(body), EntryFrame(GetEntryDesign(body)), parent),
       design_(GetEntryDesign(body)) {
     const BodyProfile& profile = GetBodyProfile(body_);
-    AddFileItem(FromUtf8(profile.findCaption), design_.findMenuItem, [this] { Find(); });
+    AddFileItem(Translated(text_group::kCatalogue, profile.findCaption), design_.findMenuItem,
+                [this] { Find(); });
     BuildMiddle();
     FinishFrame();
 
@@ -109,7 +110,7 @@ void EntryWindow::BuildMiddle() {
                                design_.middlePanelHeight});
     SetBackground(middle, colours.middlePanel.Resolve(palette()));
     QLabel* description = AddTextBlock(middle, QString::fromLatin1(kEntryDescriptionName),
-                                       FromUtf8(profile.entryDescription),
+                                       Translated(text_group::kCatalogue, profile.entryDescription),
                                        DesignFont(kSmallPoints, true), design_.description,
                                        Qt::AlignHCenter | Qt::AlignTop);
     SetTextColour(description, colours.description.Resolve(palette()));
@@ -120,7 +121,7 @@ void EntryWindow::BuildMiddle() {
     SetBackground(input, colours.inputPanel.Resolve(palette()));
     const QColor captionColour = colours.captions.Resolve(palette());
     QLabel* nameCaption = AddSizedLabel(input, QString::fromLatin1(kEntryNameCaptionName),
-                                        QString::fromUtf8(kEntryNameCaptionText),
+                                        Translated(kBodyWindowTextGroup, kEntryNameCaptionText),
                                         DesignFont(kSmallPoints, true, true), kEntryNameCaption);
     SetTextColour(nameCaption, captionColour);
     auto* nameBox = new FlatLineEdit(input);
@@ -145,19 +146,20 @@ void EntryWindow::BuildMiddle() {
     for (std::size_t i = 0; i < kEntryBirthCaptions.size(); ++i) {
         const InputCaption& caption = kEntryBirthCaptions[i];
         birthCaptions[i] = AddSizedLabel(input, QString::fromLatin1(caption.name),
-                                         QString::fromUtf8(caption.text),
+                                         Translated(kBodyWindowTextGroup, caption.text),
                                          DesignFont(kSmallPoints, caption.bold, true), caption.at);
         SetTextColour(birthCaptions[i], captionColour);
     }
     cboDate_ = AddList(input, kEntryDayListName, *birthCaptions[kDayCaptionRow], DayListTexts(),
-                       kEntryDayList, kEntryDayListWidth, colours);
+                       nullptr, kEntryDayList, kEntryDayListWidth, colours);
     cboMonth_ = AddList(input, kEntryMonthListName, *birthCaptions[kMonthCaptionRow],
-                        MonthListTexts(), kEntryMonthList, kEntryMonthListWidth, colours);
+                        MonthListTexts(), text_group::kMonths, kEntryMonthList,
+                        kEntryMonthListWidth, colours);
     cboYear_ = AddList(input, kEntryYearListName, *birthCaptions[kYearCaptionRow],
-                       YearListTexts(body_), kEntryYearList, kEntryYearListWidth, colours);
+                       YearListTexts(body_), nullptr, kEntryYearList, kEntryYearListWidth, colours);
 
-    cmdNext_ = AddButton(FromUtf8(profile.findCaption), kEntryFindButtonName,
-                         DesignFont(kLargePoints, true),
+    cmdNext_ = AddButton(Translated(text_group::kCatalogue, profile.findCaption),
+                         kEntryFindButtonName, DesignFont(kLargePoints, true),
                          QRect(TwipPoint{kEntryFindButtonLeft, design_.findButtonTop}.ToPixels(),
                                kEntryFindButtonSize.ToPixels()),
                          middle);
@@ -165,8 +167,11 @@ void EntryWindow::BuildMiddle() {
 }
 
 BirthData EntryWindow::ReadBirthData() const {
-    return {txtName_->text().toStdString(), cboDate_->currentText().toStdString(),
-            cboMonth_->currentText().toStdString(), cboYear_->currentText().toStdString()};
+    // The lists hand over their items' texts as the engine has them: a month
+    // shown in the user's language is looked up by its English name.
+    return {txtName_->text().toStdString(), cboDate_->currentData().toString().toStdString(),
+            cboMonth_->currentData().toString().toStdString(),
+            cboYear_->currentData().toString().toStdString()};
 }
 
 void EntryWindow::Find() {
@@ -174,7 +179,7 @@ void EntryWindow::Find() {
     const BirthDataVerdict verdict = ValidateBirthData(birth);
     if (!verdict.accepted) {
         host_.Messages().Show(this, MessageBoxes::Icon::Information,
-                              QString::fromStdString(verdict.message));
+                              Translated(text_group::kValidation, verdict.message));
         if (verdict.focusName) txtName_->setFocus();
         return;
     }
@@ -183,8 +188,8 @@ void EntryWindow::Find() {
     const Reading reading = ComposeReading(body_, CurrentSign(body_));
 
     auto* display = new DisplayWindow(body_, host_, this);
-    display->SetDescription(QString::fromStdString(reading.descriptionText));
-    display->SetSign(QString::fromStdString(reading.signText));
+    display->SetDescription(Translated(text_group::kCatalogue, reading.descriptionText));
+    display->SetSign(Translated(text_group::kSigns, reading.signText));
 
     // Hidden, not closed: Back in the display window brings it back as it is.
     FrameOf(this)->hide();

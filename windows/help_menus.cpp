@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "windows/kit/guard.h"
+#include "windows/kit/translated.h"
 #include "windows/menu_design.h"
 #include "windows/window_host.h"
 
@@ -17,7 +18,7 @@ void AddHelpAndDonateMenus(QMenuBar& menuBar, QWidget& window, WindowHost& host,
                            const HelpMenuDesign& design) {
     const auto addItem = [&window](QWidget& menu, const char* name, const char* caption,
                                    std::function<void()> action) {
-        auto* item = new QAction(QString::fromUtf8(caption), &menu);
+        auto* item = new QAction(Translated(md::kTextGroup, caption), &menu);
         item->setObjectName(QString::fromLatin1(name));
         QObject::connect(item, &QAction::triggered, &window,
                          [action = std::move(action), name] { RunIgnoringFailures(action, name); });
@@ -26,7 +27,7 @@ void AddHelpAndDonateMenus(QMenuBar& menuBar, QWidget& window, WindowHost& host,
     };
     const auto opens = [&host](WebPage page) { return [&host, page] { host.OpenWebPage(page); }; };
 
-    QMenu* help = menuBar.addMenu(QString::fromUtf8(md::kHelpMenuCaption));
+    QMenu* help = menuBar.addMenu(Translated(md::kTextGroup, md::kHelpMenuCaption));
     help->setObjectName(QString::fromLatin1(md::kHelpMenuName));
     addItem(*help, md::kOnlineHelpName, md::kOnlineHelpCaption, opens(WebPage::HelpWebPage));
     addItem(*help, md::kVisitName, md::kVisitCaption, opens(WebPage::HomePage));

@@ -7,36 +7,42 @@
 #include <array>
 
 #include "windows/kit/object_names.h"
+#include "windows/kit/translated.h"
 
 namespace zel::menu_design {
 
+// The group its texts are marked in for translation (QT_TRANSLATE_NOOP), and
+// shown in through Translated (windows/kit/translated.h).
+inline constexpr char kTextGroup[] = "Menus";
+
 // The File menu, which every window begins with; its last item is Exit.
 inline constexpr char kFileMenuName[] = "mnuFile";
-inline constexpr char kFileMenuCaption[] = "&File";
+inline constexpr char kFileMenuCaption[] = QT_TRANSLATE_NOOP("Menus", "&File");
 inline constexpr char kExitItemName[] = "mnuExit";
-inline constexpr char kExitItemCaption[] = "E&xit";
+inline constexpr char kExitItemCaption[] = QT_TRANSLATE_NOOP("Menus", "E&xit");
 
 inline constexpr char kHelpMenuName[] = "mnuHelp";
-inline constexpr char kHelpMenuCaption[] = "&Help";
+inline constexpr char kHelpMenuCaption[] = QT_TRANSLATE_NOOP("Menus", "&Help");
 inline constexpr char kOnlineHelpName[] = "mnuOnline";
-inline constexpr char kOnlineHelpCaption[] = "&Online Help";
+inline constexpr char kOnlineHelpCaption[] = QT_TRANSLATE_NOOP("Menus", "&Online Help");
 inline constexpr char kVisitName[] = "mnuVisit";
-inline constexpr char kVisitCaption[] = "&Visit Us Online";
+inline constexpr char kVisitCaption[] = QT_TRANSLATE_NOOP("Menus", "&Visit Us Online");
 inline constexpr char kFirstSeparatorName[] = "mnuSep1";
 // mnuUpdate reads the same in every window but for its access key: U in the
 // hub and the entry windows, C in the display windows.
 inline constexpr char kUpdateName[] = "mnuUpdate";
-inline constexpr char kUpdateCaption[] = "Check for Software &Update";
-inline constexpr char kUpdateCaptionOnC[] = "&Check for Software Update";
+inline constexpr char kUpdateCaption[] = QT_TRANSLATE_NOOP("Menus", "Check for Software &Update");
+inline constexpr char kUpdateCaptionOnC[] = QT_TRANSLATE_NOOP("Menus",
+                                                              "&Check for Software Update");
 inline constexpr char kSecondSeparatorName[] = "mnuSep2";
 inline constexpr char kAboutName[] = "mnuAbout";
-inline constexpr char kAboutCaption[] = "&About Software";
+inline constexpr char kAboutCaption[] = QT_TRANSLATE_NOOP("Menus", "&About Software");
 
 inline constexpr char kDonateName[] = "mnuDonate";
-inline constexpr char kDonateCaption[] = "&Donate";
+inline constexpr char kDonateCaption[] = QT_TRANSLATE_NOOP("Menus", "&Donate");
 // Switched off for good; its name differs between the hub and the body
 // windows.
-inline constexpr char kMakeMoneyCaption[] = "Make Money &Online";
+inline constexpr char kMakeMoneyCaption[] = QT_TRANSLATE_NOOP("Menus", "Make Money &Online");
 inline constexpr char kHubMakeMoneyName[] = "mkmoney";
 inline constexpr char kBodyMakeMoneyName[] = "mnuMakeMoneyOnline";
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/texts.h"
 #include "engine/validation.h"
+#include "windows/kit/translated.h"
 
 namespace zel {
 
@@ -12,7 +14,8 @@ FilteredName FilterName(const QString& text) {
     FilteredName filtered;
     for (const QChar character : text) {
         const NameKeyVerdict verdict = FilterNameKey(character.unicode());
-        if (!verdict.message.empty()) filtered.message = QString::fromStdString(verdict.message);
+        if (!verdict.message.empty())
+            filtered.message = Translated(text_group::kValidation, verdict.message);
         // Backspace and Enter pass the filter but are no characters of a name.
         if (verdict.code >= ' ') filtered.accepted.append(QChar(verdict.code));
     }

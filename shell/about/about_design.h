@@ -8,9 +8,14 @@
 #include "windows/design_texts.h"
 #include "windows/kit/design_types.h"
 #include "windows/kit/object_names.h"
+#include "windows/kit/translated.h"
 #include "windows/kit/web_page.h"
 
 namespace zel::about_design {
+
+// The group its texts are marked in for translation (QT_TRANSLATE_NOOP), and
+// shown in through Translated (windows/kit/translated.h).
+inline constexpr char kTextGroup[] = "AboutWindow";
 
 inline constexpr char kAboutName[] = "frmAbout";
 inline constexpr TwipSize kClientArea{6810, 3870};
@@ -30,16 +35,17 @@ inline constexpr Label kDescriptionLabel{"Label1", {240, 960, 6465, 855}, {kSmal
 inline constexpr Label kOfferLabel{"Label3", {240, 2280, 6105, 675}, {kSmallPoints, true}};
 inline constexpr DesignColour kTextColour = Rgb(0xFFFFFF);
 
-inline constexpr char kDescription[] =
+inline constexpr char kDescription[] = QT_TRANSLATE_NOOP(
+    "AboutWindow",
     "Zelorion is a collection of programs which relate the placement of asteroids in signs on "
     "the general personality of an individual. This consists of different asteroids like "
     "Chiron, Juno, Vesta, Eros & Ceres. "
-    "Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.";
+    "Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.");
 
 struct Link {
     const char* name;
     TwipRect rect;
-    const char* text;
+    const char* text;  // in the group of the advertising texts (design_texts.h)
     WebPage page;
 };
 // Laid out by hand, a row to a line or two: clang-format would give each
@@ -47,7 +53,8 @@ struct Link {
 // clang-format off
 inline constexpr std::array kLinks = {
     Link{.name = "lblHomePage", .rect = {2640, 1920, 4050, 195},
-         .text = "Click here to visit Starloom", .page = WebPage::HomePage},
+         .text = QT_TRANSLATE_NOOP("Advertising", "Click here to visit Starloom"),
+         .page = WebPage::HomePage},
     // Under the full-branding offer, so it leads there and not to co-branding.
     Link{.name = "lblCoBrand", .rect = {4320, 2880, 2355, 195}, .text = kFullBrandCall,
          .page = WebPage::FullyBranded},
@@ -66,7 +73,7 @@ inline constexpr DesignColour kLineColour = Rgb(0xE0E0E0);
 // cmdOK, the default and the cancel button.
 inline constexpr char kOkName[] = "cmdOK";
 inline constexpr TwipRect kOkButton{5400, 3360, 1260, 345};
-inline constexpr char kOkCaption[] = "&OK";
+inline constexpr char kOkCaption[] = QT_TRANSLATE_NOOP("AboutWindow", "&OK");
 inline constexpr FontDesign kOkFont{kSmallPoints, true};
 inline constexpr DesignColour kOkFace = kGreyButtonFace;
 

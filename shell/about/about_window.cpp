@@ -14,6 +14,7 @@
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/link_label.h"
 #include "windows/kit/screen_fit.h"
+#include "windows/kit/translated.h"
 
 namespace zel {
 
@@ -65,10 +66,11 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
     picture->setPixmap(ApplicationIcon().pixmap(picture->size()));
 
     AddText(page, ad::kVersionLabel, QString::fromUtf8(kApplicationCaption))->setWordWrap(false);
-    AddText(page, ad::kDescriptionLabel, QString::fromUtf8(ad::kDescription));
-    AddText(page, ad::kOfferLabel, QString::fromUtf8(kFullBrandOffer));
+    AddText(page, ad::kDescriptionLabel, Translated(ad::kTextGroup, ad::kDescription));
+    AddText(page, ad::kOfferLabel, Translated(kAdvertisingTextGroup, kFullBrandOffer));
     for (const ad::Link& design : ad::kLinks) {
-        LinkLabel* link = AddLink(page, QLatin1String(design.name), QLatin1String(design.text),
+        LinkLabel* link = AddLink(page, QLatin1String(design.name),
+                                  Translated(kAdvertisingTextGroup, design.text),
                                   DesignFont(ad::kLinkFont), design.rect,
                                   Qt::AlignLeft | Qt::AlignTop);
         link->setWordWrap(false);
@@ -81,7 +83,7 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
     line->setGeometry(0, Px(ad::kLineTop) - ad::kLinePixels / 2, Px(ad::kLineRight),
                       ad::kLinePixels);
 
-    auto* ok = new QPushButton(QString::fromUtf8(ad::kOkCaption), page);
+    auto* ok = new QPushButton(Translated(ad::kTextGroup, ad::kOkCaption), page);
     ok->setObjectName(QString::fromLatin1(ad::kOkName));
     ok->setGeometry(ad::kOkButton.ToPixels());
     ok->setFont(DesignFont(ad::kOkFont));

@@ -23,6 +23,7 @@
 #include "windows/kit/link_label.h"
 #include "windows/kit/message_boxes.h"
 #include "windows/kit/screen_fit.h"
+#include "windows/kit/translated.h"
 
 namespace zel {
 
@@ -111,12 +112,12 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     // scrolls; centred on the screen as far as it fits.
     QWidget* page = FitOnScreen(*this, ed::kClientArea.ToPixels(), screen);
 
-    auto* close = Place(new QPushButton(QString::fromUtf8(ed::kCloseCaption), page), ed::kCloseName,
-                        ed::kClose, ed::kCloseFont);
+    auto* close = Place(new QPushButton(Translated(ed::kTextGroup, ed::kCloseCaption), page),
+                        ed::kCloseName, ed::kClose, ed::kCloseFont);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    visitCheck_ = Place(new QCheckBox(QString::fromUtf8(ed::kCheckCaption), page), ed::kCheckName,
-                        ed::kCheck, ed::kCheckFont);
+    visitCheck_ = Place(new QCheckBox(Translated(ed::kTextGroup, ed::kCheckCaption), page),
+                        ed::kCheckName, ed::kCheck, ed::kCheckFont);
     visitCheck_->setCursor(Qt::PointingHandCursor);
     connect(visitCheck_, &QCheckBox::clicked, this, &ExitScreen::OnCheckClicked);
 
@@ -131,7 +132,8 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
                   captionFont, ed::kCaption);
 
     const int prompt = promptIndex >= 0 && promptIndex < kPromptCount ? promptIndex : 0;
-    const QString promptText = QString::fromUtf8(ed::kPrompts[static_cast<std::size_t>(prompt)]);
+    const QString promptText = Translated(ed::kTextGroup,
+                                          ed::kPrompts[static_cast<std::size_t>(prompt)]);
     AddTextBlock(page, QString::fromLatin1(ed::kPromptName), promptText,
                  DesignFont(ed::kPromptFont), ed::kPrompt, Qt::AlignLeft | Qt::AlignTop);
     // The prompt is a plain label, which the focus never reaches, and the
@@ -140,7 +142,8 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     // description with it.
     close->setAccessibleDescription(promptText);
 
-    auto* referFrame = Place(new QGroupBox(QString::fromUtf8(ed::kReferFrameCaption), page),
+    auto* referFrame = Place(new QGroupBox(Translated(ed::kTextGroup, ed::kReferFrameCaption),
+                                           page),
                              ed::kReferFrameName, ed::kReferFrame, ed::kFrameFont);
     for (const ReferralField field : kReferralFields) {
         const ed::Field& design = ed::kFields[static_cast<std::size_t>(field)];
@@ -168,19 +171,22 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
         SetFieldText(field, Placeholder(field));
     }
     message_->setPlainText(Placeholder(ReferralField::Message) + QLatin1String(kMessageLineBreak));
-    auto* submit = Place(new QPushButton(QString::fromUtf8(ed::kSubmitCaption), referFrame),
+    auto* submit = Place(new QPushButton(Translated(ed::kTextGroup, ed::kSubmitCaption),
+                                         referFrame),
                          ed::kSubmitName, ed::kSubmit, ed::kSubmitFont);
     connect(submit, &QPushButton::clicked, this, &ExitScreen::Submit);
 
-    auto* catalogueFrame = Place(new QGroupBox(QString::fromUtf8(ed::kCatalogueFrameCaption), page),
-                                 ed::kCatalogueFrameName, ed::kCatalogueFrame, ed::kFrameFont);
+    auto* catalogueFrame = Place(
+        new QGroupBox(Translated(ed::kTextGroup, ed::kCatalogueFrameCaption), page),
+        ed::kCatalogueFrameName, ed::kCatalogueFrame, ed::kFrameFont);
     AddTextBlock(catalogueFrame, QString::fromLatin1(ed::kCatalogueTextName),
-                 QLatin1String(ed::kCatalogueInvitation) + QString(ed::kParagraphBlanks, u' ') +
-                     QLatin1String(ed::kSuiteInvitation),
+                 Translated(ed::kTextGroup, ed::kCatalogueInvitation) +
+                     QString(ed::kParagraphBlanks, u' ') +
+                     Translated(ed::kTextGroup, ed::kSuiteInvitation),
                  DesignFont(ed::kCatalogueTextFont), ed::kCatalogueText,
                  Qt::AlignLeft | Qt::AlignTop);
     LinkLabel* catalogueLink = AddLink(catalogueFrame, QString::fromLatin1(ed::kCatalogueLinkName),
-                                       QString::fromUtf8(ed::kCatalogueLinkText),
+                                       Translated(ed::kTextGroup, ed::kCatalogueLinkText),
                                        DesignFont(ed::kCatalogueLinkFont), ed::kCatalogueLink,
                                        Qt::AlignLeft | Qt::AlignTop);
     catalogueLink->setWordWrap(false);
@@ -322,7 +328,8 @@ bool ExitScreen::IsAddress(ReferralField field) {
 }
 
 void ExitScreen::ShowBlankRefused(ReferralField field) {
-    messages_.Show(this, MessageBoxes::Icon::Error, QString::fromUtf8(ed::kBlankInAddress));
+    messages_.Show(this, MessageBoxes::Icon::Error,
+                   Translated(ed::kTextGroup, ed::kBlankInAddress));
     Field(field)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -353,7 +360,7 @@ void ExitScreen::Submit() {
         problem = ed::kImproperAddress;
     }
     if (problem != nullptr) {
-        messages_.Show(this, MessageBoxes::Icon::Error, QString::fromUtf8(problem));
+        messages_.Show(this, MessageBoxes::Icon::Error, Translated(ed::kTextGroup, problem));
         return;
     }
     ReferAFriend(referral, messages_, launcher_, this);

@@ -8,8 +8,13 @@
 
 #include "windows/kit/design_types.h"
 #include "windows/kit/object_names.h"
+#include "windows/kit/translated.h"
 
 namespace zel::exit_screen_design {
+
+// The group its texts are marked in for translation (QT_TRANSLATE_NOOP), and
+// shown in through Translated (windows/kit/translated.h).
+inline constexpr char kTextGroup[] = "ExitScreen";
 
 inline constexpr char kExitScreenName[] = "frmExitScreen";
 inline constexpr TwipSize kClientArea{11115, 4725};
@@ -30,29 +35,39 @@ inline constexpr TwipRect kPrompt{120, 840, 6975, 1095};
 inline constexpr FontDesign kPromptFont{kLargerPoints, true};
 inline constexpr DesignColour kPromptColour = Rgb(0x000000);
 inline constexpr std::array kPrompts = {
-    "Starloom Softwares, such as this can be created and maintained only with your support. The "
-    "best way to support Starloom Board is to visit Starloom regularly and take part in the "
-    "discussions and other activities on the board.",
-    "Visit Starloom regularly. Support Starloom by taking part in the discussions and other "
-    "activities. These softwares cannot be supported and maintained, without you regularly "
-    "visiting Starloom",
-    "Starloom is a FREE online discussion forum for all things mystic. To help Starloom develop "
-    "and maintain this software visit Starloom regularly.",
-    "Starloom needs your help. All you need to do is visit Starloom regularly and take part in "
-    "the various discussions and activites to help us maintain and develop more Starloom "
-    "Softwares.",
+    QT_TRANSLATE_NOOP(
+        "ExitScreen",
+        "Starloom Softwares, such as this can be created and maintained only with your support. "
+        "The "
+        "best way to support Starloom Board is to visit Starloom regularly and take part in the "
+        "discussions and other activities on the board."),
+    QT_TRANSLATE_NOOP(
+        "ExitScreen",
+        "Visit Starloom regularly. Support Starloom by taking part in the discussions and other "
+        "activities. These softwares cannot be supported and maintained, without you regularly "
+        "visiting Starloom"),
+    QT_TRANSLATE_NOOP("ExitScreen",
+                      "Starloom is a FREE online discussion forum for all things mystic. To help "
+                      "Starloom develop "
+                      "and maintain this software visit Starloom regularly."),
+    QT_TRANSLATE_NOOP(
+        "ExitScreen",
+        "Starloom needs your help. All you need to do is visit Starloom regularly and take part in "
+        "the various discussions and activites to help us maintain and develop more Starloom "
+        "Softwares."),
 };
 
 // cmdClose, first in the focus order.
 inline constexpr char kCloseName[] = "cmdClose";
 inline constexpr TwipRect kClose{6000, 2760, 1245, 375};
-inline constexpr char kCloseCaption[] = "E&xit";
+inline constexpr char kCloseCaption[] = QT_TRANSLATE_NOOP("ExitScreen", "E&xit");
 inline constexpr FontDesign kCloseFont{kSmallPoints};
 
 // Check1, a check box that works as a link.
 inline constexpr char kCheckName[] = "Check1";
 inline constexpr TwipRect kCheck{30, 2040, 7185, 555};
-inline constexpr char kCheckCaption[] = "Click Here To Visit Starloom Now";
+inline constexpr char kCheckCaption[] = QT_TRANSLATE_NOOP("ExitScreen",
+                                                          "Click Here To Visit Starloom Now");
 inline constexpr FontDesign kCheckFont{14.25};
 inline constexpr DesignColour kCheckColour = Rgb(0x0000C0);
 
@@ -64,7 +79,7 @@ inline constexpr DesignColour kFrameCaptionColour = Rgb(0xFFFFFF);
 // Frame2, the refer-a-friend form.
 inline constexpr char kReferFrameName[] = "Frame2";
 inline constexpr TwipRect kReferFrame{120, 3240, 7065, 1455};
-inline constexpr char kReferFrameCaption[] = "Refer A Friend";
+inline constexpr char kReferFrameCaption[] = QT_TRANSLATE_NOOP("ExitScreen", "Refer A Friend");
 // Each field shows its placeholder until it is entered; the form refuses to
 // send while it is blank or still the placeholder, with its message.
 struct Field {
@@ -79,47 +94,62 @@ struct Field {
 // field of a row that needs two lines a line of its own.
 // clang-format off
 inline constexpr std::array kFields = {
-    Field{"txtName", {85, 360, 3375, 285}, "Your Name", "Please Enter Your Name"},
-    Field{"txtEmail", {3600, 360, 3375, 285}, "Your Email Address", "Please Enter Your Email"},
+    Field{"txtName", {85, 360, 3375, 285},
+          QT_TRANSLATE_NOOP("ExitScreen", "Your Name"),
+          QT_TRANSLATE_NOOP("ExitScreen", "Please Enter Your Name")},
+    Field{"txtEmail", {3600, 360, 3375, 285},
+          QT_TRANSLATE_NOOP("ExitScreen", "Your Email Address"),
+          QT_TRANSLATE_NOOP("ExitScreen", "Please Enter Your Email")},
     // Below the frame's lower edge: never seen.
-    Field{"txtMessage", {4800, 3600, 1815, 495}, "Your Message", "Please Enter Your Message"},
-    Field{"txtFriendName", {85, 720, 3375, 285}, "Friend's Name",
-          "Please Enter Your Friend's Name"},
-    Field{"txtFriendEmail", {3600, 720, 3375, 285}, "Friend's Email Address",
-          "Please Enter Your Friend's Email"},
+    Field{"txtMessage", {4800, 3600, 1815, 495},
+          QT_TRANSLATE_NOOP("ExitScreen", "Your Message"),
+          QT_TRANSLATE_NOOP("ExitScreen", "Please Enter Your Message")},
+    Field{"txtFriendName", {85, 720, 3375, 285},
+          QT_TRANSLATE_NOOP("ExitScreen", "Friend's Name"),
+          QT_TRANSLATE_NOOP("ExitScreen", "Please Enter Your Friend's Name")},
+    Field{"txtFriendEmail", {3600, 720, 3375, 285},
+          QT_TRANSLATE_NOOP("ExitScreen", "Friend's Email Address"),
+          QT_TRANSLATE_NOOP("ExitScreen", "Please Enter Your Friend's Email")},
 };
 // clang-format on
 inline constexpr FontDesign kFieldFont{kSmallPoints};
 // What the form says of the addresses before it sends.
-inline constexpr char kBlankInAddress[] = "Email Address Cannot Contain Space";
-inline constexpr char kSameAddresses[] = "Please Enter Distinct Email Addresses";
-inline constexpr char kImproperAddress[] = "Please Enter Proper Email Address";
+inline constexpr char kBlankInAddress[] = QT_TRANSLATE_NOOP("ExitScreen",
+                                                            "Email Address Cannot Contain Space");
+inline constexpr char kSameAddresses[] = QT_TRANSLATE_NOOP("ExitScreen",
+                                                           "Please Enter Distinct Email Addresses");
+inline constexpr char kImproperAddress[] = QT_TRANSLATE_NOOP("ExitScreen",
+                                                             "Please Enter Proper Email Address");
 inline constexpr char kSubmitName[] = "cmdSubmit";
 inline constexpr TwipRect kSubmit{1920, 1080, 3375, 285};
-inline constexpr char kSubmitCaption[] = "Refer A Friend &Now";
+inline constexpr char kSubmitCaption[] = QT_TRANSLATE_NOOP("ExitScreen", "Refer A Friend &Now");
 inline constexpr FontDesign kSubmitFont{kSmallPoints, true};
 
 // Frame6, the catalogue.
 inline constexpr char kCatalogueFrameName[] = "Frame6";
 inline constexpr TwipRect kCatalogueFrame{7320, 120, 3735, 4575};
-inline constexpr char kCatalogueFrameCaption[] = "Download Starloom Softwares";
+inline constexpr char kCatalogueFrameCaption[] = QT_TRANSLATE_NOOP("ExitScreen",
+                                                                   "Download Starloom Softwares");
 // Label3: two paragraphs, the second pushed onto a line of its own by a run
 // of blanks.
 inline constexpr char kCatalogueTextName[] = "Label3";
 inline constexpr TwipRect kCatalogueText{120, 360, 3495, 3855};
 inline constexpr FontDesign kCatalogueTextFont{kLargePoints};
 inline constexpr DesignColour kCatalogueTextColour = Rgb(0xFFFFFF);
-inline constexpr char kCatalogueInvitation[] =
+inline constexpr char kCatalogueInvitation[] = QT_TRANSLATE_NOOP(
+    "ExitScreen",
     "If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of "
-    "astrology, psychic, tarot, numerology and occult programs is waiting for you.";
+    "astrology, psychic, tarot, numerology and occult programs is waiting for you.");
 inline constexpr int kParagraphBlanks = 61;
-inline constexpr char kSuiteInvitation[] =
+inline constexpr char kSuiteInvitation[] = QT_TRANSLATE_NOOP(
+    "ExitScreen",
     "All the programs of the suite are simple, fun and informative. Try them, and share the "
-    "experience with your friends and family. ";
+    "experience with your friends and family. ");
 // lblGoToHome.
 inline constexpr char kCatalogueLinkName[] = "lblGoToHome";
 inline constexpr TwipRect kCatalogueLink{75, 4250, 3585, 210};
-inline constexpr char kCatalogueLinkText[] = "Click Here To Visit Starloom Softwares";
+inline constexpr char kCatalogueLinkText[] = QT_TRANSLATE_NOOP(
+    "ExitScreen", "Click Here To Visit Starloom Softwares");
 inline constexpr FontDesign kCatalogueLinkFont{kLargePoints, true, true};
 inline constexpr DesignColour kCatalogueLinkColour = Rgb(0xFFFF00);
 

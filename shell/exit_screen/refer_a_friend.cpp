@@ -6,6 +6,7 @@
 #include "shell/exit_screen/exit_screen_design.h"
 #include "shell/services/page_launcher.h"
 #include "windows/kit/message_boxes.h"
+#include "windows/kit/translated.h"
 
 namespace zel {
 
@@ -99,13 +100,13 @@ QString EncodedWithin(const QString& value, qsizetype budget) {
 int MaxFieldLength(ReferralField field) { return Design(field).maxLength; }
 
 QString Placeholder(ReferralField field) {
-    return QString::fromUtf8(
-        exit_screen_design::kFields[static_cast<std::size_t>(field)].placeholder);
+    return Translated(exit_screen_design::kTextGroup,
+                      exit_screen_design::kFields[static_cast<std::size_t>(field)].placeholder);
 }
 
 QString MissingFieldMessage(ReferralField field) {
-    return QString::fromUtf8(
-        exit_screen_design::kFields[static_cast<std::size_t>(field)].missingMessage);
+    return Translated(exit_screen_design::kTextGroup,
+                      exit_screen_design::kFields[static_cast<std::size_t>(field)].missingMessage);
 }
 
 QString TrimBlanks(const QString& text) {

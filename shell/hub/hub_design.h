@@ -12,9 +12,14 @@
 #include "engine/vocabulary.h"
 #include "windows/kit/design_types.h"
 #include "windows/kit/object_names.h"
+#include "windows/kit/translated.h"
 #include "windows/menu_design.h"
 
 namespace zel::hub_design {
+
+// The group its texts are marked in for translation (QT_TRANSLATE_NOOP), and
+// shown in through Translated (windows/kit/translated.h).
+inline constexpr char kTextGroup[] = "Hub";
 
 // The frame: the client area it returns to when restored from maximised.
 inline constexpr char kHubName[] = "frmMDI";
@@ -23,7 +28,7 @@ inline constexpr TwipSize kRestoredClientArea{11880, 8190};
 // Picture6, the top strip with the banner link lblStarloomBanner (its text:
 // kHubBannerText). A screen reader names the strip, which takes clicks too.
 inline constexpr char kBannerStripName[] = "Picture6";
-inline constexpr char kBannerStripAccessibleName[] = "Visit Starloom";
+inline constexpr char kBannerStripAccessibleName[] = QT_TRANSLATE_NOOP("Hub", "Visit Starloom");
 inline constexpr char kBannerName[] = "lblStarloomBanner";
 inline constexpr int kBannerStripHeight = 560;
 inline constexpr DesignColour kBannerStripColour = Rgb(0xC0C0FF);
@@ -66,18 +71,18 @@ struct OptionButton {
 // field of a row that needs two lines a line of its own.
 // clang-format off
 inline constexpr std::array kOptionButtons = {
-    OptionButton{.body = BodyId::Ceres, .caption = "Ceres Astrology", .cell = {0, 0},
-                 .iconName = "Picture2"},
-    OptionButton{.body = BodyId::Eris, .caption = "Eris Astrology", .cell = {1, 2},
-                 .iconName = "Picture3"},
-    OptionButton{.body = BodyId::Juno, .caption = "Juno Astrology", .cell = {1, 0},
-                 .iconName = "Picture4"},
-    OptionButton{.body = BodyId::Quaoar, .caption = "Quaoar Astrology", .cell = {0, 2},
-                 .iconName = "Picture5"},
-    OptionButton{.body = BodyId::Sedna, .caption = "Sedna Astrology", .cell = {0, 1},
-                 .iconName = "Picture7"},
-    OptionButton{.body = BodyId::Vesta, .caption = "Vesta Astrology", .cell = {1, 1},
-                 .iconName = "Picture8"},
+    OptionButton{.body = BodyId::Ceres, .caption = QT_TRANSLATE_NOOP("Hub", "Ceres Astrology"),
+                 .cell = {0, 0}, .iconName = "Picture2"},
+    OptionButton{.body = BodyId::Eris, .caption = QT_TRANSLATE_NOOP("Hub", "Eris Astrology"),
+                 .cell = {1, 2}, .iconName = "Picture3"},
+    OptionButton{.body = BodyId::Juno, .caption = QT_TRANSLATE_NOOP("Hub", "Juno Astrology"),
+                 .cell = {1, 0}, .iconName = "Picture4"},
+    OptionButton{.body = BodyId::Quaoar, .caption = QT_TRANSLATE_NOOP("Hub", "Quaoar Astrology"),
+                 .cell = {0, 2}, .iconName = "Picture5"},
+    OptionButton{.body = BodyId::Sedna, .caption = QT_TRANSLATE_NOOP("Hub", "Sedna Astrology"),
+                 .cell = {0, 1}, .iconName = "Picture7"},
+    OptionButton{.body = BodyId::Vesta, .caption = QT_TRANSLATE_NOOP("Hub", "Vesta Astrology"),
+                 .cell = {1, 1}, .iconName = "Picture8"},
 };
 // clang-format on
 
@@ -105,7 +110,8 @@ constexpr TwipRect OptionIconRect(const OptionButton& button) {
 // each row of the grid makes both a row pitch taller.
 inline constexpr char kOptionStripName[] = "Picture1";
 inline constexpr char kButtonContainerName[] = "picButtonContainer";
-inline constexpr char kButtonContainerAccessibleName[] = "Astrology programs";
+inline constexpr char kButtonContainerAccessibleName[] = QT_TRANSLATE_NOOP("Hub",
+                                                                           "Astrology programs");
 inline constexpr int kContainerBelowGrid = 60;
 inline constexpr int kStripBelowContainer = 105;
 inline constexpr TwipRect kButtonContainer{533, 0, 10815,
@@ -139,7 +145,7 @@ inline constexpr TwipSpan kOptionGrid = OptionGrid();
 // their text in the font the desktop gives. Their heights here are the rows
 // they take in Verdana.
 inline constexpr char kHomePanelName[] = "picMain";
-inline constexpr char kHomePanelAccessibleName[] = "Welcome";
+inline constexpr char kHomePanelAccessibleName[] = QT_TRANSLATE_NOOP("Hub", "Welcome");
 // The captions form the control array lblCaption: caption i is named
 // "lblCaption_<i>".
 inline constexpr char kCaptionPrefix[] = "lblCaption_";
@@ -161,15 +167,17 @@ struct Caption {
 // field of a row that needs two lines a line of its own.
 // clang-format off
 inline constexpr std::array kCaptions = {
-    Caption{.text = "Welcome to Zelorion", .top = 240, .height = 270, .colour = Rgb(0x00FFFF),
-            .points = kCaptionPoints},
-    Caption{.text = "Asteroids have always played an important role in astrology. Know more "
-                    "about how they can affect your personality. The different programs can help "
-                    "you analyze yourself better.",
+    Caption{.text = QT_TRANSLATE_NOOP("Hub", "Welcome to Zelorion"),
+            .top = 240, .height = 270, .colour = Rgb(0x00FFFF), .points = kCaptionPoints},
+    Caption{.text = QT_TRANSLATE_NOOP("Hub",
+                                      "Asteroids have always played an important role in "
+                                      "astrology. Know more about how they can affect your "
+                                      "personality. The different programs can help you "
+                                      "analyze yourself better."),
             .top = 840, .height = 825, .colour = Rgb(0xFF0000), .points = kSmallPoints,
             .wrapWidth = 8055},
-    Caption{.text = "Zelorion includes the following programs", .top = 1800, .height = 270,
-            .colour = Rgb(0x00FFFF), .points = kCaptionPoints},
+    Caption{.text = QT_TRANSLATE_NOOP("Hub", "Zelorion includes the following programs"),
+            .top = 1800, .height = 270, .colour = Rgb(0x00FFFF), .points = kCaptionPoints},
     Caption{.text = nullptr, .top = 2280, .height = 270, .colour = Rgb(0xFFFF00),
             .points = kCaptionPoints, .opens = BodyId::Ceres},
     Caption{.text = nullptr, .top = 4680, .height = 270, .colour = Rgb(0xFF00FF),
@@ -207,7 +215,7 @@ inline constexpr char kFullBrandLinkName[] = "Label7";
 inline constexpr int kCoBrandStripHeight = 735;
 inline constexpr DesignColour kCoBrandStripColour = Rgb(0xC0C0FF);
 inline constexpr TwipRect kExitButton{10440, 120, 1335, 495};
-inline constexpr char kExitCaption[] = "&Exit";
+inline constexpr char kExitCaption[] = QT_TRANSLATE_NOOP("Hub", "&Exit");
 // cmdMdiExit ends this far from the screen's right edge (or, in a hub too
 // narrow for that, from the hub's).
 inline constexpr int kExitButtonRightGap = 120;

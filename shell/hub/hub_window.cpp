@@ -22,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
+#include "engine/texts.h"
 #include "shell/hub/hub_design.h"
 #include "windows/design_texts.h"
 #include "windows/display_window.h"
@@ -180,9 +181,11 @@ QString HubWindow::CaptionName(int index) {
 }
 
 void HubWindow::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QString::fromUtf8(menu_design::kFileMenuCaption));
+    QMenu* file = menuBar()->addMenu(Translated(menu_design::kTextGroup,
+                                                menu_design::kFileMenuCaption));
     file->setObjectName(QString::fromLatin1(menu_design::kFileMenuName));
-    file->addAction(QString::fromUtf8(menu_design::kExitItemCaption), this, &QWidget::close)
+    file->addAction(Translated(menu_design::kTextGroup, menu_design::kExitItemCaption), this,
+                    &QWidget::close)
         ->setObjectName(QString::fromLatin1(menu_design::kExitItemName));
     AddHelpAndDonateMenus(*menuBar(), *this, host_,
                           {.updateCaption = menu_design::kUpdateCaption,
@@ -193,11 +196,11 @@ void HubWindow::BuildMenus() {
 QWidget* HubWindow::BuildBannerStrip() {
     bannerStrip_ = MakeStrip(hd::kBannerStripName, hd::kBannerStripHeight,
                              hd::kBannerStripColour.Resolve(palette()));
-    bannerStrip_->setAccessibleName(QString::fromUtf8(hd::kBannerStripAccessibleName));
+    bannerStrip_->setAccessibleName(Translated(hd::kTextGroup, hd::kBannerStripAccessibleName));
     bannerStrip_->setCursor(Qt::PointingHandCursor);
     OnClick(bannerStrip_, [this] { host_.OpenWebPage(WebPage::HomePage); });
 
-    LinkLabel* banner = MakeLink(QString::fromUtf8(kHubBannerText),
+    LinkLabel* banner = MakeLink(Translated(kAdvertisingTextGroup, kHubBannerText),
                                  QString::fromLatin1(hd::kBannerName), hd::kBannerFont,
                                  bannerStrip_);
     banner->setAlignment(Qt::AlignCenter);
@@ -213,14 +216,15 @@ QWidget* HubWindow::BuildOptionStrip() {
 
     buttonContainer_ = new QWidget(strip);
     buttonContainer_->setObjectName(QString::fromLatin1(hd::kButtonContainerName));
-    buttonContainer_->setAccessibleName(QString::fromUtf8(hd::kButtonContainerAccessibleName));
+    buttonContainer_->setAccessibleName(Translated(hd::kTextGroup,
+                                                   hd::kButtonContainerAccessibleName));
     SetBackground(buttonContainer_, windowColour);
 
     std::shared_ptr<const QPalette> faces;
     for (int index = 0; index < kBodyCount; ++index) {
         const hd::OptionButton& design = hd::kOptionButtons[static_cast<std::size_t>(index)];
-        auto* button = new HubButton(QString::fromUtf8(design.caption), OptionButtonName(index),
-                                     faces, buttonContainer_);
+        auto* button = new HubButton(Translated(hd::kTextGroup, design.caption),
+                                     OptionButtonName(index), faces, buttonContainer_);
         faces = button->Faces();
         optionButtons_.append(button);
         button->setGeometry(hd::OptionButtonRect(design).ToPixels());
@@ -228,7 +232,7 @@ QWidget* HubWindow::BuildOptionStrip() {
 
         auto* picture = new QLabel(buttonContainer_);
         picture->setObjectName(QString::fromUtf8(design.iconName));
-        picture->setAccessibleName(FromUtf8(BodyText(design.body)));
+        picture->setAccessibleName(Translated(text_group::kBodies, BodyText(design.body)));
         picture->setGeometry(hd::OptionIconRect(design).ToPixels());
         picture->setAlignment(Qt::AlignCenter);
         picture->setPixmap(BodyIcon(design.body).pixmap(hd::kOptionIconPixels));
@@ -239,7 +243,7 @@ QWidget* HubWindow::BuildOptionStrip() {
 QWidget* HubWindow::BuildHomePanel() {
     homePanel_ = new HomePanel;
     homePanel_->setObjectName(QString::fromLatin1(hd::kHomePanelName));
-    homePanel_->setAccessibleName(QString::fromUtf8(hd::kHomePanelAccessibleName));
+    homePanel_->setAccessibleName(Translated(hd::kTextGroup, hd::kHomePanelAccessibleName));
     homePanel_->setMaximumHeight(Px(hd::kHomePanelHeight));
     SetBackground(homePanel_, hd::kHomePanelColour.Resolve(palette()));
     homePanel_->setMouseTracking(true);
@@ -247,7 +251,7 @@ QWidget* HubWindow::BuildHomePanel() {
 
     for (int index = 0; index < static_cast<int>(hd::kCaptions.size()); ++index) {
         const hd::Caption& design = hd::kCaptions[static_cast<std::size_t>(index)];
-        auto* caption = new QLabel(QString::fromUtf8(hd::CaptionText(design)), homePanel_);
+        auto* caption = new QLabel(Translated(hd::kTextGroup, hd::CaptionText(design)), homePanel_);
         caption->setObjectName(CaptionName(index));
         caption->setFont(DesignFont(design.points, true));
         SetTextColour(caption, design.colour.Resolve(caption->palette()));
@@ -275,7 +279,7 @@ QWidget* HubWindow::BuildCoBrandStrip() {
     QWidget* strip = MakeStrip(hd::kCoBrandStripName, hd::kCoBrandStripHeight,
                                hd::kCoBrandStripColour.Resolve(palette()));
 
-    exitButton_ = new HubButton(QString::fromUtf8(hd::kExitCaption),
+    exitButton_ = new HubButton(Translated(hd::kTextGroup, hd::kExitCaption),
                                 QString::fromLatin1(hd::kExitButtonName), nullptr, strip);
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 

@@ -5,15 +5,21 @@
 
 namespace zel::start_up_design {
 
+// The group its texts are marked in for translation (QT_TRANSLATE_NOOP), and
+// shown in through Translated (windows/kit/translated.h).
+inline constexpr char kTextGroup[] = "StartUp";
+
 // A second copy says so and ends.
-inline constexpr char kAlreadyRunningText[] = "Application is already running";
+inline constexpr char kAlreadyRunningText[] = QT_TRANSLATE_NOOP("StartUp",
+                                                                "Application is already running");
 // Where no folder can hold a sound single-instance lock (instance_lock.h),
 // nothing shows whether another copy runs; the run goes on.
-inline constexpr char kCannotCheckText[] =
-    "Cannot check whether the application is already running";
+inline constexpr char kCannotCheckText[] = QT_TRANSLATE_NOOP(
+    "StartUp", "Cannot check whether the application is already running");
 // A lone carriage return: QMessageBox breaks the line there.
-inline constexpr char kUpdateQuestion[] =
+inline constexpr char kUpdateQuestion[] = QT_TRANSLATE_NOOP(
+    "StartUp",
     "There maybe an update to this software available\r"
-    "Do you want to check for an update?";
+    "Do you want to check for an update?");
 
 }  // namespace zel::start_up_design

@@ -6,6 +6,7 @@
 #include "shell/services/settings_store.h"
 #include "shell/services/start_up_design.h"
 #include "windows/kit/message_boxes.h"
+#include "windows/kit/translated.h"
 
 namespace zel {
 
@@ -55,8 +56,8 @@ void CheckForUpdateReminder(SettingsStore& store, const Today& today, MessageBox
     if (days >= -kReminderIntervalDays && days <= kReminderIntervalDays) {
         return;
     }
-    const bool check = messages.AskYesNo(nullptr,
-                                         QString::fromUtf8(start_up_design::kUpdateQuestion));
+    const bool check = messages.AskYesNo(nullptr, Translated(start_up_design::kTextGroup,
+                                                             start_up_design::kUpdateQuestion));
     // The answer stands even when the date cannot be stored: the user asked
     // for the page.
     store.Write(QLatin1String(kReminderDateKey), ReminderDateText(now));
