@@ -2,6 +2,8 @@
 // desktop entry, the AppStream description, the package's summary and
 // description, and the README. Each is held against the registry, so that a
 // body added to it or taken from it cannot leave them telling of the old set.
+// The desktop entry and the AppStream metadata are held against the
+// program's translations too: every language it speaks, they speak.
 #include "engine/bodies.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +48,7 @@ void PrintTo(const BodyTexts& texts, std::ostream* os) { *os << texts.path; }
 
 // The file's text with every run of blanks and line ends as one space, as a
 // reader sees wrapped prose.
-std::string ReadFlowed(const char* path) {
+std::string ReadFlowed(const std::string& path) {
     std::ifstream in(std::string(ZEL_SOURCE_ROOT) + "/" + path);
     EXPECT_TRUE(in) << "cannot read " << path;
     std::ostringstream words;
@@ -130,6 +132,65 @@ TEST_P(BodyTextsTest, CountsTheBodiesOfTheRegistry) {
 INSTANTIATE_TEST_SUITE_P(Texts, BodyTextsTest, testing::ValuesIn(kTexts),
                          [](const testing::TestParamInfo<BodyTexts>& info) {
                              return std::string(info.param.name);
+                         });
+
+// The languages the program speaks, "de es fr pt_BR": a
+// translations/zelorion_<language>.ts each.
+std::vector<std::string> ProgramLanguages() {
+    std::vector<std::string> languages;
+    std::istringstream in(ZEL_LANGUAGES);
+    for (std::string language; in >> language;) languages.push_back(language);
+    return languages;
+}
+
+int Count(const std::string& text, const std::regex& pattern) {
+    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern),
+                                          {}));
+}
+
+class DesktopLanguagesTest : public testing::TestWithParam<std::string> {};
+
+// The keys a desktop shows or searches, each as "Key[de]=..." beside the
+// English "Key=...".
+TEST_P(DesktopLanguagesTest, DesktopEntryHasEveryShownKeyInTheLanguage) {
+    const std::string path = "resources/linux/zelorion.desktop.in";
+    std::ifstream in(std::string(ZEL_SOURCE_ROOT) + "/" + path);
+    ASSERT_TRUE(in) << "cannot read " << path;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    // How many lines give the key a value: "Comment=" or "Comment[de]=".
+    const auto valued = [&lines](const std::string& key) {
+        return std::count_if(lines.begin(), lines.end(), [&key](const std::string& line) {
+            return line.size() > key.size() + 1 && line.compare(0, key.size() + 1, key + "=") == 0;
+        });
+    };
+    for (const std::string key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        ASSERT_EQ(valued(key), 1) << path << ": " << key;
+        EXPECT_EQ(valued(key + "[" + GetParam() + "]"), 1)
+            << path << ": no " << key << "[" << GetParam() << "]";
+    }
+}
+
+// Every text the metainfo has in English, it has in the language: the name,
+// the summary, each paragraph and item of the description and of the release
+// notes, each screenshot's caption.
+TEST_P(DesktopLanguagesTest, AppStreamHasEveryTextInTheLanguage) {
+    const std::string path = "resources/linux/zelorion.metainfo.xml.in";
+    const std::string xml = ReadFlowed(path);
+    for (const char* element : {"name", "summary", "p", "li", "caption"}) {
+        const std::string tag = element;
+        const int english = Count(xml, std::regex("<" + tag + ">"));
+        const int translated = Count(xml, std::regex("<" + tag + " xml:lang=\"" + GetParam() +
+                                                     "\"> ?[^< ]"));
+        EXPECT_GT(english, 0) << path << ": <" << tag << ">";
+        EXPECT_EQ(translated, english) << path << ": <" << tag << "> in English " << english
+                                       << " times, in " << GetParam() << " " << translated;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DesktopLanguagesTest, testing::ValuesIn(ProgramLanguages()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param;
                          });
 
 }  // namespace
