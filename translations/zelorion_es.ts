@@ -740,5 +740,10 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
         <source>Please Enter only Letters</source>
         <translation>Escribe solo letras</translation>
     </message>
+    <message>
+        <source>Letters beyond A to Z</source>
+        <extracomment>Not a text to translate: the letters of your language beyond A to Z that names are written with, each once, as its capital, the way your language writes a name in capitals. German: A, O and U with diaeresis and the capital sharp s (U+1E9E). The name box takes each one typed as a capital or as a small letter, writes its capital, and refuses every other letter with &quot;Please Enter only Letters&quot;. Anything but letters in your text is left out. Where your language needs no letter beyond A to Z, leave the English text as it is.</extracomment>
+        <translation>ÁÉÍÑÓÚÜ</translation>
+    </message>
 </context>
 </TS>
