@@ -13,8 +13,11 @@
 //     English, and never two;
 //   - a key is a letter or a digit, which every keyboard of that language
 //     types with Alt.
+// And the README's table of the keys that are other letters in other
+// languages is as the windows show them.
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +28,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -219,10 +224,16 @@ private slots:
     void cleanup();
     void keysAreDistinctInEveryWindow_data();
     void keysAreDistinctInEveryWindow();
+    void readmeTableShowsEveryLanguagesKeys();
 
 private:
-    // The captions of each window in English, as the rows first ask for them.
-    std::map<QString, QList<Caption>> english_;
+    // The captions of a window in a language, as a row first asks for them.
+    const QList<Caption>& Captions(const QString& language, const QString& window, BodyId body);
+    // The README's table of the keys in each language, as the windows show
+    // them.
+    QString KeyTable();
+
+    std::map<QString, QList<Caption>> captions_;
 };
 
 void AccessKeysTest::initTestCase() {
@@ -263,12 +274,9 @@ void AccessKeysTest::keysAreDistinctInEveryWindow() {
     QFETCH(QString, window);
     QFETCH(BodyId, body);
 
-    const QString windowKey = window + QLatin1Char('/') + FromUtf8(BodyText(body));
-    if (english_.count(windowKey) == 0) english_[windowKey] = CaptionsIn({}, window, body);
-    const QList<Caption>& english = english_.at(windowKey);
+    const QList<Caption>& english = Captions({}, window, body);
     QVERIFY2(!english.isEmpty(), "the window did not open in English");
-    const QList<Caption> captions = language.isEmpty() ? english
-                                                       : CaptionsIn(language, window, body);
+    const QList<Caption>& captions = Captions(language, window, body);
     QVERIFY2(!captions.isEmpty(), "the window did not open in this language");
 
     // Each caption as in English: the same captions, and a key where English
@@ -291,6 +299,92 @@ void AccessKeysTest::keysAreDistinctInEveryWindow() {
 
     const QStringList clashes = Clashes(captions, window, body);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+}
+
+const QList<Caption>& AccessKeysTest::Captions(const QString& language, const QString& window,
+                                               BodyId body) {
+    const QString key = QStringList{language, window, FromUtf8(BodyText(body))}.join(u'/');
+    if (captions_.count(key) == 0) captions_[key] = CaptionsIn(language, window, body);
+    return captions_.at(key);
+}
+
+QString AccessKeysTest::KeyTable() {
+    QStringList languages = Translations::Available();
+    languages.prepend(QString());
+    // Each row: what the key reaches, where, and its key in each language.
+    struct Row {
+        QString control;
+        QStringList where;
+        QStringList keys;
+    };
+    QList<Row> rows;
+    const auto add = [&](const QString& window, BodyId body, const QString& where) {
+        const QList<Caption>& english = Captions({}, window, body);
+        for (qsizetype index = 0; index < english.size(); ++index) {
+            const Caption& caption = english.at(index);
+            if (KeyCount(caption.text) == 0 || caption.group == QLatin1String("system menu"))
+                continue;
+            QString control = QString(caption.text).remove(u'&');
+            const bool item = caption.group != QLatin1String(kWindowGroup);
+            if (item) {
+                for (const Caption& title : english)
+                    if (title.group == QLatin1String(kWindowGroup) && title.name == caption.group)
+                        control = QString(title.text).remove(u'&') + QStringLiteral(" > ") +
+                                  control;
+            }
+            QStringList keys;
+            for (const QString& language : languages) {
+                const QList<Caption>& shown = Captions(language, window, body);
+                const QString letter = index < shown.size() ? KeyLetter(shown.at(index).text)
+                                                            : QStringLiteral("?");
+                keys << (item ? letter : QStringLiteral("Alt+") + letter);
+            }
+            // A key that is the same letter in every language is left out.
+            if (keys.count(keys.constFirst()) == keys.size()) continue;
+            auto same = std::find_if(rows.begin(), rows.end(), [&](const Row& row) {
+                return row.control == control && row.keys == keys;
+            });
+            if (same == rows.end())
+                rows.append({control, {where}, keys});
+            else if (!same->where.contains(where))
+                same->where << where;
+        }
+    };
+    add(QStringLiteral("hub"), BodyId::Ceres, QStringLiteral("hub"));
+    for (const BodyId body : kAllBodies) {
+        add(QStringLiteral("entry"), body, QStringLiteral("entry windows"));
+        add(QStringLiteral("display"), body, QStringLiteral("reading windows"));
+    }
+    add(QStringLiteral("about"), BodyId::Ceres, QStringLiteral("about window"));
+    add(QStringLiteral("exit screen"), BodyId::Ceres, QStringLiteral("exit screen"));
+
+    QStringList lines;
+    QStringList header = {QStringLiteral("What"), QStringLiteral("Where")};
+    for (const QString& language : languages)
+        header << (language.isEmpty() ? QStringLiteral("en") : language);
+    lines << QStringLiteral("| ") + header.join(QStringLiteral(" | ")) + QStringLiteral(" |");
+    lines << QStringLiteral("|") + QStringList(header.size(), QStringLiteral("---")).join(u'|') +
+                 QStringLiteral("|");
+    for (const Row& row : rows)
+        lines << QStringLiteral("| %1 | %2 | %3 |")
+                     .arg(row.control, row.where.join(QStringLiteral(", ")),
+                          row.keys.join(QStringLiteral(" | ")));
+    return lines.join(u'\n') + u'\n';
+}
+
+// The README's keyboard section names the English keys, and shows in a table
+// each key that is another letter in another language, as the windows show
+// them: the table drifts from the translations only with this test failing.
+void AccessKeysTest::readmeTableShowsEveryLanguagesKeys() {
+    QFile readme(QStringLiteral(ZEL_SOURCE_ROOT "/README.md"));
+    QVERIFY2(readme.open(QIODevice::ReadOnly | QIODevice::Text), "cannot read README.md");
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QString table = KeyTable();
+    // A failure's message would be cut short: the table goes out whole.
+    if (!text.contains(table)) std::fputs(qPrintable(table), stdout);
+    QVERIFY2(text.contains(table),
+             "README.md has not the table of the keys in each language as the windows show "
+             "them: it should be the one printed above");
 }
 
 }  // namespace zel
