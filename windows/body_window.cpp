@@ -119,6 +119,18 @@ void BodyWindow::BuildBottomPanel() {
 
 void BodyWindow::Exit() { FrameOf(this)->close(); }
 
+void BodyWindow::StretchClientArea(int from, int pixels) {
+    if (pixels == 0) return;
+    for (QObject* child : clientArea_->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control != nullptr && control->y() >= from)
+            control->move(control->x(), control->y() + pixels);
+    }
+    clientArea_->setFixedHeight(clientArea_->height() + pixels);
+    if (layout() != nullptr) layout()->activate();
+    FixFrameSize(this);
+}
+
 bool BodyWindow::event(QEvent* event) {
     if (HandleAccessKey(*this, menuBar_, *event)) return true;
     return QWidget::event(event);

@@ -66,7 +66,30 @@ DisplayWindow::DisplayWindow(BodyId body, WindowHost& host, QWidget* back, QWidg
 
 void DisplayWindow::SetDescription(const QString& text) {
     description_->setText(WithPlainLineBreaks(text));
+    FitDescription();
     DescribeReading();
+}
+
+// The paragraph has its designed room, or as much more height as its lines
+// need: the result panel grows by that, and Back, Exit and the bottom panel
+// below it move down with the window's lower edge. The font stays the
+// design's: the paragraph's is the smallest the designs use.
+void DisplayWindow::FitDescription() {
+    const QRect room = design_.description.ToPixels();
+    constexpr int kUnbounded = 1 << 16;
+    const int needed = description_->fontMetrics()
+                           .boundingRect(QRect(0, 0, room.width(), kUnbounded),
+                                         static_cast<int>(description_->alignment()) |
+                                             Qt::TextWordWrap,
+                                         description_->text())
+                           .height();
+    const int taller = std::max(0, needed - room.height());
+    if (taller == taller_) return;
+    const int below = result_->geometry().bottom() + 1;
+    result_->resize(result_->width(), result_->height() + taller - taller_);
+    description_->resize(room.width(), room.height() + taller);
+    StretchClientArea(below, taller - taller_);
+    taller_ = taller;
 }
 
 void DisplayWindow::SetSign(const QString& text) {
@@ -125,6 +148,7 @@ void DisplayWindow::BuildMiddle() {
         frame->SetColour(panelColour);
         result = frame;
     }
+    result_ = result;
     result->setObjectName(QString::fromLatin1(design_.resultPanelName));
     result->setGeometry(resultRect.ToPixels());
 

@@ -398,10 +398,9 @@ void HubWindow::ShowBodyWindow(QWidget* window) {
     frame->installEventFilter(this);
     frame->setWindowTitle(window->windowTitle());
     frame->setWindowIcon(window->windowIcon());
-    frame->adjustSize();
     // The frame must be fixed as well: a fixed window does not fix the frame
     // around it, which would still offer a size grip.
-    frame->setFixedSize(frame->size());
+    FixFrameSize(window);
     // Nor can it be sized, minimised or maximised from its system menu. Qt
     // offers no handle on its own items but their texts, which it translates
     // as QMdiSubWindow's, so the same translation finds them in any language.
