@@ -16,6 +16,7 @@
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/flat_button.h"
 #include "windows/kit/link_label.h"
+#include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
 #include "windows/window_host.h"
@@ -77,6 +78,7 @@ FlatButton* BodyWindow::AddButton(const QString& caption, const char* name, cons
     button->setGeometry(geometry);
     SetFaceColours(button, frame_.colours.buttons.Resolve(palette()),
                    kButtonText.Resolve(palette()));
+    FitTextToRoom(*button);
     return button;
 }
 

@@ -11,6 +11,7 @@
 #include "windows/kit/captioned_panel.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/flat_button.h"
+#include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
 #include "windows/window_host.h"
@@ -151,6 +152,7 @@ void DisplayWindow::BuildMiddle() {
     result_ = result;
     result->setObjectName(QString::fromLatin1(design_.resultPanelName));
     result->setGeometry(resultRect.ToPixels());
+    FitTextToRoom(*result);
 
     const QFont lineFont = DesignFont(kLargePoints, true);
     if (profile.knownAsLine && design_.epithet) {

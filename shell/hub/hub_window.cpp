@@ -33,6 +33,7 @@
 #include "windows/kit/app_identity.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/link_label.h"
+#include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
 #include "windows/menu_design.h"
@@ -168,6 +169,8 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     const QSize restored = hd::kRestoredClientArea.ToPixels();
     resize(restored.width(), restored.height() + menuBar()->sizeHint().height());
     ArrangeHub();
+    // Exit keeps the size ArrangeHub gives it.
+    FitTextToRoom(*exitButton_);
     OrderTabStops();
     PressFocusedButtonOnEnter(*this);
 }
@@ -228,6 +231,7 @@ QWidget* HubWindow::BuildOptionStrip() {
         faces = button->Faces();
         optionButtons_.append(button);
         button->setGeometry(hd::OptionButtonRect(design).ToPixels());
+        FitTextToRoom(*button);
         connect(button, &QPushButton::clicked, this, [this, index] { OnOptionClicked(index); });
 
         auto* picture = new QLabel(buttonContainer_);

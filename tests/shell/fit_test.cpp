@@ -62,6 +62,7 @@
 #include "windows/kit/flat_button.h"
 #include "windows/kit/flat_combo_box.h"
 #include "windows/kit/message_boxes.h"
+#include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
 
@@ -206,7 +207,9 @@ void AddLanguageRows() {
 struct DesignException {
     const char* window;
     const char* control;
-    const char* check;  // "overlap", "height" (of a wrapped text) or "inside"
+    // "overlap", "height" (of a wrapped text), "inside", or "smaller" (a font
+    // made smaller to fit, in English)
+    const char* check;
     const char* other;  // of an overlap
     int pixels;
     const char* reason;
@@ -223,6 +226,9 @@ constexpr std::array kDesignExceptions = {
                     "31, by the leading above the capitals and below the underline"},
     DesignException{"frmMDI", "lblStarloomBanner", "inside", "", 1,
                     "the same leading, centred, reaches a pixel above and below the strip"},
+    DesignException{"frmExitScreen", "lblGoToHome", "smaller", "", kAnyAmount,
+                    "DejaVu Sans, the stand-in for the design's Verdana, runs wider: the link's "
+                    "9 points become 8.5 to fit its one line"},
     DesignException{"frmExitScreen", "txtMessage", "inside", "", kAnyAmount,
                     "the refer-a-friend form's message field lies below the form's lower edge, "
                     "never seen; the form sends its fixed text"},
@@ -255,6 +261,9 @@ public:
     }
 
     const QStringList& Problems() const { return problems_; }
+    // The controls whose text was drawn smaller than designed to fit, and
+    // by how much.
+    const QStringList& Fitted() const { return fitted_; }
 
 private:
     // With ZEL_FIT_PICTURES set to a folder, each window checked is saved
@@ -311,6 +320,7 @@ private:
             CheckTexts(*widget);
             const QRect occupied = CheckRoom(*widget);
             if (Designed(*widget)) {
+                CheckFont(*widget);
                 if (!TextOf(*widget).isEmpty()) CheckInside(*widget, occupied);
                 shown.append({widget, occupied.translated(widget->pos())});
             }
@@ -402,6 +412,25 @@ private:
             if (!text.isEmpty()) CheckLine(widget, text, room, "text box");
         }
         return widget.rect();
+    }
+
+    // No text smaller than the smallest size the designs use; one made
+    // smaller than designed to fit is noted, and in English is a fault.
+    void CheckFont(QWidget& control) {
+        const double points = control.font().pointSizeF();
+        if (points < kSmallPoints)
+            Report(control,
+                   QStringLiteral("font of %1 points, under the designs' smallest").arg(points),
+                   TextOf(control));
+        const QVariant designed = control.property(kDesignedPointsProperty);
+        if (!designed.isValid()) return;
+        const QString fitted =
+            QStringLiteral("%1 points instead of %2").arg(points).arg(designed.toDouble());
+        fitted_ << QStringLiteral("%1, %2, %3: %4: \"%5\"")
+                       .arg(windowName_, control.objectName(), LanguageName(), fitted,
+                            TextOf(control));
+        if (language_.name.isEmpty() && !Excused(control, "smaller", 0))
+            Report(control, QStringLiteral("English drawn in ") + fitted, TextOf(control));
     }
 
     // A text on one line, access keys shown as such, in `room`.
@@ -605,11 +634,14 @@ private:
     QWidget* window_ = nullptr;
     QString windowName_;
     QStringList problems_;
+    QStringList fitted_;
 };
 
-// Fails the test with every problem found, one to a line.
+// Fails the test with every problem found, one to a line; lists, as
+// information, each text drawn smaller than designed to fit.
 #define ZEL_VERIFY_FITS(check)                                                                     \
     do {                                                                                           \
+        for (const QString& fitted : (check).Fitted()) qInfo().noquote() << fitted;                \
         for (const QString& problem : (check).Problems()) qInfo().noquote() << problem;            \
         QVERIFY2((check).Problems().isEmpty(),                                                     \
                  qPrintable(                                                                       \
