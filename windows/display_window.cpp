@@ -155,15 +155,22 @@ void DisplayWindow::BuildMiddle() {
     FitTextToRoom(*result);
 
     const QFont lineFont = DesignFont(kLargePoints, true);
+    // A reading centred in its panel (the fast bodies') keeps its epithet and
+    // placement line centred where the design has them, in any language; the
+    // others start where designed.
+    const bool centred = design_.descriptionAlignment.testFlag(Qt::AlignHCenter);
+    const auto addLine = [&](const char* name, std::string_view text, TwipPoint at) {
+        const QString shown = Translated(text_group::kCatalogue, text);
+        return centred ? AddCentredLabel(result, QString::fromLatin1(name), shown, FromUtf8(text),
+                                         lineFont, at)
+                       : AddSizedLabel(result, QString::fromLatin1(name), shown, lineFont, at);
+    };
     if (profile.knownAsLine && design_.epithet) {
-        QLabel* epithet = AddSizedLabel(result, QString::fromLatin1(kDisplayEpithetName),
-                                        Translated(text_group::kCatalogue, *profile.knownAsLine),
-                                        lineFont, *design_.epithet);
+        QLabel* epithet = addLine(kDisplayEpithetName, *profile.knownAsLine, *design_.epithet);
         if (colours.epithet) SetTextColour(epithet, colours.epithet->Resolve(palette()));
     }
-    placementLine_ = AddSizedLabel(result, QString::fromLatin1(kDisplayPlacementLineName),
-                                   Translated(text_group::kCatalogue, profile.placementLine),
-                                   lineFont, design_.placementLine);
+    placementLine_ = addLine(kDisplayPlacementLineName, profile.placementLine,
+                             design_.placementLine);
     SetTextColour(placementLine_, colours.placementLine.Resolve(palette()));
     sign_ = AddSizedLabel(result, QString::fromLatin1(design_.signLabelName), QString(), lineFont,
                           design_.sign);

@@ -57,6 +57,7 @@
 #include "shell/hub/hub_design.h"
 #include "shell/services/start_up_design.h"
 #include "shell/services/translations.h"
+#include "windows/body_design.h"
 #include "windows/display_window.h"
 #include "windows/kit/captioned_panel.h"
 #include "windows/kit/flat_button.h"
@@ -669,6 +670,8 @@ private slots:
     void ExitScreenFitsEachPrompt();
     void EveryMessageFits_data() { AddLanguageRows(); }
     void EveryMessageFits();
+    void CentredTextsKeepTheirCentre_data() { AddLanguageRows(); }
+    void CentredTextsKeepTheirCentre();
 
 private:
     // The language of the current row, installed until the row ends.
@@ -841,6 +844,55 @@ void FitTest::EveryMessageFits() {
     }
     QVERIFY2(unopened.isEmpty(), qPrintable(unopened.join(u'\n')));
     ZEL_VERIFY_FITS(check);
+}
+
+// The texts the design centres over what they name keep the English text's
+// centre in every language, longer or shorter: the captions over the day,
+// month and year lists, and the epithet and placement line over a fast
+// body's centred paragraph.
+void FitTest::CentredTextsKeepTheirCentre() {
+    RunningApplication run;
+    QVERIFY(run.Start());
+    QStringList offCentre;
+    // The label shows `english` translated; the English text, at `at`, has
+    // its centre where the translation's is.
+    const auto check = [&](QWidget& window, const char* name, const QString& english,
+                           TwipPoint at) {
+        auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+        if (label == nullptr) {
+            offCentre << window.objectName() + QStringLiteral(": no ") + QLatin1String(name);
+            return;
+        }
+        const QFontMetrics metrics = label->fontMetrics();
+        // The label is as wide as its text and its edges.
+        const int edges = label->width() - metrics.size(0, label->text()).width();
+        const double designed = at.ToPixels().x() + (metrics.size(0, english).width() + edges) / 2.0;
+        const double shown = label->x() + label->width() / 2.0;
+        if (std::abs(shown - designed) > 1)
+            offCentre << QStringLiteral("%1, %2: \"%3\" centred at %4, \"%5\" at %6")
+                             .arg(window.objectName(), label->objectName(), label->text())
+                             .arg(shown)
+                             .arg(english)
+                             .arg(designed);
+    };
+    for (const BodyId body : kAllBodies) {
+        run.Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(body)))->click();
+        QWidget* entry = run.Entry(body);
+        QVERIFY(entry != nullptr);
+        for (const InputCaption& caption : kEntryBirthCaptions)
+            if (caption.centred)
+                check(*entry, caption.name, QString::fromLatin1(caption.text), caption.at);
+
+        const DisplayDesign& design = GetDisplayDesign(body);
+        if (!design.descriptionAlignment.testFlag(Qt::AlignHCenter)) continue;
+        const BodyProfile& profile = GetBodyProfile(body);
+        DisplayWindow display(body, run.application, nullptr);
+        if (design.epithet && profile.knownAsLine)
+            check(display, kDisplayEpithetName, FromUtf8(*profile.knownAsLine), *design.epithet);
+        check(display, kDisplayPlacementLineName, FromUtf8(profile.placementLine),
+              design.placementLine);
+    }
+    QVERIFY2(offCentre.isEmpty(), qPrintable(offCentre.join(u'\n')));
 }
 
 }  // namespace zel
