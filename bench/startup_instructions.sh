@@ -16,6 +16,9 @@
 # With ZEL_BENCH_PROFILES=FOLDER every callgrind profile is kept there, for
 # callgrind_annotate or kcachegrind.
 #
+# ZelOrbit starts in English, as designed, and again in German (LANGUAGE=de),
+# whose column shows what loading a translation costs.
+#
 # Both programs run maximised under Xvfb on a 1920x1080 screen with a window
 # manager and a session bus, on
 # ZelOrbit's second start (its settings file already holds today's date, so
@@ -53,6 +56,11 @@ wm=$!
 for _ in $(seq 100); do [ -e "$scratch/wm-ready" ] && break; sleep 0.1; done
 [ -e "$scratch/wm-ready" ] || { echo "the window manager did not start" >&2; exit 1; }
 
+# English unless said otherwise: the desktop's languages are the bench's
+# choice, not the machine's.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
 # The first start stores today's date; every measured start is a second one.
 ZEL_BENCH_END=painted LD_PRELOAD=$endpoint "$zelorbit" >/dev/null 2>&1
 
@@ -63,34 +71,37 @@ totals() {  # callgrind profile, name to keep it under -> instructions
     awk '/^(summary|totals):/ { print $2; exit }' "$1"
 }
 
-count() {  # end program -> instructions
+count() {  # end program [language] -> instructions
     local out=$scratch/callgrind.out
-    ZEL_BENCH_END=$1 LD_PRELOAD=$endpoint \
+    LANGUAGE=${3:-} ZEL_BENCH_END=$1 LD_PRELOAD=$endpoint \
         valgrind --tool=callgrind --callgrind-out-file="$out" "$2" >/dev/null 2>&1
-    totals "$out" "$(basename "$2")-$1"
+    totals "$out" "$(basename "$2")${3:+-$3}-$1"
 }
 
-peak() {  # program -> median peak resident memory of five starts, in KiB
+peak() {  # program [language] -> median peak resident memory of five starts, in KiB
     for _ in 1 2 3 4 5; do
-        ZEL_BENCH_END=painted ZEL_BENCH_PEAK_FILE=$scratch/peak LD_PRELOAD=$endpoint \
-            "$1" >/dev/null 2>&1
+        LANGUAGE=${2:-} ZEL_BENCH_END=painted ZEL_BENCH_PEAK_FILE=$scratch/peak \
+            LD_PRELOAD=$endpoint "$1" >/dev/null 2>&1
         cat "$scratch/peak"
     done | sort -n | sed -n 3p
 }
 
-printf '%-24s %14s %14s %7s\n' "instructions to" "minimal frame" "ZelOrbit" "ratio"
+printf '%-24s %14s %14s %7s %14s %7s\n' "instructions to" "minimal frame" "ZelOrbit" "ratio" \
+    "in German" "ratio"
 for end in shown painted; do
     m=$(count "$end" "$minimal")
     z=$(count "$end" "$zelorbit")
+    d=$(count "$end" "$zelorbit" de)
     label="the window $end"
     [ "$end" = painted ] && label="its first full paint"
-    awk -v l="$label" -v m="$m" -v z="$z" \
-        'BEGIN { printf "%-24s %13.1fM %13.1fM %7.2f\n", l, m / 1e6, z / 1e6, z / m }'
+    awk -v l="$label" -v m="$m" -v z="$z" -v d="$d" \
+        'BEGIN { printf "%-24s %13.1fM %13.1fM %7.2f %13.1fM %7.2f\n", l, m / 1e6, z / 1e6, z / m, d / 1e6, d / m }'
 done
 m=$(peak "$minimal")
 z=$(peak "$zelorbit")
-awk -v m="$m" -v z="$z" \
-    'BEGIN { printf "%-24s %11.1fMiB %11.1fMiB %7.2f\n", "peak resident memory", m / 1024, z / 1024, z / m }'
+d=$(peak "$zelorbit" de)
+awk -v m="$m" -v z="$z" -v d="$d" \
+    'BEGIN { printf "%-24s %11.1fMiB %11.1fMiB %7.2f %11.1fMiB %7.2f\n", "peak resident memory", m / 1024, z / 1024, z / m, d / 1024, d / m }'
 
 windows=$build/bench/window_instructions
 [ -x "$windows" ] || exit 0

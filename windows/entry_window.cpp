@@ -28,9 +28,10 @@ namespace zel {
 namespace {
 
 // A list on the field's colours, as high as its font makes it, named by
-// the caption above it. Each item holds its text as the engine has it; the
-// list shows it in the user's language where `group` names the group it is
-// translated in (the months), as it is where `group` is null (days, years).
+// the caption above it. Where `group` names the group its texts are
+// translated in (the months), it shows them in the user's language, and each
+// item holds its text as the engine has it (EngineText); where `group` is
+// null (days, years), it shows the engine's texts as they are.
 QComboBox* AddList(QWidget* parent, const char* name, QLabel& caption,
                    const std::vector<std::string>& texts, const char* group, TwipPoint at,
                    int width, const EntryColours& colours) {
@@ -42,13 +43,24 @@ QComboBox* AddList(QWidget* parent, const char* name, QLabel& caption,
     caption.setBuddy(list);
     list->setEditable(false);
     list->setFont(DesignFont(kSmallPoints, true));
-    for (const std::string& text : texts) {
-        const QString engineText = QString::fromStdString(text);
-        list->addItem(group != nullptr ? Translated(group, text) : engineText, engineText);
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts)
+        shown.append(group != nullptr ? Translated(group, text) : QString::fromStdString(text));
+    list->addItems(shown);
+    if (group != nullptr) {
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemData(i, QString::fromStdString(texts[static_cast<std::size_t>(i)]));
     }
     list->setCurrentIndex(0);
     list->setGeometry(QRect(at.ToPixels(), QSize(Px(width), list->FittingHeight())));
     return list;
+}
+
+// The text of the list's item as the engine has it (see AddList).
+std::string EngineText(const QComboBox& list) {
+    const QVariant engineText = list.currentData();
+    return (engineText.isValid() ? engineText.toString() : list.currentText()).toStdString();
 }
 
 // Keys whose text is no typed character: focus movement, the window's
@@ -173,9 +185,8 @@ void EntryWindow::BuildMiddle() {
 BirthData EntryWindow::ReadBirthData() const {
     // The lists hand over their items' texts as the engine has them: a month
     // shown in the user's language is looked up by its English name.
-    return {txtName_->text().toStdString(), cboDate_->currentData().toString().toStdString(),
-            cboMonth_->currentData().toString().toStdString(),
-            cboYear_->currentData().toString().toStdString()};
+    return {txtName_->text().toStdString(), EngineText(*cboDate_), EngineText(*cboMonth_),
+            EngineText(*cboYear_)};
 }
 
 void EntryWindow::Find() {

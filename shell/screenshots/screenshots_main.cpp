@@ -132,10 +132,12 @@ bool Save(QWidget* widget, const Folders& folders, const QString& name) {
 
 QString FileStem(zel::BodyId body) { return zel::FromUtf8(zel::BodyText(body)).toLower(); }
 
-// Picks the item that holds `text` as the engine has it, in any language.
+// Picks the item whose text is `text` as the engine has it, in any language:
+// the month list holds it as the item's data, the others show it.
 void Pick(QWidget* window, const char* listName, const char* text) {
     auto* list = window->findChild<QComboBox*>(QString::fromLatin1(listName));
-    list->setCurrentIndex(list->findData(QString::fromLatin1(text)));
+    const int item = list->findData(QString::fromLatin1(text));
+    list->setCurrentIndex(item >= 0 ? item : list->findText(QString::fromLatin1(text)));
 }
 
 struct Arguments {

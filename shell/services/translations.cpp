@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -29,7 +30,8 @@ QStringList Translations::Available() {
     return languages;
 }
 
-QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& available) {
+QString ChooseLanguage(const QStringList& uiLanguages,
+                       const std::function<bool(const QString&)>& speaks) {
     for (const QString& uiLanguage : uiLanguages) {
         // "pt-BR" as a file names it, "pt_BR"; then the language alone, "pt".
         const QString full = QString(uiLanguage).replace(QLatin1Char('-'), QLatin1Char('_'));
@@ -38,13 +40,15 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& availa
             language == QLatin1String("C"))
             return {};
         for (const QString& candidate : {full, language})
-            if (available.contains(candidate)) return candidate;
+            if (speaks(candidate)) return candidate;
     }
     return {};
 }
 
 Translations::Translations(const QStringList& uiLanguages)
-    : language_(ChooseLanguage(uiLanguages, Available())) {
+    : language_(ChooseLanguage(uiLanguages, [](const QString& language) {
+          return QFile::exists(FileOf(language));
+      })) {
     if (language_.isEmpty()) return;
     program_ = std::make_unique<QTranslator>();
     if (!program_->load(FileOf(language_))) {

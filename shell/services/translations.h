@@ -13,6 +13,7 @@
 // English too.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -46,8 +47,10 @@ private:
     std::unique_ptr<QTranslator> qt_;
 };
 
-// The language Translations would choose for `uiLanguages`, out of
-// `available` (names as Available() gives them); empty for English.
-QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& available);
+// The language Translations would choose for `uiLanguages`, where `speaks`
+// tells whether the program speaks a language (named as Available() names
+// them); empty for English. An English desktop asks nothing.
+QString ChooseLanguage(const QStringList& uiLanguages,
+                       const std::function<bool(const QString&)>& speaks);
 
 }  // namespace zel

@@ -43,7 +43,16 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
 void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks() {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
-    QCOMPARE(ChooseLanguage(uiLanguages, {"de", "es", "fr", "pt_BR"}), chosen);
+    const QStringList spoken = {"de", "es", "fr", "pt_BR"};
+    QStringList asked;
+    const QString language = ChooseLanguage(uiLanguages, [&](const QString& candidate) {
+        asked.append(candidate);
+        return spoken.contains(candidate);
+    });
+    QCOMPARE(language, chosen);
+    // An English desktop costs no look for a translation.
+    if (!uiLanguages.isEmpty() && uiLanguages.front().startsWith(QLatin1String("en")))
+        QVERIFY(asked.isEmpty());
 }
 
 void TranslationsTest::InstallsTheLanguageUntilDestroyed() {
