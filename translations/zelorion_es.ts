@@ -16,11 +16,11 @@
     <name>Advertising</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
-        <translation>Añade tu marca a este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Más detalles en &quot;Ayuda&quot;.Haz clic aquí para saber más sobre la marca compartida.</translation>
+        <translation>Tu marca en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Detalles en &quot;Ayuda&quot;.Haz clic para saber más sobre la marca compartida.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Añade tu marca a este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Más detalles en &quot;Ayuda&quot;.    Haz clic aquí para saber más sobre la marca compartida.</translation>
+        <translation>Tu marca en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Detalles en &quot;Ayuda&quot;.    Haz clic para saber más sobre la marca compartida.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
