@@ -61,7 +61,8 @@ test_packages=(
   gnome-themes-extra
   # the screen reader test: Orca, headless, with the speech server and its
   # voice, a sound server to play into nothing, the accessibility bus and a
-  # session bus of its own
+  # session bus of its own; and the sources of the German locale that its
+  # run in German makes
   orca
   speech-dispatcher
   speech-dispatcher-espeak-ng
@@ -69,6 +70,7 @@ test_packages=(
   pulseaudio
   at-spi2-core
   dbus-daemon
+  locales
 )
 
 install_missing() {

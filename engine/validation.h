@@ -3,6 +3,7 @@
 // shows nothing itself.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/vocabulary.h"
@@ -34,9 +35,22 @@ struct NameKeyVerdict {
     std::string message;  // the information message to show, or ""
 };
 
-// One typed character code (Latin-1) of the name box: letters are taken as
-// capitals; space, Backspace and Enter pass unchanged; anything else is
-// refused with a message.
-NameKeyVerdict FilterNameKey(int code);
+// A letter of the user's language beyond A to Z (German's A with diaeresis,
+// French's OE ligature), as code points: its capital, which the name box
+// writes, and its small letter, which the box takes as that capital. A
+// letter without a small form of its own has the capital as its small letter.
+struct NameLetter {
+    int capital;
+    int small;
+};
+
+// One typed character code (a Unicode code point) of the name box: A to Z
+// and the given letters of the user's language are taken as capitals, a to
+// z and those letters' small forms turned into their capitals; space,
+// Backspace and Enter pass unchanged; anything else is refused with a
+// message. Without `letters` (English) A to Z are the only letters. Only
+// letters beyond the first 128 codes count: a letter given within them (an
+// A to Z, a control character) changes nothing.
+NameKeyVerdict FilterNameKey(int code, std::span<const NameLetter> letters = {});
 
 }  // namespace zel

@@ -5,7 +5,7 @@
     <name>AboutWindow</name>
     <message>
         <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
-        <translation>Zelorion ist eine Sammlung von Programmen, die die Stellung von Asteroiden in den Zeichen auf die Persönlichkeit eines Menschen beziehen. Dazu gehören Asteroiden wie Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion ist freie Software: Sie dürfen sie unter der GNU GPL Version 3 oder neuer weitergeben und ändern.</translation>
+        <translation>Zelorion ist eine Sammlung von Programmen, die die Stellung von Asteroiden wie Chiron, Juno, Vesta, Eros &amp; Ceres in den Zeichen auf die Persönlichkeit eines Menschen beziehen. Zelorion ist freie Software: Sie dürfen sie unter der GNU GPL Version 3 oder neuer weitergeben und ändern.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -16,11 +16,11 @@
     <name>Advertising</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
-        <translation>Co-Branding dieser Software für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name Ihrer Website &amp;&amp;  Link hier einfügen. Details unter &quot;Hilfe&quot;.Hier klicken für mehr zum Co-Branding.</translation>
+        <translation>Co-Branding für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name &amp;&amp;  Link Ihrer Website hier. Details unter &quot;Hilfe&quot;.Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Co-Branding dieser Software für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name Ihrer Website &amp;&amp;  Link hier einfügen. Details unter &quot;Hilfe&quot;.    Hier klicken für mehr zum Co-Branding.</translation>
+        <translation>Co-Branding für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name &amp;&amp;  Link Ihrer Website hier. Details unter &quot;Hilfe&quot;.    Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
@@ -159,7 +159,7 @@
         <source>This signifies chaos and confusion. This has an effect based on position of different planets in your birth chart. The transformation can be good or bad. This has an effect on sex and occult. Good time to quit your addictions. This is the right time to understand your inner self and attain spiritual satisfaction. Be careful not to be greedy. <byte value="xd"/>
 <byte value="xd"/>
 This may also be a time for destruction if not controlled. Social cooperation is necessary for people to come out unhurt. Time for reorganization on a global scale.</source>
-        <translation>Dies steht für Chaos und Verwirrung. Die Wirkung hängt von der Stellung der übrigen Planeten in Ihrem Geburtshoroskop ab. Der Wandel kann gut oder schlecht sein. Er berührt Sexualität und Okkultes. Eine gute Zeit, um Süchte hinter sich zu lassen. Jetzt ist der richtige Moment, Ihr inneres Selbst zu verstehen und spirituelle Erfüllung zu finden. Hüten Sie sich vor Gier. <byte value="xd"/>
+        <translation>Dies steht für Chaos und Verwirrung. Die Wirkung hängt von der Stellung der übrigen Planeten in Ihrem Geburtshoroskop ab. Der Wandel kann gut oder schlecht sein. Er berührt Sexualität und Okkultes. Eine gute Zeit, Süchte abzulegen. Jetzt ist der richtige Moment, Ihr inneres Selbst zu verstehen und spirituelle Erfüllung zu finden. Hüten Sie sich vor Gier. <byte value="xd"/>
 <byte value="xd"/>
 Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales Miteinander kommen die Menschen unbeschadet davon. Eine Zeit der Neuordnung im globalen Maßstab.</translation>
     </message>
@@ -739,6 +739,11 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Please Enter only Letters</source>
         <translation>Bitte nur Buchstaben eingeben</translation>
+    </message>
+    <message>
+        <source>Letters beyond A to Z</source>
+        <extracomment>Not a text to translate: the letters of your language beyond A to Z that names are written with, each once, as its capital, the way your language writes a name in capitals. German: A, O and U with diaeresis and the capital sharp s (U+1E9E). The name box takes each one typed as a capital or as a small letter, writes its capital, and refuses every other letter with &quot;Please Enter only Letters&quot;. Anything but letters in your text is left out. Where your language needs no letter beyond A to Z, leave the English text as it is.</extracomment>
+        <translation>ÄÖÜẞ</translation>
     </message>
 </context>
 </TS>

@@ -16,11 +16,11 @@
     <name>Advertising</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
-        <translation>Añade tu marca a este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Más detalles en &quot;Ayuda&quot;.Haz clic aquí para saber más sobre la marca compartida.</translation>
+        <translation>Tu marca en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Detalles en &quot;Ayuda&quot;.Haz clic para saber más sobre la marca compartida.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Añade tu marca a este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Más detalles en &quot;Ayuda&quot;.    Haz clic aquí para saber más sobre la marca compartida.</translation>
+        <translation>Tu marca en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Detalles en &quot;Ayuda&quot;.    Haz clic para saber más sobre la marca compartida.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
@@ -739,6 +739,11 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
     <message>
         <source>Please Enter only Letters</source>
         <translation>Escribe solo letras</translation>
+    </message>
+    <message>
+        <source>Letters beyond A to Z</source>
+        <extracomment>Not a text to translate: the letters of your language beyond A to Z that names are written with, each once, as its capital, the way your language writes a name in capitals. German: A, O and U with diaeresis and the capital sharp s (U+1E9E). The name box takes each one typed as a capital or as a small letter, writes its capital, and refuses every other letter with &quot;Please Enter only Letters&quot;. Anything but letters in your text is left out. Where your language needs no letter beyond A to Z, leave the English text as it is.</extracomment>
+        <translation>ÁÉÍÑÓÚÜ</translation>
     </message>
 </context>
 </TS>

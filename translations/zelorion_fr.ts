@@ -5,7 +5,7 @@
     <name>AboutWindow</name>
     <message>
         <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
-        <translation>Zelorion est une collection de programmes qui relient la position des astéroïdes dans les signes à la personnalité d&apos;un individu. Elle réunit différents astéroïdes comme Chiron, Junon, Vesta, Éros &amp; Cérès. Zelorion est un logiciel libre, que vous pouvez partager et modifier selon la GNU GPL version 3 ou ultérieure.</translation>
+        <translation>Zelorion est une collection de programmes qui relient la position d&apos;astéroïdes comme Chiron, Junon, Vesta, Éros &amp; Cérès dans les signes à la personnalité de chacun. Zelorion est un logiciel libre, que vous pouvez partager et modifier selon la GNU GPL version 3 ou ultérieure.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -16,11 +16,11 @@
     <name>Advertising</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
-        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Mettez ici le nom &amp;&amp;  le lien de votre site. Détails : voir « Aide ».Cliquez ici pour en savoir plus sur le co-branding.</translation>
+        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Votre nom de site &amp;&amp;  votre lien ici. Détails&#xa0;: voir «&#xa0;Aide&#xa0;».Cliquez ici pour en savoir plus sur le co-branding.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Mettez ici le nom &amp;&amp;  le lien de votre site. Détails : voir « Aide ».    Cliquez ici pour en savoir plus sur le co-branding.</translation>
+        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Votre nom de site &amp;&amp;  votre lien ici. Détails&#xa0;: voir «&#xa0;Aide&#xa0;».    Cliquez ici pour en savoir plus sur le co-branding.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
-        <translation>Activité à domicile : créez votre entreprise sur Internet et gagnez de l&apos;argent en ligne. Obtenez ce logiciel aux couleurs de votre site. </translation>
+        <translation>Activité à domicile&#xa0;: créez votre entreprise sur Internet et gagnez de l&apos;argent en ligne. Obtenez ce logiciel aux couleurs de votre site. </translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>En savoir plus : cliquez ici.</translation>
+        <translation>En savoir plus&#xa0;: cliquez ici.</translation>
     </message>
     <message>
         <source>Click here to visit Starloom</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Date Of Birth</source>
-        <translation>Date de naissance</translation>
+        <translation>Naissance</translation>
     </message>
     <message>
         <source>Date</source>
@@ -105,11 +105,11 @@
     <name>Catalogue</name>
     <message>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
-        <translation>C&apos;est une combinaison idéaliste : vous saurez aborder les problèmes avec neutralité. Vous avez le sens de la vision, porté par l&apos;imagination et l&apos;esprit d&apos;innovation. Vous êtes d&apos;une nature profondément humaine. Mais gardez-vous de chercher des excuses quand on a besoin de vous.</translation>
+        <translation>C&apos;est une combinaison idéaliste&#xa0;: vous saurez aborder les problèmes avec neutralité. Vous avez le sens de la vision, porté par l&apos;imagination et l&apos;esprit d&apos;innovation. Vous êtes d&apos;une nature profondément humaine. Mais gardez-vous de chercher des excuses quand on a besoin de vous.</translation>
     </message>
     <message>
         <source>You show care through action and quick help. You protect the people you love and fight their battles for them. You feel cared for when others give you room to be independent and praise your courage.</source>
-        <translation>Vous prenez soin des autres par l&apos;action et une aide rapide. Vous protégez ceux que vous aimez et menez leurs combats pour eux. Ce qui vous fait du bien : qu&apos;on respecte votre indépendance et qu&apos;on salue votre courage.</translation>
+        <translation>Vous prenez soin des autres par l&apos;action et une aide rapide. Vous protégez ceux que vous aimez et menez leurs combats pour eux. Ce qui vous fait du bien&#xa0;: qu&apos;on respecte votre indépendance et qu&apos;on salue votre courage.</translation>
     </message>
     <message>
         <source>You nurture with good food, comfort and a steady presence. You are patient and loyal to those in your care. You feel cared for through physical affection, a calm home and the security of things that last.</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>You care for others by talking, listening and sharing ideas. You explain things with ease. You feel looked after when someone takes an interest in your thoughts and keeps up a lively conversation with you.</source>
-        <translation>Vous prenez soin des autres en parlant, en écoutant et en partageant vos idées. Vous expliquez tout avec aisance. Ce qui vous touche : qu&apos;on s&apos;intéresse à vos pensées et qu&apos;on vous offre une conversation vivante.</translation>
+        <translation>Vous prenez soin des autres en parlant, en écoutant et en partageant vos idées. Vous expliquez tout avec aisance. Ce qui vous touche&#xa0;: qu&apos;on s&apos;intéresse à vos pensées et qu&apos;on vous offre une conversation vivante.</translation>
     </message>
     <message>
         <source>You are a born caregiver. You make your home a shelter for family and friends. You sense what people need before they ask. You feel cared for when you are needed and when your loved ones stay close.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>You nurture with warmth, generosity and encouragement. You like to see others shine and you cheer them on. You feel cared for when you receive attention, loyalty and sincere thanks for what you give.</source>
-        <translation>Vous nourrissez les autres de chaleur, de générosité et d&apos;encouragements. Vous aimez voir les gens briller et les applaudissez. Ce qui vous comble : attention, loyauté et un merci sincère pour ce que vous donnez.</translation>
+        <translation>Vous nourrissez les autres de chaleur, de générosité et d&apos;encouragements. Vous aimez voir les gens briller et les applaudissez. Ce qui vous comble&#xa0;: attention, loyauté et un merci sincère pour ce que vous donnez.</translation>
     </message>
     <message>
         <source>You show love through practical help and attention to detail. You fix, organise and look after the health of others. You feel cared for when people notice your efforts and life around you runs in good order.</source>
@@ -137,15 +137,15 @@
     </message>
     <message>
         <source>Your care runs deep and you stand by people through their hardest times. You can be protective and possessive. You feel cared for when someone trusts you completely and shares their secrets with you.</source>
-        <translation>Votre dévouement est profond : vous soutenez les autres dans leurs pires épreuves. Vous avez un côté protecteur, voire possessif. Ce qui vous comble : qu&apos;on vous accorde une confiance totale et vous confie ses secrets.</translation>
+        <translation>Votre dévouement est profond&#xa0;: vous soutenez les autres dans leurs pires épreuves. Vous avez un côté protecteur, voire possessif. Ce qui vous comble&#xa0;: qu&apos;on vous accorde une confiance totale et vous confie ses secrets.</translation>
     </message>
     <message>
         <source>You nurture by sharing wisdom, humour and hope. You encourage people to grow and explore. You feel cared for when you are given freedom, honest words and the chance to learn something new.</source>
-        <translation>Vous nourrissez les autres de sagesse, d&apos;humour et d&apos;espoir. Vous encouragez chacun à grandir et à explorer. Ce qui vous comble : la liberté, des paroles franches et la chance d&apos;apprendre du nouveau.</translation>
+        <translation>Vous nourrissez les autres de sagesse, d&apos;humour et d&apos;espoir. Vous encouragez chacun à grandir et à explorer. Ce qui vous comble&#xa0;: la liberté, des paroles franches et la chance d&apos;apprendre du nouveau.</translation>
     </message>
     <message>
         <source>You care by providing for others and teaching them responsibility. You build a secure future for those who depend on you. You feel cared for when your hard work is respected and your goals are reached.</source>
-        <translation>Vous prenez soin des autres en pourvoyant à leurs besoins et en les responsabilisant. Vous bâtissez un avenir sûr pour ceux qui comptent sur vous. Ce qui vous comble : un travail respecté, des buts atteints.</translation>
+        <translation>Vous prenez soin des autres en pourvoyant à leurs besoins et en les responsabilisant. Vous bâtissez un avenir sûr pour ceux qui comptent sur vous. Ce qui vous comble&#xa0;: un travail respecté, des buts atteints.</translation>
     </message>
     <message>
         <source>You are scared to get into relationships. Being with friends makes you feel happy.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>You nurture with compassion and selfless devotion. You feel the pain of others as your own and give without counting. You feel cared for through quiet understanding, music and gentle sympathy.</source>
-        <translation>Vous nourrissez les autres de compassion et d&apos;un dévouement désintéressé. La douleur d&apos;autrui est la vôtre et vous donnez sans compter. Ce qui vous comble : une écoute discrète, la musique et la douceur.</translation>
+        <translation>Vous nourrissez les autres de compassion et d&apos;un dévouement désintéressé. La douleur d&apos;autrui est la vôtre et vous donnez sans compter. Ce qui vous comble&#xa0;: une écoute discrète, la musique et la douceur.</translation>
     </message>
     <message>
         <source>This signifies chaos and confusion. This has an effect based on position of different planets in your birth chart. The transformation can be good or bad. This has an effect on sex and occult. Good time to quit your addictions. This is the right time to understand your inner self and attain spiritual satisfaction. Be careful not to be greedy. <byte value="xd"/>
@@ -249,7 +249,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>You devote yourself to home, family and work that looks after people, such as nursing or catering. Guard against taking on the worries of everyone around you and neglecting your own needs.</source>
-        <translation>Vous vous consacrez au foyer, à la famille et aux métiers où l&apos;on prend soin des autres : soins infirmiers, restauration. Gardez-vous de porter les soucis de tous au détriment de vos propres besoins.</translation>
+        <translation>Vous vous consacrez au foyer, à la famille et aux métiers où l&apos;on prend soin des autres&#xa0;: soins infirmiers, restauration. Gardez-vous de porter les soucis de tous au détriment de vos propres besoins.</translation>
     </message>
     <message>
         <source>You shine in creative and leading roles where your work is seen. Performing, organising events and working with children suit you. Guard against pride and a need for constant praise.</source>
@@ -257,7 +257,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>You excel at careful, detailed work: research, health care, accounts and any task that needs precision. You serve with dedication. Guard against perfectionism and worry that drain your energy.</source>
-        <translation>Vous excellez dans le travail minutieux : recherche, santé, comptabilité et toute tâche de précision. Vous servez avec dévouement. Gardez-vous du perfectionnisme et des soucis qui sapent votre énergie.</translation>
+        <translation>Vous excellez dans le travail minutieux&#xa0;: recherche, santé, comptabilité et toute tâche de précision. Vous servez avec dévouement. Gardez-vous du perfectionnisme et des soucis qui sapent votre énergie.</translation>
     </message>
     <message>
         <source>You work best with a partner or in a team. Law, design, diplomacy and the arts suit your sense of balance. Guard against depending on others to finish what you start.</source>
@@ -265,7 +265,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>You are drawn to deep and demanding tasks such as research, investigation, finance or healing. Your focus is intense. Guard against obsession and secrecy, which can wear you out.</source>
-        <translation>Les tâches profondes et exigeantes vous attirent : recherche, enquête, finance ou guérison. Votre concentration est intense. Gardez-vous de l&apos;obsession et du secret, qui peuvent vous épuiser.</translation>
+        <translation>Les tâches profondes et exigeantes vous attirent&#xa0;: recherche, enquête, finance ou guérison. Votre concentration est intense. Gardez-vous de l&apos;obsession et du secret, qui peuvent vous épuiser.</translation>
     </message>
     <message>
         <source>Your energy goes into study, travel, teaching and causes you believe in. You do well in work that broadens minds. Guard against restlessness and promising more than you can deliver.</source>
@@ -408,7 +408,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     <name>ExitScreen</name>
     <message>
         <source>Starloom Softwares, such as this can be created and maintained only with your support. The best way to support Starloom Board is to visit Starloom regularly and take part in the discussions and other activities on the board.</source>
-        <translation>Les logiciels Starloom comme celui-ci n&apos;existent et ne durent que grâce à votre soutien. Le meilleur moyen de soutenir le forum Starloom : le visiter régulièrement et participer aux discussions et aux autres activités du forum.</translation>
+        <translation>Les logiciels Starloom comme celui-ci n&apos;existent et ne durent que grâce à votre soutien. Le meilleur moyen de soutenir le forum Starloom&#xa0;: le visiter régulièrement et participer aux discussions et aux autres activités du forum.</translation>
     </message>
     <message>
         <source>Visit Starloom regularly. Support Starloom by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Starloom</source>
@@ -496,7 +496,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of astrology, psychic, tarot, numerology and occult programs is waiting for you.</source>
-        <translation>Si ce logiciel vous a plu, essayez les autres logiciels Starloom : tout un catalogue de programmes d&apos;astrologie, de voyance, de tarot, de numérologie et d&apos;occultisme vous attend.</translation>
+        <translation>Si ce logiciel vous a plu, essayez les autres logiciels Starloom&#xa0;: tout un catalogue de programmes d&apos;astrologie, de voyance, de tarot, de numérologie et d&apos;occultisme vous attend.</translation>
     </message>
     <message>
         <source>All the programs of the suite are simple, fun and informative. Try them, and share the experience with your friends and family. </source>
@@ -719,7 +719,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Une mise à jour de ce logiciel est peut-être disponible<byte value="xd"/>Voulez-vous la rechercher ?</translation>
+        <translation>Une mise à jour de ce logiciel est peut-être disponible<byte value="xd"/>Voulez-vous la rechercher&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -734,11 +734,16 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Saisissez un jour ou un mois valide !</translation>
+        <translation>Saisissez un jour ou un mois valide&#xa0;!</translation>
     </message>
     <message>
         <source>Please Enter only Letters</source>
         <translation>N&apos;utilisez que des lettres</translation>
+    </message>
+    <message>
+        <source>Letters beyond A to Z</source>
+        <extracomment>Not a text to translate: the letters of your language beyond A to Z that names are written with, each once, as its capital, the way your language writes a name in capitals. German: A, O and U with diaeresis and the capital sharp s (U+1E9E). The name box takes each one typed as a capital or as a small letter, writes its capital, and refuses every other letter with &quot;Please Enter only Letters&quot;. Anything but letters in your text is left out. Where your language needs no letter beyond A to Z, leave the English text as it is.</extracomment>
+        <translation>ÀÂÇÉÈÊËÎÏÔÙÛÜŸŒÆ</translation>
     </message>
 </context>
 </TS>

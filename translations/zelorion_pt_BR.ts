@@ -5,7 +5,7 @@
     <name>AboutWindow</name>
     <message>
         <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
-        <translation>O Zelorion é uma coleção de programas que relacionam a posição dos asteroides nos signos à personalidade de cada pessoa. Ela reúne vários asteroides, como Quíron, Juno, Vesta, Eros &amp; Ceres. O Zelorion é software livre: você pode compartilhá-lo e modificá-lo sob a GNU GPL, versão 3 ou posterior.</translation>
+        <translation>O Zelorion é uma coleção de programas que relacionam a posição de asteroides como Quíron, Juno, Vesta, Eros &amp; Ceres nos signos à personalidade de cada pessoa. O Zelorion é software livre: você pode compartilhá-lo e modificá-lo sob a GNU GPL, versão 3 ou posterior.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -16,11 +16,11 @@
     <name>Advertising</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
-        <translation>Use este programa com a marca do seu site.  Aumente a fidelidade e o tráfego do seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Veja detalhes em &quot;Ajuda&quot;.Clique aqui e saiba mais sobre co-branding.</translation>
+        <translation>Sua marca neste programa.  Mais fidelidade e tráfego para o seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Detalhes em &quot;Ajuda&quot;.Clique aqui e saiba mais sobre co-branding.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Use este programa com a marca do seu site.  Aumente a fidelidade e o tráfego do seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Veja detalhes em &quot;Ajuda&quot;.    Clique aqui e saiba mais sobre co-branding.</translation>
+        <translation>Sua marca neste programa.  Mais fidelidade e tráfego para o seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Detalhes em &quot;Ajuda&quot;.    Clique aqui e saiba mais sobre co-branding.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
@@ -739,6 +739,11 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <message>
         <source>Please Enter only Letters</source>
         <translation>Por favor, digite só letras</translation>
+    </message>
+    <message>
+        <source>Letters beyond A to Z</source>
+        <extracomment>Not a text to translate: the letters of your language beyond A to Z that names are written with, each once, as its capital, the way your language writes a name in capitals. German: A, O and U with diaeresis and the capital sharp s (U+1E9E). The name box takes each one typed as a capital or as a small letter, writes its capital, and refuses every other letter with &quot;Please Enter only Letters&quot;. Anything but letters in your text is left out. Where your language needs no letter beyond A to Z, leave the English text as it is.</extracomment>
+        <translation>ÁÂÃÀÇÉÊÍÓÔÕÚ</translation>
     </message>
 </context>
 </TS>

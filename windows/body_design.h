@@ -116,18 +116,21 @@ inline constexpr TwipPoint kEntryNameCaption{240, 330};
 inline constexpr char kEntryNameBoxName[] = "txtName";
 inline constexpr TwipRect kEntryNameBox{1680, 240, 3735, 375};
 // The input panel's other captions, all underlined: the birth date's, in
-// bold, and one above each of the three lists, in regular weight.
+// bold, beside the lists, and one above each of the three lists, in regular
+// weight, centred over its text.
 struct InputCaption {
     const char* name;
     const char* text;
     bool bold;
-    TwipPoint at;
+    TwipPoint at;  // of the caption as written, in English
+    bool centred;  // a translation keeps the centre of the English caption
 };
 inline constexpr std::array kEntryBirthCaptions = {
-    InputCaption{"Label2", QT_TRANSLATE_NOOP("BodyWindows", "Date Of Birth"), true, {240, 1020}},
-    InputCaption{"Label5", QT_TRANSLATE_NOOP("BodyWindows", "Date"), false, {1920, 720}},
-    InputCaption{"Label7", QT_TRANSLATE_NOOP("BodyWindows", "Month"), false, {3240, 720}},
-    InputCaption{"Label6", QT_TRANSLATE_NOOP("BodyWindows", "Year"), false, {4680, 720}},
+    InputCaption{
+        "Label2", QT_TRANSLATE_NOOP("BodyWindows", "Date Of Birth"), true, {240, 1020}, false},
+    InputCaption{"Label5", QT_TRANSLATE_NOOP("BodyWindows", "Date"), false, {1920, 720}, true},
+    InputCaption{"Label7", QT_TRANSLATE_NOOP("BodyWindows", "Month"), false, {3240, 720}, true},
+    InputCaption{"Label6", QT_TRANSLATE_NOOP("BodyWindows", "Year"), false, {4680, 720}, true},
 };
 // The captions above the day, month and year lists, in kEntryBirthCaptions.
 enum BirthCaption : std::size_t { kDayCaptionRow = 1, kMonthCaptionRow, kYearCaptionRow };

@@ -16,6 +16,7 @@
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/flat_button.h"
 #include "windows/kit/link_label.h"
+#include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
 #include "windows/window_host.h"
@@ -77,6 +78,7 @@ FlatButton* BodyWindow::AddButton(const QString& caption, const char* name, cons
     button->setGeometry(geometry);
     SetFaceColours(button, frame_.colours.buttons.Resolve(palette()),
                    kButtonText.Resolve(palette()));
+    FitTextToRoom(*button);
     return button;
 }
 
@@ -118,6 +120,18 @@ void BodyWindow::BuildBottomPanel() {
 }
 
 void BodyWindow::Exit() { FrameOf(this)->close(); }
+
+void BodyWindow::StretchClientArea(int from, int pixels) {
+    if (pixels == 0) return;
+    for (QObject* child : clientArea_->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control != nullptr && control->y() >= from)
+            control->move(control->x(), control->y() + pixels);
+    }
+    clientArea_->setFixedHeight(clientArea_->height() + pixels);
+    if (layout() != nullptr) layout()->activate();
+    FixFrameSize(this);
+}
 
 bool BodyWindow::event(QEvent* event) {
     if (HandleAccessKey(*this, menuBar_, *event)) return true;

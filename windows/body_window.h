@@ -65,6 +65,10 @@ protected:
     void FinishFrame();
     QPushButton* ExitButton() const { return exitButton_; }
     void Exit();
+    // Makes the client area `pixels` taller (shorter, when negative) at
+    // `from`, a height in the client area: what lies from there down moves
+    // down with its lower edge, and the window (and its frame) grow with it.
+    void StretchClientArea(int from, int pixels);
 
     bool event(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;

@@ -11,6 +11,7 @@
 #include "windows/kit/captioned_panel.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/flat_button.h"
+#include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
 #include "windows/window_host.h"
@@ -66,7 +67,30 @@ DisplayWindow::DisplayWindow(BodyId body, WindowHost& host, QWidget* back, QWidg
 
 void DisplayWindow::SetDescription(const QString& text) {
     description_->setText(WithPlainLineBreaks(text));
+    FitDescription();
     DescribeReading();
+}
+
+// The paragraph has its designed room, or as much more height as its lines
+// need: the result panel grows by that, and Back, Exit and the bottom panel
+// below it move down with the window's lower edge. The font stays the
+// design's: the paragraph's is the smallest the designs use.
+void DisplayWindow::FitDescription() {
+    const QRect room = design_.description.ToPixels();
+    constexpr int kUnbounded = 1 << 16;
+    const int needed = description_->fontMetrics()
+                           .boundingRect(QRect(0, 0, room.width(), kUnbounded),
+                                         static_cast<int>(description_->alignment()) |
+                                             Qt::TextWordWrap,
+                                         description_->text())
+                           .height();
+    const int taller = std::max(0, needed - room.height());
+    if (taller == taller_) return;
+    const int below = result_->geometry().bottom() + 1;
+    result_->resize(result_->width(), result_->height() + taller - taller_);
+    description_->resize(room.width(), room.height() + taller);
+    StretchClientArea(below, taller - taller_);
+    taller_ = taller;
 }
 
 void DisplayWindow::SetSign(const QString& text) {
@@ -125,19 +149,28 @@ void DisplayWindow::BuildMiddle() {
         frame->SetColour(panelColour);
         result = frame;
     }
+    result_ = result;
     result->setObjectName(QString::fromLatin1(design_.resultPanelName));
     result->setGeometry(resultRect.ToPixels());
+    FitTextToRoom(*result);
 
     const QFont lineFont = DesignFont(kLargePoints, true);
+    // A reading centred in its panel (the fast bodies') keeps its epithet and
+    // placement line centred where the design has them, in any language; the
+    // others start where designed.
+    const bool centred = design_.descriptionAlignment.testFlag(Qt::AlignHCenter);
+    const auto addLine = [&](const char* name, std::string_view text, TwipPoint at) {
+        const QString shown = Translated(text_group::kCatalogue, text);
+        return centred ? AddCentredLabel(result, QString::fromLatin1(name), shown, FromUtf8(text),
+                                         lineFont, at)
+                       : AddSizedLabel(result, QString::fromLatin1(name), shown, lineFont, at);
+    };
     if (profile.knownAsLine && design_.epithet) {
-        QLabel* epithet = AddSizedLabel(result, QString::fromLatin1(kDisplayEpithetName),
-                                        Translated(text_group::kCatalogue, *profile.knownAsLine),
-                                        lineFont, *design_.epithet);
+        QLabel* epithet = addLine(kDisplayEpithetName, *profile.knownAsLine, *design_.epithet);
         if (colours.epithet) SetTextColour(epithet, colours.epithet->Resolve(palette()));
     }
-    placementLine_ = AddSizedLabel(result, QString::fromLatin1(kDisplayPlacementLineName),
-                                   Translated(text_group::kCatalogue, profile.placementLine),
-                                   lineFont, design_.placementLine);
+    placementLine_ = addLine(kDisplayPlacementLineName, profile.placementLine,
+                             design_.placementLine);
     SetTextColour(placementLine_, colours.placementLine.Resolve(palette()));
     sign_ = AddSizedLabel(result, QString::fromLatin1(design_.signLabelName), QString(), lineFont,
                           design_.sign);

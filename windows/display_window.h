@@ -24,7 +24,10 @@ public:
     // unless it has gone meanwhile.
     DisplayWindow(BodyId body, WindowHost& host, QWidget* back, QWidget* parent = nullptr);
 
-    // The paragraph under the sign; line breaks (CR LF) start a new line.
+    // The paragraph under the sign; line breaks (CR LF) start a new line. A
+    // paragraph that needs more lines than the design has room for (a
+    // translation longer than the English) makes the result panel taller,
+    // and the window with it.
     void SetDescription(const QString& text);
     // The sign text, shown as it is; empty shows nothing.
     void SetSign(const QString& text);
@@ -35,6 +38,7 @@ private:
     void Back();
 
     void BuildMiddle();
+    void FitDescription();
     void PlaceSign();
     void DescribeReading();
 
@@ -43,6 +47,9 @@ private:
     QLabel* placementLine_ = nullptr;  // Label12
     QLabel* sign_ = nullptr;
     QLabel* description_ = nullptr;  // lblSignDesc
+    QWidget* result_ = nullptr;      // the result panel
+    // How much taller than designed the paragraph made the result panel.
+    int taller_ = 0;
     QPushButton* cmdBack_ = nullptr;
 };
 

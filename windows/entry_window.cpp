@@ -157,9 +157,13 @@ void EntryWindow::BuildMiddle() {
     std::array<QLabel*, kEntryBirthCaptions.size()> birthCaptions{};
     for (std::size_t i = 0; i < kEntryBirthCaptions.size(); ++i) {
         const InputCaption& caption = kEntryBirthCaptions[i];
-        birthCaptions[i] = AddSizedLabel(input, QString::fromLatin1(caption.name),
-                                         Translated(kBodyWindowTextGroup, caption.text),
-                                         DesignFont(kSmallPoints, caption.bold, true), caption.at);
+        const QString name = QString::fromLatin1(caption.name);
+        const QString text = Translated(kBodyWindowTextGroup, caption.text);
+        const QFont font = DesignFont(kSmallPoints, caption.bold, true);
+        birthCaptions[i] = caption.centred ? AddCentredLabel(input, name, text,
+                                                             QString::fromLatin1(caption.text),
+                                                             font, caption.at)
+                                           : AddSizedLabel(input, name, text, font, caption.at);
         SetTextColour(birthCaptions[i], captionColour);
     }
     cboDate_ = AddList(input, kEntryDayListName, *birthCaptions[kDayCaptionRow], DayListTexts(),

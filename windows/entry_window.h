@@ -2,8 +2,9 @@
 // birth date and the find button.
 //
 // How data moves: the user types a name (each character through the
-// engine's FilterNameKey before it reaches the box; pasted or dropped text
-// through the same filter in the box's NameFilter) and picks a date; Find
+// engine's FilterNameKey, with the letters of the user's language, before it
+// reaches the box; pasted or dropped text through the same filter in the
+// box's NameFilter) and picks a date; Find
 // reads the four texts into a BirthData, has ValidateBirthData check them
 // (a refusal becomes an information box through the host), runs FindSign,
 // turns the body's CurrentSign into a Reading with ComposeReading, writes it

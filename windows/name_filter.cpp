@@ -4,16 +4,69 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/catalogue.h"
 #include "engine/texts.h"
 #include "engine/validation.h"
 #include "windows/kit/translated.h"
 
 namespace zel {
 
+namespace {
+
+constexpr char16_t kLastAscii = 0x7F;
+
+// `text` with each character that combining marks follow made one with them
+// where Unicode has a letter for the two (NFC), the rest left as it is. The
+// filter refuses every mark, so what it takes holds none, and comes back
+// from here unchanged.
+QString WithAccentsComposed(const QString& text) {
+    QString composed;
+    composed.reserve(text.size());
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start + 1;
+        while (end < text.size() && text[end].isMark()) ++end;
+        if (end - start == 1)
+            composed.append(text[start]);
+        else
+            composed.append(
+                text.sliced(start, end - start).normalized(QString::NormalizationForm_C));
+        start = end;
+    }
+    return composed;
+}
+
+}  // namespace
+
+std::vector<NameLetter> LettersOf(const QString& listed) {
+    std::vector<NameLetter> letters;
+    for (const QChar character : listed.normalized(QString::NormalizationForm_C)) {
+        if (!character.isLetter()) continue;
+        const QChar capital = character.toUpper();
+        if (capital.unicode() <= kLastAscii) continue;
+        if (QString(capital).normalized(QString::NormalizationForm_C) != QString(capital)) continue;
+        const bool known = std::any_of(letters.begin(), letters.end(), [&](const NameLetter& l) {
+            return l.capital == capital.unicode();
+        });
+        if (!known) letters.push_back({capital.unicode(), capital.toLower().unicode()});
+    }
+    return letters;
+}
+
+std::vector<NameLetter> LanguageLetters() {
+    return LettersOf(Translated(text_group::kValidation, kLettersBeyondAToZ));
+}
+
 FilteredName FilterName(const QString& text) {
+    const std::vector<NameLetter> letters = LanguageLetters();
+    return FilterName(text, letters);
+}
+
+FilteredName FilterName(const QString& text, std::span<const NameLetter> letters) {
     FilteredName filtered;
-    for (const QChar character : text) {
-        const NameKeyVerdict verdict = FilterNameKey(character.unicode());
+    // English takes the text as it comes, character by character.
+    for (const QChar character : letters.empty() ? text : WithAccentsComposed(text)) {
+        const NameKeyVerdict verdict = FilterNameKey(character.unicode(), letters);
         if (!verdict.message.empty())
             filtered.message = Translated(text_group::kValidation, verdict.message);
         // Backspace and Enter pass the filter but are no characters of a name.

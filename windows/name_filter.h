@@ -1,5 +1,17 @@
 // The filter of the entry windows' name box: letters only, as capitals,
 // through the engine's FilterNameKey, with its message for anything else.
+// The letters are A to Z and, in a translated program, the letters of the
+// user's language beyond them, which its translation lists: German's
+// umlauts and sharp s, French's accented letters and ligatures, and so on.
+// English has A to Z alone.
+//
+// German's sharp s goes in as the capital sharp s (U+1E9E), which German
+// spelling allows in names written in capitals, rather than as "SS": one
+// character stays one character, so a name takes the room in the box (and
+// of its longest length, kLongestName) that it takes as typed, a key puts
+// in one letter, and Weiss and Weiss with sharp s stay two names. DejaVu
+// Sans draws it; where a design font lacks it, Qt draws it from one that
+// has it.
 //
 // Typed text (keys and what an input method composes) goes through
 // FilterName before it reaches the box (EntryWindow). Everything else the
@@ -18,21 +30,43 @@
 // would have the box empty its undo history.)
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include <QList>
 #include <QString>
 #include <QValidator>
+
+#include "engine/validation.h"
 
 class QLineEdit;
 
 namespace zel {
 
+// The letters beyond A to Z that `listed` names (the translation of the
+// catalogue's kLettersBeyondAToZ), each once, as its capital with its small
+// letter: a letter listed small stands for its capital. Anything but
+// letters is left out, and so are A to Z and a letter that Unicode writes
+// otherwise in composed text (a compatibility character such as the
+// Angstrom sign), which would never stay in the box as it is.
+std::vector<NameLetter> LettersOf(const QString& listed);
+
+// The letters of the user's language beyond A to Z, as its translation
+// lists them: none in English, or where the translation lists none.
+std::vector<NameLetter> LanguageLetters();
+
 // What of `text` the name box takes (capitals and blanks), and the message
-// for what it refuses, or an empty one.
+// for what it refuses, or an empty one: in the user's language, or with the
+// given letters beyond A to Z. With letters beyond A to Z, a letter written
+// as a base letter and combining accents (as some systems paste "u" and a
+// combining diaeresis) counts as the one letter they make. What the filter
+// takes, it takes again as it is.
 struct FilteredName {
     QString accepted;
     QString message;
 };
 FilteredName FilterName(const QString& text);
+FilteredName FilterName(const QString& text, std::span<const NameLetter> letters);
 
 class NameFilter final : public QValidator {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/link_label.h"
 #include "windows/kit/screen_fit.h"
+#include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
 
 namespace zel {
@@ -65,7 +66,9 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
     picture->setGeometry(ad::kIcon.ToPixels());
     picture->setPixmap(ApplicationIcon().pixmap(picture->size()));
 
-    AddText(page, ad::kVersionLabel, QString::fromUtf8(kApplicationCaption))->setWordWrap(false);
+    QLabel* version = AddText(page, ad::kVersionLabel, QString::fromUtf8(kApplicationCaption));
+    version->setWordWrap(false);
+    FitTextToRoom(*version);
     AddText(page, ad::kDescriptionLabel, Translated(ad::kTextGroup, ad::kDescription));
     AddText(page, ad::kOfferLabel, Translated(kAdvertisingTextGroup, kFullBrandOffer));
     for (const ad::Link& design : ad::kLinks) {
@@ -74,6 +77,7 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
                                   DesignFont(ad::kLinkFont), design.rect,
                                   Qt::AlignLeft | Qt::AlignTop);
         link->setWordWrap(false);
+        FitTextToRoom(*link);
         const WebPage page = design.page;
         connect(link, &LinkLabel::clicked, this, [&launcher, page] { launcher.OpenWebPage(page); });
     }
@@ -87,6 +91,7 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
     ok->setObjectName(QString::fromLatin1(ad::kOkName));
     ok->setGeometry(ad::kOkButton.ToPixels());
     ok->setFont(DesignFont(ad::kOkFont));
+    FitTextToRoom(*ok);
     // Enter presses the default button and Esc rejects the dialog: both close.
     ok->setDefault(true);
     ok->setFocus();

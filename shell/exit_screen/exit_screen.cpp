@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -23,6 +22,7 @@
 #include "windows/kit/link_label.h"
 #include "windows/kit/message_boxes.h"
 #include "windows/kit/screen_fit.h"
+#include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
 
 namespace zel {
@@ -37,11 +37,6 @@ constexpr char kMessageLineBreak[] = "\r\n";
 
 static_assert(ed::kPrompts.size() == ExitScreen::kPromptCount);
 static_assert(ed::kFields.size() == kReferralFields.size());
-
-// Verdana is seldom installed and its stand-in can be wider: a one-line text
-// that would be cut off gives up a little of its size, down to this.
-constexpr double kSmallestPoints = 6;
-constexpr double kPointStep = 0.25;
 
 // The window's one style sheet, from the design's colours. The fields keep
 // the desktop's default black on white, in a grey edge.
@@ -73,21 +68,15 @@ bool EntersOrLeaves(const QFocusEvent& event) {
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
+// A control as designed, its text (a caption, a button's) fitted to its
+// room.
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, const TwipRect& rect, const FontDesign& font) {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(rect.ToPixels());
     widget->setFont(DesignFont(font));
+    FitTextToRoom(*widget);
     return widget;
-}
-
-void FitOnOneLine(QLabel* label) {
-    QFont font = label->font();
-    while (font.pointSizeF() - kPointStep >= kSmallestPoints &&
-           QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width()) {
-        font.setPointSizeF(font.pointSizeF() - kPointStep);
-    }
-    label->setFont(font);
 }
 
 }  // namespace
@@ -189,8 +178,10 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
                                        Translated(ed::kTextGroup, ed::kCatalogueLinkText),
                                        DesignFont(ed::kCatalogueLinkFont), ed::kCatalogueLink,
                                        Qt::AlignLeft | Qt::AlignTop);
+    // One line, a little smaller where the font on this desktop runs wider
+    // than the design allowed for.
     catalogueLink->setWordWrap(false);
-    FitOnOneLine(catalogueLink);
+    FitTextToRoom(*catalogueLink);
     connect(catalogueLink, &LinkLabel::clicked, this,
             [this] { launcher_.OpenWebPage(WebPage::StarloomSoftwares); });
 

@@ -33,6 +33,7 @@
 #include "windows/kit/app_identity.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/link_label.h"
+#include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
 #include "windows/menu_design.h"
@@ -168,6 +169,8 @@ HubWindow::HubWindow(WindowHost& host, int screenWidthTwips, QWidget* parent)
     const QSize restored = hd::kRestoredClientArea.ToPixels();
     resize(restored.width(), restored.height() + menuBar()->sizeHint().height());
     ArrangeHub();
+    // Exit keeps the size ArrangeHub gives it.
+    FitTextToRoom(*exitButton_);
     OrderTabStops();
     PressFocusedButtonOnEnter(*this);
 }
@@ -228,6 +231,7 @@ QWidget* HubWindow::BuildOptionStrip() {
         faces = button->Faces();
         optionButtons_.append(button);
         button->setGeometry(hd::OptionButtonRect(design).ToPixels());
+        FitTextToRoom(*button);
         connect(button, &QPushButton::clicked, this, [this, index] { OnOptionClicked(index); });
 
         auto* picture = new QLabel(buttonContainer_);
@@ -398,10 +402,9 @@ void HubWindow::ShowBodyWindow(QWidget* window) {
     frame->installEventFilter(this);
     frame->setWindowTitle(window->windowTitle());
     frame->setWindowIcon(window->windowIcon());
-    frame->adjustSize();
     // The frame must be fixed as well: a fixed window does not fix the frame
     // around it, which would still offer a size grip.
-    frame->setFixedSize(frame->size());
+    FixFrameSize(window);
     // Nor can it be sized, minimised or maximised from its system menu. Qt
     // offers no handle on its own items but their texts, which it translates
     // as QMdiSubWindow's, so the same translation finds them in any language.

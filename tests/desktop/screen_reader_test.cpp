@@ -19,30 +19,47 @@
 //     by its first item, and onto Donate, and Esc leaves it for the control;
 //     Alt alone opens the body window's own menu bar;
 //   - Alt+E in the Eris window moves between its find button and Exit, and
-//     never closes the hub;
+//     never closes the hub (in a language where the two captions mark
+//     different keys, Exit's key closes the Eris window and not the hub);
 //   - the exit screen says what it is as it opens, and its fields are named
 //     as the focus reaches them, whether they show their placeholder or not,
 //     and read whole when the focus comes back.
 // The steps follow one another through one run of the program; each waits
 // for Orca to fall quiet before it types. What Orca is to say at each step
-// is in the tables of steps below, in one place: a run in another language
-// gives its own words there.
+// is in the tables of steps below, in one place.
+//
+// In English, or in the language ZEL_TEST_LANGUAGE names ("de", as
+// Translations::Available() names it): then Orca, its speech server and
+// the program run on a desktop in that language, and Orca speaks with that
+// language's voice (checked in its log) its own words (kOrcaWords) and the
+// program's texts in that language, which the test takes from the program's
+// translations; the keys typed are the ones the translated captions mark.
+// The keys named above are the English ones.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "child_program.h"
 #include "engine/catalogue.h"
 #include "engine/sign_table.h"
+#include "engine/texts.h"
 #include "screen_reader.h"
+#include "shell/about/about_design.h"
 #include "shell/exit_screen/exit_screen_design.h"
+#include "shell/hub/hub_design.h"
+#include "shell/services/translations.h"
 #include "test_desktop.h"
+#include "windows/body_design.h"
 #include "windows/kit/design_types.h"
+#include "windows/kit/translated.h"
+#include "windows/menu_design.h"
 
 namespace zel {
 
@@ -97,26 +114,82 @@ using Journey = QList<Step>;
 const BirthData kBirth{"ALEX", "3", "December", "1935"};
 
 // ------------------------------------------------------------ the words
-// Everything Orca is to say, journey by journey, in English: Orca's own
-// words for the kinds of control and for selected text, and the program's
-// texts as it shows them.
+// Everything Orca is to say, journey by journey, in the language of the
+// run: Orca's own words for the kinds of control and for selected text, and
+// the program's texts as it shows them, in the translation the test
+// installs for itself. The keys are the ones the captions show.
 
-QString Button(const QString& name) { return name + QStringLiteral(" push button"); }
-QString Field(const QString& name) { return name + QStringLiteral(" text"); }
-QString List(const QString& name) { return name + QStringLiteral(" combo box"); }
-QString Selected(const QString& text) { return text + QStringLiteral(" selected"); }
+// The language of the run, as Translations::Available() names it; empty
+// for English.
+QString Language() { return qEnvironmentVariable("ZEL_TEST_LANGUAGE"); }
 
-QString CeresButton() { return Button(QStringLiteral("Ceres Astrology")); }
-QString NameBox() { return Field(QStringLiteral("Name")); }
+// Orca's words in each language the test is run in, as Orca speaks them
+// after a control's name, and after the text a field selects.
+struct OrcaWords {
+    const char* language;
+    const char* button;
+    const char* field;
+    const char* list;
+    const char* checkBox;
+    const char* selected;
+};
+constexpr OrcaWords kOrcaWords[] = {
+    {"", "push button", "text", "combo box", "check box", "selected"},
+    {"de", "Druckknopf", "Text", "Kombinationsfeld", "Kontrollkästchen", "ausgewählt"},
+};
+
+// Orca's words in the run's language; null when the test knows none.
+const OrcaWords* Words() {
+    for (const OrcaWords& words : kOrcaWords)
+        if (Language() == QLatin1String(words.language)) return &words;
+    return nullptr;
+}
+QString Said(const QString& text, const char* word) {
+    return text + QLatin1Char(' ') + QString::fromUtf8(word);
+}
+
+QString Button(const QString& name) { return Said(name, Words()->button); }
+QString Field(const QString& name) { return Said(name, Words()->field); }
+QString List(const QString& name) { return Said(name, Words()->list); }
+QString CheckBox(const QString& name) { return Said(name, Words()->checkBox); }
+QString Selected(const QString& text) { return Said(text, Words()->selected); }
+
+// A caption as the program shows it in the run's language, without the "&"
+// that marks its access key, as Orca names the control.
+QString Shown(const char* group, std::string_view caption) {
+    return Translated(group, caption).remove(QLatin1Char('&'));
+}
+QString Month(const char* english) { return Translated(text_group::kMonths, english); }
+// The key a caption marks, as xdotool names it ("x"), and with Alt.
+QString Key(const char* group, std::string_view caption) {
+    const QKeySequence key = QKeySequence::mnemonic(Translated(group, caption));
+    return key.isEmpty() ? QString() : QKeySequence(key[0].key()).toString().toLower();
+}
+QString AltKey(const char* group, std::string_view caption) {
+    return QStringLiteral("alt+") + Key(group, caption);
+}
+
+QString Menu(const char* caption) { return Shown(menu_design::kTextGroup, caption); }
+QString BodyText(const char* caption) { return Shown(kBodyWindowTextGroup, caption); }
+QString HubButton(BodyId body) {
+    for (const auto& button : hub_design::kOptionButtons)
+        if (button.body == body) return Button(Shown(hub_design::kTextGroup, button.caption));
+    return {};
+}
+QString CeresButton() { return HubButton(BodyId::Ceres); }
+QString NameBox() { return Field(BodyText(kEntryNameCaptionText)); }
+QString FindCaption(BodyId body) {
+    return Shown(text_group::kCatalogue, GetBodyProfile(body).findCaption);
+}
 
 // The placement line, the sign and the paragraph of the Ceres reading for
 // kBirth, as Orca reads them.
 QString CeresReading() {
     FindSign(BodyId::Ceres, kBirth);
     const Reading reading = ComposeReading(BodyId::Ceres, CurrentSign(BodyId::Ceres));
-    return (FromUtf8(GetBodyProfile(BodyId::Ceres).placementLine) + QLatin1Char(' ') +
-            QString::fromStdString(reading.signText) + QLatin1Char(' ') +
-            QString::fromStdString(reading.descriptionText))
+    return (Translated(text_group::kCatalogue, GetBodyProfile(BodyId::Ceres).placementLine) +
+            QLatin1Char(' ') + Translated(text_group::kSigns, reading.signText) + QLatin1Char(' ') +
+            Translated(text_group::kCatalogue, reading.descriptionText))
         .simplified();
 }
 
@@ -127,36 +200,42 @@ QString CeresReading() {
 // on the year, kBirth entered.
 Journey ListsAndFields() {
     const QString name = QString::fromStdString(kBirth.nameText);
-    const QString date = List(QStringLiteral("Date"));
-    const QString month = List(QStringLiteral("Month"));
-    const QString year = List(QStringLiteral("Year"));
+    const QString date = List(BodyText(kEntryBirthCaptions[1].text));
+    const QString month = List(BodyText(kEntryBirthCaptions[2].text));
+    const QString year = List(BodyText(kEntryBirthCaptions[3].text));
+    // A month typed by its first letter.
+    const auto typed = [](const char* english) {
+        return QStringLiteral("type:") + Month(english).left(1).toLower();
+    };
     return {
-        {{"Return"}, {Is(NameBox()), Is(FromUtf8(GetBodyProfile(BodyId::Ceres).entryDescription))}},
+        {{"Return"},
+         {Is(NameBox()),
+          Is(Translated(text_group::kCatalogue, GetBodyProfile(BodyId::Ceres).entryDescription))}},
         {{"type:" + name}, {}},
         {{"Tab"}, {Is(date), Is("1")}},
         {{"Down"}, {Is("2")}},
         {{"Up"}, {Is("1")}},
         {{"type:2"}, {Is("2")}},
         {{"Down"}, {Is("3")}},
-        {{"Tab"}, {Is(month), Is("January")}},
-        {{"Down"}, {Is("February")}},
-        {{"End"}, {Is("December")}},
-        {{"Home"}, {Is("January")}},
-        {{"Page_Down"}, {Is("February")}},
-        {{"Page_Up"}, {Is("January")}},
-        {{"type:j"}, {Is("June")}},
-        {{"Down"}, {Is("July")}},
-        {{"alt+Down"}, {Is("July")}},
-        {{"Down"}, {Is("August")}},
-        {{"type:o"}, {Is("October")}},
-        {{"Return"}, {Is(month), Is("October")}},
-        {{"Down"}, {Is("November")}},
-        {{"Down"}, {Is("December")}},
+        {{"Tab"}, {Is(month), Is(Month("January"))}},
+        {{"Down"}, {Is(Month("February"))}},
+        {{"End"}, {Is(Month("December"))}},
+        {{"Home"}, {Is(Month("January"))}},
+        {{"Page_Down"}, {Is(Month("February"))}},
+        {{"Page_Up"}, {Is(Month("January"))}},
+        {{typed("June")}, {Is(Month("June"))}},
+        {{"Down"}, {Is(Month("July"))}},
+        {{"alt+Down"}, {Is(Month("July"))}},
+        {{"Down"}, {Is(Month("August"))}},
+        {{typed("October")}, {Is(Month("October"))}},
+        {{"Return"}, {Is(month), Is(Month("October"))}},
+        {{"Down"}, {Is(Month("November"))}},
+        {{"Down"}, {Is(Month("December"))}},
         {{"shift+Tab"}, {Is(date), Is("3")}},
         {{"shift+Tab"}, {Is(NameBox()), Is(Selected(name))}},
         {{"KP_Enter"}, {Is(NameBox()), Is(Selected(name))}},
         {{"Tab"}, {Is(date), Is("3")}},
-        {{"Tab"}, {Is(month), Is("December")}},
+        {{"Tab"}, {Is(month), Is(Month("December"))}},
         {{"Tab"}, {Is(year), Is("1930")}},
         {{"Down"}, {Is("1931")}},
         {{"type:1"}, {Is("1932")}},
@@ -173,15 +252,16 @@ Journey ListsAndFields() {
 // From the year to the reading, heard as it comes and again by Tab back to
 // Exit and by where-am-I; Back, and Esc onto the hub.
 Journey FindBackAndClose() {
-    const QString exit = Button(QStringLiteral("Exit"));
+    const QString exit = Button(BodyText(kExitButtonCaption));
+    const QString back = Button(BodyText(kDisplayBackCaption));
     const QString reading = CeresReading();
     return {
-        {{"Tab"}, {Is(Button(QStringLiteral("Find My Ceres Astrology Sign")))}},
+        {{"Tab"}, {Is(Button(FindCaption(BodyId::Ceres)))}},
         {{"Return"}, {Is(exit), Is(reading)}},
-        {{"Tab"}, {Is(Button(QStringLiteral("Back")))}},
+        {{"Tab"}, {Is(back)}},
         {{"Tab"}, {Is(exit), Is(reading)}},
         {{"KP_Enter"}, {Is(exit), Is(reading)}},
-        {{"Tab"}, {Is(Button(QStringLiteral("Back")))}},
+        {{"Tab"}, {Is(back)}},
         {{"Return"}, {Is(NameBox())}},
         {{"Escape"}, {Is(CeresButton())}},
     };
@@ -189,8 +269,10 @@ Journey FindBackAndClose() {
 
 Journey AboutWindow() {
     return {
-        {{"alt+h"}, {Is("Online Help")}},
-        {{"a"}, {Is(Button(QStringLiteral("OK")))}},
+        {{AltKey(menu_design::kTextGroup, menu_design::kHelpMenuCaption)},
+         {Is(Menu(menu_design::kOnlineHelpCaption))}},
+        {{Key(menu_design::kTextGroup, menu_design::kAboutCaption)},
+         {Is(Button(Shown(about_design::kTextGroup, about_design::kOkCaption)))}},
         {{"Escape"}, {Is(CeresButton())}},
     };
 }
@@ -203,9 +285,17 @@ Journey AboutWindow() {
 // control; and Alt alone, which opens the menu bar of the window that has
 // the focus.
 Journey Menus() {
-    const auto twice = [](const char* firstKey, const char* firstItem, const char* menu,
-                          const char* secondKey, const char* secondItem, const char* secondMenu,
-                          const QString& focus) {
+    using namespace menu_design;
+    const QString file = Menu(kFileMenuCaption);
+    const QString fileKey = AltKey(kTextGroup, kFileMenuCaption);
+    const QString help = Menu(kHelpMenuCaption);
+    const QString helpKey = AltKey(kTextGroup, kHelpMenuCaption);
+    const QString onlineHelp = Menu(kOnlineHelpCaption);
+    const QString exit = Menu(kExitItemCaption);
+    const QString donate = Menu(kDonateCaption);
+    const auto twice = [](const QString& firstKey, const QString& firstItem, const QString& menu,
+                          const QString& secondKey, const QString& secondItem,
+                          const QString& secondMenu, const QString& focus) {
         Journey steps;
         for (int round = 0; round < 2; ++round) {
             steps += {{{firstKey}, {Is(firstItem)}},  {{"Escape"}, {Is(menu)}},
@@ -214,62 +304,91 @@ Journey Menus() {
         }
         return steps;
     };
-    const char* findItem = "Find My Ceres Astrology Sign";
-    Journey steps = twice("alt+h", "Online Help", "Help", "alt+f", "Exit", "File", CeresButton());
+    const QString findItem = FindCaption(BodyId::Ceres);
+    Journey steps = twice(helpKey, onlineHelp, help, fileKey, exit, file, CeresButton());
     steps += {
-        {{"alt+f"}, {Is("Exit")}},     {{"Right"}, {Is("Online Help")}},
-        {{"Right"}, {Is("Donate")}},   {{"Left"}, {Is("Online Help")}},
-        {{"Right"}, {Is("Donate")}},   {{"Escape"}, {Is(CeresButton())}},
+        {{fileKey}, {Is(exit)}},       {{"Right"}, {Is(onlineHelp)}},
+        {{"Right"}, {Is(donate)}},     {{"Left"}, {Is(onlineHelp)}},
+        {{"Right"}, {Is(donate)}},     {{"Escape"}, {Is(CeresButton())}},
         {{"Return"}, {Is(NameBox())}},
     };
-    steps += twice("alt+f", findItem, "File", "alt+h", "Online Help", "Help", NameBox());
+    steps += twice(fileKey, findItem, file, helpKey, onlineHelp, help, NameBox());
     steps += {
-        {{"alt+f"}, {Is(findItem)}},       {{"Right"}, {Is("Online Help")}},
-        {{"Right"}, {Is("Donate")}},       {{"Escape"}, {Is(NameBox())}},
-        {{"alt"}, {Is("File")}},           {{"Down"}, {Is(findItem)}},
-        {{"Escape"}, {Is("File")}},        {{"Escape"}, {Is(NameBox())}},
+        {{fileKey}, {Is(findItem)}},
+        {{"Right"}, {Is(onlineHelp)}},
+        {{"Right"}, {Is(donate)}},
+        {{"Escape"}, {Is(NameBox())}},
+        {{"alt"}, {Is(file)}},
+        {{"Down"}, {Is(findItem)}},
+        {{"Escape"}, {Is(file)}},
+        {{"Escape"}, {Is(NameBox())}},
         {{"Escape"}, {Is(CeresButton())}},
     };
     return steps;
 }
 
-// From the hub's Eris button, which Tab has reached.
-Journey ErisAltE() {
-    const QString find = Button(QStringLiteral("Get My Eris Astrology Sign"));
-    const QString exit = Button(QStringLiteral("Exit"));
-    return {
+// The Eris window's find button and Exit share their access key where their
+// captions mark the same letter, as the design's English does.
+bool ErisSharesItsKey() {
+    return Key(text_group::kCatalogue, GetBodyProfile(BodyId::Eris).findCaption) ==
+           Key(kBodyWindowTextGroup, kExitButtonCaption);
+}
+
+// From the hub's Eris button, which Tab has reached. Where the find button
+// and Exit share their key, it moves between them and never closes the
+// hub; where not, Exit's key closes the Eris window and not the hub.
+Journey ErisExitKey() {
+    const QString find = Button(FindCaption(BodyId::Eris));
+    const QString exit = Button(BodyText(kExitButtonCaption));
+    const QString key = AltKey(kBodyWindowTextGroup, kExitButtonCaption);
+    Journey steps = {
         {{"Return"}, {Is(NameBox())}},
         {{"shift+Tab"}, {Is(exit)}},
         {{"shift+Tab"}, {Is(find)}},
-        {{"alt+e"}, {Is(exit)}},
-        {{"alt+e"}, {Is(find)}},
-        {{"alt+e"}, {Is(exit)}},
-        {{"alt+e"}, {Is(find)}},
-        // The hub is still there: Esc closes the Eris window onto its button.
-        {{"Escape"}, {Is(Button(QStringLiteral("Eris Astrology")))}},
     };
+    if (!ErisSharesItsKey()) return steps + Journey{{{key}, {Is(HubButton(BodyId::Eris))}}};
+    steps += {
+        {{key}, {Is(exit)}},
+        {{key}, {Is(find)}},
+        {{key}, {Is(exit)}},
+        {{key}, {Is(find)}},
+        // The hub is still there: Esc closes the Eris window onto its button.
+        {{"Escape"}, {Is(HubButton(BodyId::Eris))}},
+    };
+    return steps;
+}
+
+// The exit screen's prompts, one of which it shows.
+QStringList ExitPrompts() {
+    QStringList prompts;
+    for (const char* prompt : exit_screen_design::kPrompts)
+        prompts << Translated(exit_screen_design::kTextGroup, prompt);
+    return prompts;
 }
 
 // Alt+E in the hub closes it, and the exit screen opens with the focus on
 // Exit and its prompt, one of the design's; Tab goes through the form, and
 // back the other way, the fields that were typed into are read whole.
 Journey ExitScreen() {
-    QStringList prompts;
-    for (const char* prompt : exit_screen_design::kPrompts) prompts << QString::fromUtf8(prompt);
-    const QString yourName = Field(QStringLiteral("Your Name"));
-    const QString yourAddress = Field(QStringLiteral("Your Email Address"));
-    const QString refer = Button(QStringLiteral("Refer A Friend Now"));
+    namespace ed = exit_screen_design;
+    const auto field = [](const char* caption) { return Field(Shown(ed::kTextGroup, caption)); };
+    const QString yourName = field(ed::kFields[0].placeholder);
+    const QString yourAddress = field(ed::kFields[1].placeholder);
+    const QString friendsName = field(ed::kFields[3].placeholder);
+    const QString friendsAddress = field(ed::kFields[4].placeholder);
+    const QString refer = Button(Shown(ed::kTextGroup, ed::kSubmitCaption));
     return {
-        {{"alt+e"}, {Is(Button(QStringLiteral("Exit"))), OneOf(prompts)}},
-        {{"Tab"}, {Has(QStringLiteral("Click Here To Visit Starloom Now check box"))}},
+        {{AltKey(hub_design::kTextGroup, hub_design::kExitCaption)},
+         {Is(Button(Shown(ed::kTextGroup, ed::kCloseCaption))), OneOf(ExitPrompts())}},
+        {{"Tab"}, {Has(CheckBox(Shown(ed::kTextGroup, ed::kCheckCaption)))}},
         {{"Tab"}, {Is(yourName)}},
         {{"type:Bob"}, {}},
         {{"Tab"}, {Is(refer)}},
         {{"Tab"}, {Is(yourAddress)}},
         {{"type:x@y.org"}, {}},
-        {{"Tab"}, {Is(Field(QStringLiteral("Friend's Email Address")))}},
-        {{"Tab"}, {Is(Field(QStringLiteral("Friend's Name")))}},
-        {{"shift+Tab"}, {Is(Field(QStringLiteral("Friend's Email Address")))}},
+        {{"Tab"}, {Is(friendsAddress)}},
+        {{"Tab"}, {Is(friendsName)}},
+        {{"shift+Tab"}, {Is(friendsAddress)}},
         {{"shift+Tab"}, {Is(yourAddress), Is(Selected(QStringLiteral("x@y.org")))}},
         {{"shift+Tab"}, {Is(refer)}},
         {{"shift+Tab"}, {Is(yourName), Is(Selected(QStringLiteral("Bob")))}},
@@ -288,8 +407,9 @@ private slots:
     void findBackAndCloseAreHeard();
     void aboutWindowNamesItsButton();
     void menusNameWhatTheKeysReach();
-    void altEInErisMovesAndNeverClosesTheHub();
+    void erisExitKeyNeverClosesTheHub();
     void exitScreenSaysWhatItIs();
+    void everythingWasSpokenInTheDesktopsLanguage();
 
 private:
     // Runs the journey's steps in turn; on false, problem_ says at which
@@ -301,12 +421,16 @@ private:
     // Waits until Orca says `utterance` after its first `from` utterances;
     // returns the index of its last utterance, or -1.
     qsizetype WaitToHear(qsizetype from, const Utterance& utterance);
-    // Presses Tab until Orca names `control`, at most `presses` times.
+    // Presses Tab until Orca names the button `control` (Button()), at most
+    // `presses` times.
     bool TabTo(const QString& control, int presses);
     bool Type(const QString& key);
     // Keeps Orca's debug file beside the test; says where, for a message.
     QString KeptDebugFile() const;
 
+    // The program's texts in the language of the run, as the program shows
+    // them.
+    std::optional<Translations> translations_;
     std::unique_ptr<test::XDesktop> desktop_;
     std::unique_ptr<test::ScreenReader> reader_;
     std::unique_ptr<test::ChildHome> home_;
@@ -318,12 +442,18 @@ private:
 
 void ScreenReaderTest::initTestCase() {
     run_.start();
+    if (!Language().isEmpty()) {
+        translations_.emplace(QStringList{Language()});
+        QCOMPARE(translations_->Language(), Language());
+    }
+    QVERIFY2(Words() != nullptr,
+             qPrintable(QStringLiteral("no words of Orca's in \"%1\"").arg(Language())));
     xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool_.isEmpty()) QSKIP("needs xdotool (package xdotool)");
     desktop_ = std::make_unique<test::XDesktop>(QSize(1366, 768));
     if (!desktop_->Missing().isEmpty()) QSKIP(qPrintable(desktop_->Missing()));
     QVERIFY2(desktop_->Started(), qPrintable(desktop_->Problem()));
-    reader_ = std::make_unique<test::ScreenReader>(desktop_->Display());
+    reader_ = std::make_unique<test::ScreenReader>(desktop_->Display(), Language());
     if (!reader_->Missing().isEmpty()) QSKIP(qPrintable(reader_->Missing()));
     QVERIFY2(reader_->Started(), qPrintable(reader_->Problem()));
     std::printf("Orca listened after %.1f s (%d start%s)\n",
@@ -396,7 +526,7 @@ bool ScreenReaderTest::Step(const QStringList& keys, const QList<Utterance>& exp
     qsizetype from = reader_->WaitForQuiet(kQuietMs);
     const qsizetype start = from;
     for (const QString& key : keys) {
-        if (!Type(key)) {
+        if (key.isEmpty() || !Type(key)) {
             problem_ = QStringLiteral("xdotool could not type %1").arg(key);
             return false;
         }
@@ -416,11 +546,11 @@ bool ScreenReaderTest::Step(const QStringList& keys, const QList<Utterance>& exp
 }
 
 bool ScreenReaderTest::TabTo(const QString& control, int presses) {
-    const Utterance name = Is(Button(control));
+    const Utterance name = Is(control);
     for (int press = 0; press < presses; ++press) {
         const qsizetype from = reader_->WaitForQuiet(kQuietMs);
         if (!Type(QStringLiteral("Tab"))) return false;
-        const qsizetype said = WaitToHear(from, Has(QStringLiteral("push button")));
+        const qsizetype said = WaitToHear(from, Has(QString::fromUtf8(Words()->button)));
         if (said >= 0 && name.Matches(reader_->Spoken().at(said))) return true;
     }
     problem_ = QStringLiteral("Tab never reached %1%2").arg(control, KeptDebugFile());
@@ -428,8 +558,9 @@ bool ScreenReaderTest::TabTo(const QString& control, int presses) {
 }
 
 QString ScreenReaderTest::KeptDebugFile() const {
+    const QString run = Language().isEmpty() ? QString() : QLatin1Char('_') + Language();
     const QString path = QDir::current().absoluteFilePath(
-        QStringLiteral("screen_reader_test-orca.log"));
+        QStringLiteral("screen_reader_test%1-orca.log").arg(run));
     return reader_->KeepDebugFile(path) ? QStringLiteral(" (Orca's debug file: %1)").arg(path)
                                         : QString();
 }
@@ -448,19 +579,36 @@ void ScreenReaderTest::aboutWindowNamesItsButton() {
 
 void ScreenReaderTest::menusNameWhatTheKeysReach() { QVERIFY2(Run(Menus()), qPrintable(problem_)); }
 
-void ScreenReaderTest::altEInErisMovesAndNeverClosesTheHub() {
+void ScreenReaderTest::erisExitKeyNeverClosesTheHub() {
     const qsizetype start = reader_->Spoken().size();
-    QVERIFY2(TabTo(QStringLiteral("Eris Astrology"), kBodyCount), qPrintable(problem_));
-    QVERIFY2(Run(ErisAltE()), qPrintable(problem_));
-    const QStringList said = reader_->Spoken().mid(start);
-    QVERIFY2(!said.join(QLatin1Char(' ')).contains(QLatin1String("Refer A Friend")),
-             "the exit screen appeared");
+    QVERIFY2(TabTo(HubButton(BodyId::Eris), kBodyCount), qPrintable(problem_));
+    QVERIFY2(Run(ErisExitKey()), qPrintable(problem_));
+    const QString said = reader_->Spoken().mid(start).join(QLatin1Char(' '));
+    for (const QString& prompt : ExitPrompts())
+        QVERIFY2(!said.contains(prompt.simplified()), "the exit screen appeared");
 }
 
 void ScreenReaderTest::exitScreenSaysWhatItIs() {
     QVERIFY2(Run(ExitScreen()), qPrintable(problem_));
-    QVERIFY2(Step({"alt+x"}, {}), qPrintable(problem_));
+    QVERIFY2(Step({AltKey(exit_screen_design::kTextGroup, exit_screen_design::kCloseCaption)}, {}),
+             qPrintable(problem_));
     QVERIFY(QTest::qWaitFor([this] { return !program_->IsRunning(); }, kStepTimeoutMs));
+}
+
+// Orca asked the speech server for the voice of the desktop's language for
+// every utterance, as the speech server names the language ("en", "de-de").
+void ScreenReaderTest::everythingWasSpokenInTheDesktopsLanguage() {
+    const QString language = Language().isEmpty() ? QStringLiteral("en") : Language();
+    const QStringList languages = reader_->SpeechLanguages();
+    QVERIFY2(!languages.isEmpty(),
+             qPrintable(QStringLiteral("Orca logged no voice's language") + KeptDebugFile()));
+    for (const QString& spoken : languages) {
+        QVERIFY2(spoken.section(QLatin1Char('-'), 0, 0)
+                         .compare(language.section(QLatin1Char('_'), 0, 0), Qt::CaseInsensitive) ==
+                     0,
+                 qPrintable(QStringLiteral("Orca spoke in \"%1\", not in \"%2\"%3")
+                                .arg(spoken, language, KeptDebugFile())));
+    }
 }
 
 }  // namespace zel

@@ -5,6 +5,11 @@
 // without a menu as well, and Esc leaves it, offscreen and in a real window
 // under X; Enter presses the button that has the focus; and the focus is
 // never lost when a body window closes or goes back.
+//
+// In English, or in the language ZEL_TEST_LANGUAGE names ("de", as
+// Translations::Available() names it). Each key pressed is the one the
+// window shows under the caption of the menu or control it is for; in
+// English that is the letter each row names, which is the design's.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -24,10 +29,14 @@
 
 #include "design_oracle.h"
 #include "engine/catalogue.h"
+#include "engine/texts.h"
 #include "running_application.h"
 #include "shell/exit_screen/exit_screen.h"
+#include "shell/exit_screen/exit_screen_design.h"
+#include "shell/services/translations.h"
 #include "test_desktop.h"
 #include "windows/body_design.h"
+#include "windows/kit/translated.h"
 
 namespace oracle = zel::test::oracle;
 
@@ -58,14 +67,23 @@ enum class Effect {
     Submits,           // the refer-a-friend form is checked
 };
 
-const QString kImproperAddress = QString::fromUtf8(oracle::kProperAddress);
+// The language of the run, as Translations::Available() names it; empty
+// for English.
+QString Language() { return qEnvironmentVariable("ZEL_TEST_LANGUAGE"); }
+bool InEnglish() { return Language().isEmpty(); }
+
+// The messages the rows expect, in the language of the run.
+QString EnterName() { return Translated(text_group::kValidation, oracle::kEnterName); }
+QString ImproperAddress() {
+    return Translated(exit_screen_design::kTextGroup, oracle::kProperAddress);
+}
 
 QString BodyName(BodyId body) { return FromUtf8(BodyText(body)); }
 
-// The letter after the single "&" of a caption.
-Qt::Key AccessKey(std::string_view caption) {
-    const std::size_t at = caption.find('&');
-    return Qt::Key(QChar(caption.at(at + 1)).toUpper().unicode());
+// The key a caption's "&" marks, without Alt; Qt::Key_unknown for none.
+Qt::Key AccessKey(const QString& caption) {
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    return key.isEmpty() ? Qt::Key_unknown : key[0].key();
 }
 
 bool BelongsTo(const QObject* object, const QObject* owner) {
@@ -73,6 +91,40 @@ bool BelongsTo(const QObject* object, const QObject* owner) {
         if (object == owner) return true;
     }
     return false;
+}
+
+// The access key that `window` shows under the caption of `control`: a
+// menu on its menu bar, an item without a menu there, or a button, by
+// object name. In the hub, the body windows in its child area are left out.
+Qt::Key AccessKeyOf(const QWidget* window, const QString& control) {
+    if (window == nullptr) return Qt::Key_unknown;
+    const auto* childArea = window->findChild<QMdiArea*>();
+    for (QObject* object : window->findChildren<QObject*>(control)) {
+        const auto* owner = qobject_cast<const QWidget*>(object);
+        if (owner == nullptr) owner = qobject_cast<const QWidget*>(object->parent());
+        if (childArea != nullptr && owner != nullptr && childArea->isAncestorOf(owner)) continue;
+        if (const auto* menu = qobject_cast<const QMenu*>(object))
+            return AccessKey(menu->menuAction()->text());
+        if (const auto* item = qobject_cast<const QAction*>(object)) return AccessKey(item->text());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(object))
+            return AccessKey(button->text());
+    }
+    return Qt::Key_unknown;
+}
+
+// The menus on every menu bar, by their letters in English.
+QString MenuOfEnglishKey(QChar letter) {
+    return letter == QLatin1Char('F')   ? QStringLiteral("mnuFile")
+           : letter == QLatin1Char('H') ? QStringLiteral("mnuHelp")
+           : letter == QLatin1Char('D') ? QStringLiteral("mnuDonate")
+                                        : QString();
+}
+
+// A row's name for its key: the English letter in English, else the
+// control whose caption carries it.
+QString KeyName(Qt::Key english, const QString& control) {
+    return InEnglish() ? QStringLiteral("Alt+") + QChar(english)
+                       : QStringLiteral("Alt+<%1>").arg(control);
 }
 
 bool WaitForFocusIn(QWidget* window) {
@@ -168,6 +220,38 @@ void TypeKeys(const QString& keys, ScreenReaderKeyRelay* relay) {
     }
 }
 
+// Keys as the menu bar rows give them, with a menu's key by its letter in
+// English ("Alt+F Right"), as they are in the language of the run: the key
+// `window` shows under that menu's title ("Alt+D Right" in German). Empty
+// when a menu shows no key.
+QString MenuKeysOn(const QWidget* window, const QString& keys) {
+    QStringList typed;
+    for (const QString& key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString menu = key.startsWith(QLatin1String("Alt+")) ? MenuOfEnglishKey(key.at(4))
+                                                                   : QString();
+        if (menu.isEmpty()) {
+            typed << key;
+            continue;
+        }
+        const Qt::Key shown = AccessKeyOf(window, menu);
+        if (shown == Qt::Key_unknown) return {};
+        typed << QStringLiteral("Alt+") + QChar(shown);
+    }
+    return typed.join(QLatin1Char(' '));
+}
+
+// A menu bar row's name in the language of the run: in another language
+// than English, each menu's key by the menu's name ("Alt+<mnuFile>").
+QString MenuKeyNames(const char* name) {
+    QString named = QString::fromLatin1(name);
+    if (InEnglish()) return named;
+    for (const char letter : {'F', 'H', 'D'}) {
+        named.replace(QStringLiteral("Alt+") + QLatin1Char(letter),
+                      QStringLiteral("Alt+<%1>").arg(MenuOfEnglishKey(QLatin1Char(letter))));
+    }
+    return named;
+}
+
 // The menu, or the item without a menu, that the menu bar has highlighted:
 // the menu's object name, or the item's.
 QString HighlightedOn(const QMenuBar* bar) {
@@ -206,11 +290,15 @@ private:
     bool WithAbout(QWidget* window, const std::function<void(QWidget*)>& whileOpen);
 
     std::unique_ptr<RunningApplication> run_;
+    std::unique_ptr<Translations> translations_;
 };
 
 void KeyboardTest::initTestCase() {
     test::QuietOffscreenNotices();
     Application::ConfigureProcess();
+    translations_ = std::make_unique<Translations>(QStringList{InEnglish() ? QStringLiteral("en")
+                                                                           : Language()});
+    QCOMPARE(translations_->Language(), Language());
 }
 
 void KeyboardTest::init() {
@@ -246,8 +334,9 @@ QWidget* KeyboardTest::Open(Where where, std::optional<BodyId> body) {
 
 void KeyboardTest::accessKeys_data() {
     QTest::addColumn<Where>("where");
-    QTest::addColumn<int>("body");  // a BodyId, or -1 for none
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("body");         // a BodyId, or -1 for none
+    QTest::addColumn<int>("key");          // in English
+    QTest::addColumn<QString>("control");  // whose caption shows the key
     QTest::addColumn<int>("presses");
     QTest::addColumn<Effect>("effect");
     QTest::addColumn<QString>("detail");
@@ -255,41 +344,53 @@ void KeyboardTest::accessKeys_data() {
     QTest::addColumn<bool>("relayed");  // typed through ScreenReaderKeyRelay
 
     const QString donate = PageUrl(WebPage::Donate);
-    const auto row = [](const QString& name, Where where, std::optional<BodyId> body, Qt::Key key,
-                        Effect effect, const QString& detail = {}, int presses = 1,
+    // A key by its letter in English and the menu or control whose caption
+    // shows it.
+    struct Key {
+        Qt::Key english;
+        QString control;
+    };
+    const auto row = [](const QString& name, Where where, std::optional<BodyId> body,
+                        const Key& key, Effect effect, const QString& detail = {}, int presses = 1,
                         const QString& from = {}) {
         for (const bool relayed : {false, true}) {
-            QTest::newRow(qPrintable(name + QStringLiteral("/Alt+") + QChar(key) +
+            QTest::newRow(qPrintable(name + QLatin1Char('/') + KeyName(key.english, key.control) +
                                      (relayed ? QStringLiteral(" with a screen reader")
                                               : QString())))
-                << where << (body ? static_cast<int>(*body) : -1) << int(key) << presses << effect
-                << detail << from << relayed;
+                << where << (body ? static_cast<int>(*body) : -1) << int(key.english) << key.control
+                << presses << effect << detail << from << relayed;
         }
     };
     // The menus every window with a menu bar has, with "Make Money Online",
     // which is there but switched off for good.
     const auto menuBarRows = [&](const QString& name, Where where, std::optional<BodyId> body) {
-        row(name, where, body, Qt::Key_F, Effect::OpensMenu, QStringLiteral("mnuFile"));
-        row(name, where, body, Qt::Key_H, Effect::OpensMenu, QStringLiteral("mnuHelp"));
-        row(name, where, body, Qt::Key_D, Effect::OpensPage, donate);
-        row(name, where, body, Qt::Key_O, Effect::Nothing);
+        const char* makeMoney = where == Where::Hub ? menu_design::kHubMakeMoneyName
+                                                    : menu_design::kBodyMakeMoneyName;
+        row(name, where, body, {Qt::Key_F, "mnuFile"}, Effect::OpensMenu, "mnuFile");
+        row(name, where, body, {Qt::Key_H, "mnuHelp"}, Effect::OpensMenu, "mnuHelp");
+        row(name, where, body, {Qt::Key_D, "mnuDonate"}, Effect::OpensPage, donate);
+        row(name, where, body, {Qt::Key_O, makeMoney}, Effect::Nothing);
     };
+    const Key hubExit{Qt::Key_E, "cmdMdiExit"};
+    const Key bodyExit{Qt::Key_E, "cmdExit"};
 
     menuBarRows(QStringLiteral("hub"), Where::Hub, std::nullopt);
-    row(QStringLiteral("hub"), Where::Hub, std::nullopt, Qt::Key_E, Effect::ClosesHub);
+    row(QStringLiteral("hub"), Where::Hub, std::nullopt, hubExit, Effect::ClosesHub);
 
     for (BodyId body : kAllBodies) {
         const QString entry = BodyName(body) + QStringLiteral(" entry");
         menuBarRows(entry, Where::Entry, body);
-        const Qt::Key find = AccessKey(GetBodyProfile(body).findCaption);
-        if (find == Qt::Key_E) {
+        const std::string_view findCaption = GetBodyProfile(body).findCaption;
+        const Key find{AccessKey(FromUtf8(findCaption)), "cmdNext"};
+        if (AccessKey(Translated(text_group::kCatalogue, findCaption)) ==
+            AccessKey(Translated(kBodyWindowTextGroup, kExitButtonCaption))) {
             // The find button and Exit share the key within the window itself:
             // each press moves the focus to the next of the two.
-            row(entry, Where::Entry, body, Qt::Key_E, Effect::MovesFocus,
+            row(entry, Where::Entry, body, bodyExit, Effect::MovesFocus,
                 QStringLiteral("cmdNext cmdExit cmdNext"), 3);
         } else {
             row(entry, Where::Entry, body, find, Effect::Finds);
-            row(entry, Where::Entry, body, Qt::Key_E, Effect::ClosesBodyWindow);
+            row(entry, Where::Entry, body, bodyExit, Effect::ClosesBodyWindow);
         }
 
         if (body == BodyId::Juno) {
@@ -300,21 +401,20 @@ void KeyboardTest::accessKeys_data() {
 
         const QString display = BodyName(body) + QStringLiteral(" display");
         menuBarRows(display, Where::Display, body);
-        row(display, Where::Display, body, Qt::Key_E, Effect::ClosesBodyWindow);
-        row(display, Where::Display, body, Qt::Key_B, Effect::GoesBack);
+        row(display, Where::Display, body, bodyExit, Effect::ClosesBodyWindow);
+        row(display, Where::Display, body, {Qt::Key_B, "cmdBack"}, Effect::GoesBack);
     }
 
     // The about window has OK; the Exit of the window behind it is no key
     // of the about window's.
     const QString aboutOverEntry = QStringLiteral("about over the Ceres entry");
-    row(aboutOverEntry, Where::About, BodyId::Ceres, Qt::Key_O, Effect::ClosesAbout);
-    row(aboutOverEntry, Where::About, BodyId::Ceres, Qt::Key_E, Effect::Nothing);
-    row(QStringLiteral("about over the hub"), Where::About, std::nullopt, Qt::Key_E,
-        Effect::Nothing);
+    row(aboutOverEntry, Where::About, BodyId::Ceres, {Qt::Key_O, "cmdOK"}, Effect::ClosesAbout);
+    row(aboutOverEntry, Where::About, BodyId::Ceres, bodyExit, Effect::Nothing);
+    row(QStringLiteral("about over the hub"), Where::About, std::nullopt, hubExit, Effect::Nothing);
 
     const QString exitScreen = QStringLiteral("exit screen");
-    row(exitScreen, Where::ExitScreen, std::nullopt, Qt::Key_X, Effect::EndsRun);
-    row(exitScreen, Where::ExitScreen, std::nullopt, Qt::Key_N, Effect::Submits);
+    row(exitScreen, Where::ExitScreen, std::nullopt, {Qt::Key_X, "cmdClose"}, Effect::EndsRun);
+    row(exitScreen, Where::ExitScreen, std::nullopt, {Qt::Key_N, "cmdSubmit"}, Effect::Submits);
 }
 
 bool KeyboardTest::WithAbout(QWidget* window, const std::function<void(QWidget*)>& whileOpen) {
@@ -334,6 +434,7 @@ void KeyboardTest::accessKeys() {
     QFETCH(Where, where);
     QFETCH(int, body);
     QFETCH(int, key);
+    QFETCH(QString, control);
     QFETCH(int, presses);
     QFETCH(Effect, effect);
     QFETCH(QString, detail);
@@ -353,22 +454,30 @@ void KeyboardTest::accessKeys() {
     run_->messages.shown.clear();
     std::optional<ScreenReaderKeyRelay> relay;
     if (relayed) relay.emplace();
+    // The key the window shows, which in English is the row's.
+    Qt::Key pressed = AccessKeyOf(window, control);
     const auto pressAccessKey = [&] {
         if (relayed)
-            TypeAccessKey(Qt::Key(key), &*relay);
+            TypeAccessKey(pressed, &*relay);
         else
-            Press(Qt::Key(key), Qt::AltModifier);
+            Press(pressed, Qt::AltModifier);
     };
 
     if (where == Where::About) {
-        // The about window is modal: its keys are pressed while it runs.
+        // The about window is modal: its keys are pressed while it runs. Its
+        // own caption shows the key, or that of the window behind it.
         bool stillOpen = false;
         QVERIFY(WithAbout(window, [&](QWidget* about) {
+            if (const Qt::Key own = AccessKeyOf(about, control); own != Qt::Key_unknown)
+                pressed = own;
+            if (pressed == Qt::Key_unknown) return;
             pressAccessKey();
             if (relayed) relay->CatchUp(0);
             QTest::qWait(300);  // longer than a button's animated click
             stillOpen = about->isVisible();
         }));
+        QVERIFY2(pressed != Qt::Key_unknown, qPrintable(control + QStringLiteral(" shows no key")));
+        if (InEnglish()) QCOMPARE(int(pressed), key);
         QCOMPARE(stillOpen, effect != Effect::ClosesAbout);
         QVERIFY(window && window->isVisible());
         QVERIFY(hub && hub->isVisible());
@@ -377,6 +486,9 @@ void KeyboardTest::accessKeys() {
         QVERIFY(run_->messages.shown.isEmpty());
         return;
     }
+
+    QVERIFY2(pressed != Qt::Key_unknown, qPrintable(control + QStringLiteral(" shows no key")));
+    if (InEnglish()) QCOMPARE(int(pressed), key);
 
     // Through the relay the presses go in before their copies have all come
     // back: the focus has moved through the whole path once they have.
@@ -431,7 +543,7 @@ void KeyboardTest::accessKeys() {
         QCOMPARE(run_->processEnd.ends, 0);
         break;
     case Effect::Finds:
-        QTRY_COMPARE(run_->messages.Texts(), QStringList{oracle::kEnterName});
+        QTRY_COMPARE(run_->messages.Texts(), QStringList{EnterName()});
         QVERIFY(window && window->isVisible());
         // The key did nothing else: the picks are as the window opened.
         QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cboMonth"))->currentIndex(), 0);
@@ -448,7 +560,7 @@ void KeyboardTest::accessKeys() {
         QTRY_COMPARE(run_->processEnd.ends, 1);
         break;
     case Effect::Submits:
-        QTRY_COMPARE(run_->messages.Texts(), QStringList{kImproperAddress});
+        QTRY_COMPARE(run_->messages.Texts(), QStringList{ImproperAddress()});
         QCOMPARE(run_->processEnd.ends, 0);
         break;
     }
@@ -492,7 +604,7 @@ void KeyboardTest::menuBarKeys_data() {
             for (const bool relayed : {false, true}) {
                 const char* window = where == Where::Hub ? "hub/" : "Ceres entry/";
                 const char* reader = relayed ? " with a screen reader" : "";
-                QTest::newRow(qPrintable(QString::fromLatin1(window) + QString::fromLatin1(c.name) +
+                QTest::newRow(qPrintable(QString::fromLatin1(window) + MenuKeyNames(c.name) +
                                          QString::fromLatin1(reader)))
                     << where << QString::fromLatin1(c.keys) << QString::fromLatin1(c.menu)
                     << QString::fromLatin1(c.highlighted) << (c.opensDonate ? donate : QString())
@@ -525,9 +637,13 @@ void KeyboardTest::menuBarKeys() {
     QMenuBar* hubBar = run_->hub()->menuBar();
     run_->urls.opened.clear();
 
+    const QString typed = MenuKeysOn(window, keys);
+    QVERIFY2(!typed.isEmpty(), "a menu shows no key");
+    if (InEnglish()) QCOMPARE(typed, keys);
+
     std::optional<ScreenReaderKeyRelay> relay;
     if (relayed) relay.emplace();
-    TypeKeys(keys, relayed ? &*relay : nullptr);
+    TypeKeys(typed, relayed ? &*relay : nullptr);
     if (relayed) relay->CatchUp(0);
 
     if (!menu.isEmpty()) {
@@ -661,7 +777,9 @@ void KeyboardTest::closingABodyWindowFocusesItsHubButton() {
     } else if (way == QLatin1String("Esc")) {
         Press(Qt::Key_Escape, Qt::NoModifier);
     } else if (way == QLatin1String("Alt+E")) {
-        Press(Qt::Key_E, Qt::AltModifier);
+        const Qt::Key exitKey = AccessKeyOf(window, QStringLiteral("cmdExit"));
+        if (InEnglish()) QCOMPARE(exitKey, Qt::Key_E);
+        Press(exitKey, Qt::AltModifier);
     } else if (way == QLatin1String("close box")) {
         window->parentWidget()->close();
     } else {
@@ -694,7 +812,8 @@ void KeyboardTest::backFocusesTheNameBox_data() {
 void KeyboardTest::backFocusesTheNameBox() {
     QFETCH(QString, find);
     QFETCH(QString, back);
-    const auto press = [](QWidget* button, const QString& how) {
+    Qt::Key backKey = Qt::Key_unknown;  // Back's, as the display window shows it
+    const auto press = [&backKey](QWidget* button, const QString& how) {
         if (how == QLatin1String("click")) {
             QTest::mouseClick(button, Qt::LeftButton);
             return;
@@ -702,7 +821,7 @@ void KeyboardTest::backFocusesTheNameBox() {
         button->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), button);
         if (how == QLatin1String("Alt+B"))
-            Press(Qt::Key_B, Qt::AltModifier);
+            Press(backKey, Qt::AltModifier);
         else
             Press(how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return, Qt::NoModifier);
     };
@@ -713,6 +832,9 @@ void KeyboardTest::backFocusesTheNameBox() {
     press(entry->findChild<QWidget*>(QStringLiteral("cmdNext")), find);
     QPointer<QWidget> display;
     QTRY_VERIFY((display = run_->Display(BodyId::Sedna)) != nullptr && WaitForFocusIn(display));
+    backKey = AccessKeyOf(display, QStringLiteral("cmdBack"));
+    QVERIFY(backKey != Qt::Key_unknown);
+    if (InEnglish()) QCOMPARE(backKey, Qt::Key_B);
 
     QList<QPointer<QWidget>> focused;
     const QObject listening;

@@ -163,6 +163,9 @@ void ReferAFriendTest::hostileValueStaysInItsParameter_data() {
                                              << "%3Fa%2Fb";
     QTest::newRow("Latin-1 letter as UTF-8") << "Zo\u00EB"
                                              << "Zo%C3%AB";
+    // As a German name box writes a name in capitals.
+    QTest::newRow("capital sharp s as UTF-8") << "J\u00DCRGEN WEI\u1E9E"
+                                              << "J%C3%9CRGEN%20WEI%E1%BA%9E";
     QTest::newRow("beyond Latin-1 arrives intact") << "\u6771\u4EAC \u20AC"
                                                    << "";
     QTest::newRow("line breaks and tab") << "a\r\nb\tc"

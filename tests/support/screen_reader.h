@@ -8,7 +8,11 @@
 //     a sound server with a sink that plays nothing, the speech server, and
 //     a home whose settings turn braille off and speech on. What Orca says
 //     is read back from its debug file, one utterance per "SPEECH OUTPUT"
-//     entry, as it says it.
+//     entry, as it says it. On a desktop in another language, Orca, the
+//     speech server and the program run in that language's locale, which
+//     the test makes for itself (localedef), as a desktop in that language
+//     has it: Orca speaks its own words in that language, and asks the
+//     speech server for that language's voice.
 //
 // Each step of the start waits for what the part has done, not for a time:
 // the bus's address, its launcher's name on it, the sockets of the sound
@@ -93,6 +97,14 @@ public:
     // The environment for processes of the bus's world: its display, home,
     // folders and session bus.
     QProcessEnvironment Environment() const { return environment_; }
+    // Sets a variable for the processes launched from now on; an empty
+    // value leaves it out.
+    void SetVariable(const QString& name, const QString& value) {
+        if (value.isEmpty())
+            environment_.remove(name);
+        else
+            environment_.insert(name, value);
+    }
     QString Path(const QString& relative) const { return home_.filePath(relative); }
     QString RuntimeFolder() const { return Path(QStringLiteral("runtime")); }
 
@@ -251,7 +263,20 @@ public:
     // Milliseconds the whole start may take, Orca's second try included.
     static constexpr int kStartTimeout = 4 * AccessibilityBus::kStartTimeout;
 
-    explicit ScreenReader(const QString& display) {
+    // On `display`, in the desktop's language as the program's translations
+    // name it ("de", "pt_BR"), or for none, in the test's own locale.
+    explicit ScreenReader(const QString& display, const QString& language = {}) {
+        if (!language.isEmpty()) {
+            // "de" is spoken in "de_DE", "pt_BR" in "pt_BR".
+            locale_ = language.contains(QLatin1Char('_'))
+                          ? language
+                          : language + QLatin1Char('_') + language.toUpper();
+            language_ = language;
+            if (!QFile::exists(QString::fromLatin1(kLocaleSources) + locale_) ||
+                QStandardPaths::findExecutable(QStringLiteral("localedef")).isEmpty())
+                missing_ += QStringLiteral("%1%2 and localedef ")
+                                .arg(QLatin1String(kLocaleSources), locale_);
+        }
         for (const char* program : {"orca", "speech-dispatcher", "pulseaudio", "dbus-daemon"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
                 missing_ += QString::fromLatin1(program) + QLatin1Char(' ');
@@ -264,7 +289,7 @@ public:
             missing_ = QStringLiteral(
                            "needs %1(packages orca, speech-dispatcher, "
                            "speech-dispatcher-espeak-ng, espeak-ng, pulseaudio, "
-                           "at-spi2-core, dbus-daemon)")
+                           "at-spi2-core, dbus-daemon, locales)")
                            .arg(missing_);
             return;
         }
@@ -288,8 +313,13 @@ public:
     qint64 StartMilliseconds() const { return startMs_; }
     int OrcaStarts() const { return orcaStarts_; }
 
-    // The variables a program needs for Orca to hear it.
-    QHash<QString, QString> ProgramEnvironment() const { return bus_->ProgramEnvironment(); }
+    // The variables a program needs for Orca to hear it, and to run in the
+    // desktop's language.
+    QHash<QString, QString> ProgramEnvironment() const {
+        QHash<QString, QString> environment = bus_->ProgramEnvironment();
+        environment.insert(languageEnvironment_);
+        return environment;
+    }
 
     // Everything Orca has said, one entry per utterance, its blanks and
     // line breaks each made one blank. The debug file grows by megabytes,
@@ -315,6 +345,24 @@ public:
         const qsizetype open = unparsed_.indexOf(QLatin1String("SPEECH OUTPUT: '"), parsed);
         unparsed_ = open < 0 ? QString() : unparsed_.mid(open);
         return spoken_;
+    }
+
+    // The language of each voice Orca spoke with so far, in order, as the
+    // speech server names it ("de-de"): Orca logs the speech server's
+    // settings with each utterance.
+    QStringList SpeechLanguages() const {
+        QFile file(DebugFile());
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QStringList languages;
+        static const QByteArray settings = "SD rate ";
+        static const QByteArray language = ", language ";
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            const qsizetype at = line.lastIndexOf(language);
+            if (line.startsWith(settings) && at >= 0)
+                languages << QString::fromUtf8(line.mid(at + language.size()));
+        }
+        return languages;
     }
 
     // A copy of Orca's debug file, with everything it heard and did, for a
@@ -361,6 +409,8 @@ public:
 private:
     static constexpr const char* kOrca = "/usr/bin/orca";
     static constexpr const char* kPython = "/usr/bin/python3";
+    // The sources localedef makes a locale of (package locales).
+    static constexpr const char* kLocaleSources = "/usr/share/i18n/locales/";
     static constexpr int kPollMs = 50;
     // How long Orca may write nothing to its debug file while it starts
     // before it counts as stuck, and how often it is started at most.
@@ -378,6 +428,7 @@ private:
                             QByteArray(kSettings)) ||
             !WriteOrca())
             return Fail(QStringLiteral("cannot prepare the screen reader's home"));
+        if (!language_.isEmpty() && !MakeLocale()) return false;
 
         bus_->Launch(QStringLiteral("pulseaudio"),
                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
@@ -435,6 +486,34 @@ private:
         }
     }
 
+    // Makes the locale of the desktop's language in the bus's home, and has
+    // everything started from now on, and the program, run in it: messages
+    // in the language (LANGUAGE), the locale's own settings (LANG, with
+    // LOCPATH to find it), nothing of the test's own locale left over.
+    bool MakeLocale() {
+        const QString folder = bus_->Path(QStringLiteral("locales"));
+        const QString name = locale_ + QStringLiteral(".UTF-8");
+        QProcess localedef;
+        localedef.setProcessChannelMode(QProcess::MergedChannels);
+        if (QDir().mkpath(folder))
+            localedef.start(QStringLiteral("localedef"),
+                            {QStringLiteral("-i"), locale_, QStringLiteral("-f"),
+                             QStringLiteral("UTF-8"), folder + QLatin1Char('/') + name});
+        if (!localedef.waitForFinished(AccessibilityBus::kStartTimeout) ||
+            localedef.exitStatus() != QProcess::NormalExit || localedef.exitCode() != 0)
+            return Fail(QStringLiteral("localedef did not make %1: %2")
+                            .arg(name, QString::fromLocal8Bit(localedef.readAll())));
+        languageEnvironment_ = {{QStringLiteral("LANGUAGE"), language_},
+                                {QStringLiteral("LANG"), name},
+                                {QStringLiteral("LOCPATH"), folder}};
+        for (const char* category : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES"})
+            languageEnvironment_.insert(QString::fromLatin1(category), QString());
+        for (auto variable = languageEnvironment_.cbegin(); variable != languageEnvironment_.cend();
+             ++variable)
+            bus_->SetVariable(variable.key(), variable.value());
+        return true;
+    }
+
     bool WriteOrca() {
         QFile original(QString::fromLatin1(kOrca));
         if (!original.open(QIODevice::ReadOnly)) return false;
@@ -469,6 +548,11 @@ private:
 )";
 
     std::unique_ptr<AccessibilityBus> bus_;
+    // The desktop's language, its locale ("de_DE"), and the variables that
+    // put a process into it; all empty for the test's own.
+    QString language_;
+    QString locale_;
+    QHash<QString, QString> languageEnvironment_;
     // How far the debug file has been read, what of it is not yet an
     // utterance, and the utterances read.
     qint64 read_ = 0;

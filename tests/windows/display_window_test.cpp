@@ -230,6 +230,8 @@ private slots:
     void signDoesNotCoverPlacementLine_data();
     void signDoesNotCoverPlacementLine();
     void lineBreaksShowAsBlocks();
+    void aLongParagraphMakesTheWindowTaller_data();
+    void aLongParagraphMakesTheWindowTaller();
     void focusStaysOnTheButtons_data();
     void focusStaysOnTheButtons();
     void enterAndEscape_data();
@@ -533,6 +535,72 @@ void DisplayWindowTest::lineBreaksShowAsBlocks() {
     QVERIFY(!blocks[1].contains(QLatin1Char('\n')));
     // Both blocks and the empty line fit in the label.
     QVERIFY(description->heightForWidth(description->width()) <= description->height());
+}
+
+// A paragraph longer than the design has room for (a translation that runs
+// longer than the English) is shown whole: the result panel and the label
+// grow by the lines it needs, Back, Exit and the bottom panel move down by as
+// much, and the window and its frame grow with them, still of a fixed size.
+// A paragraph that fits again puts everything back where it was designed.
+void DisplayWindowTest::aLongParagraphMakesTheWindowTaller_data() {
+    QTest::addColumn<BodyId>("body");
+    QTest::addColumn<FakeHost::Frames>("frames");
+    for (BodyId body : kAllBodies)
+        for (FakeHost::Frames frames : {FakeHost::Frames::TopLevel, FakeHost::Frames::Mdi})
+            QTest::newRow(Row(BodyName(body), QString::fromLatin1(FramesName(frames))))
+                << body << frames;
+}
+
+void DisplayWindowTest::aLongParagraphMakesTheWindowTaller() {
+    QFETCH(BodyId, body);
+    QFETCH(FakeHost::Frames, frames);
+    const DesignedDisplay& d = Designed(body);
+
+    FakeHost host(frames);
+    DisplayWindow* display = NewDisplay(host, body);
+    QVERIFY(display);
+    display->SetDescription(kSednaAries);
+    auto* description = Child<QLabel>(display, "lblSignDesc");
+    const QFont font = description->font();
+    const QStringList moved = {"cmdBack", "cmdExit", "Frame5"};
+    QList<QRect> designed;
+    for (const QString& name : moved) designed << Child(display, qPrintable(name))->geometry();
+    const QRect designedPanel = Child(display, d.panel)->geometry();
+    const QRect designedLabel = description->geometry();
+    QCOMPARE(designedLabel, PxOf(d.signDesc[0], d.signDesc[1], d.signDesc[2], d.signDesc[3]));
+    const QSize designedWindow = display->size();
+    const QSize designedFrame = Frame(display)->size();
+
+    // Three times the Sedna paragraph, in two blocks.
+    const QString longer = kSednaAries + QStringLiteral("\r\n\r\n") + kSednaAries + u' ' +
+                           kSednaAries;
+    display->SetDescription(longer);
+    QCOMPARE(description->font(), font);
+    QCOMPARE(description->width(), designedLabel.width());
+    const int taller = description->height() - designedLabel.height();
+    QVERIFY2(taller > 0, qPrintable(QString::number(description->height())));
+    QVERIFY(description->heightForWidth(description->width()) <= description->height());
+    QVERIFY(description->parentWidget()->rect().contains(description->geometry()));
+    QCOMPARE(Child(display, d.panel)->geometry(), designedPanel.adjusted(0, 0, 0, taller));
+    for (qsizetype i = 0; i < moved.size(); ++i)
+        QCOMPARE(Child(display, qPrintable(moved[i]))->geometry(),
+                 designed[i].translated(0, taller));
+    QVERIFY(!Child(display, d.panel)->geometry().intersects(Child(display, "cmdBack")->geometry()));
+    // The bottom panel still reaches down to the window's lower edge.
+    QWidget* clientArea = Child(display, "Frame5")->parentWidget();
+    QCOMPARE(Child(display, "Frame5")->geometry().bottom(), clientArea->rect().bottom());
+    QTRY_COMPARE(display->size(), designedWindow + QSize(0, taller));
+    QTRY_COMPARE(Frame(display)->size(), designedFrame + QSize(0, taller));
+    QCOMPARE(Frame(display)->minimumSize(), Frame(display)->maximumSize());
+
+    display->SetDescription(kSednaAries);
+    QCOMPARE(description->geometry(), designedLabel);
+    QCOMPARE(Child(display, d.panel)->geometry(), designedPanel);
+    for (qsizetype i = 0; i < moved.size(); ++i)
+        QCOMPARE(Child(display, qPrintable(moved[i]))->geometry(), designed[i]);
+    QTRY_COMPARE(display->size(), designedWindow);
+    QTRY_COMPARE(Frame(display)->size(), designedFrame);
+    QCOMPARE(Frame(display)->minimumSize(), Frame(display)->maximumSize());
 }
 
 // ---------------------------------------------------------------- keyboard

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QtTest>
 #include <array>
@@ -16,9 +17,11 @@
 #include "engine/catalogue.h"
 #include "engine/sign_table.h"
 #include "per_body.h"
+#include "shell/services/translations.h"
 #include "test_desktop.h"
 #include "ways_in.h"
 #include "window_test_support.h"
+#include "windows/name_filter.h"
 
 using namespace zel;
 using namespace zel::test;
@@ -177,6 +180,19 @@ private slots:
     void nameFilterOnEveryWayIn();
     void nameFilterOnEveryWayInUnderX();
     void nameFilterLeavesEditingKeysUnderX();
+    void lettersOfATranslation_data();
+    void lettersOfATranslation();
+    void languageLettersAreDrawn_data();
+    void languageLettersAreDrawn();
+    void nameFilterInTheUsersLanguage_data();
+    void nameFilterInTheUsersLanguage();
+    void nameFilterInTheUsersLanguageUnderX();
+    void nameFilterKeyByKeyInTheUsersLanguage_data();
+    void nameFilterKeyByKeyInTheUsersLanguage();
+    void nameFilterOnKeyboardKeys_data();
+    void nameFilterOnKeyboardKeys();
+    void nameFilterOnKeyboardKeysUnderX();
+    void findTakesTheLanguagesCapitals();
     void enterAndEscape_data();
     void enterAndEscape();
     void findRefusals_data();
@@ -715,6 +731,424 @@ void EntryWindowTest::nameFilterOnEveryWayInUnderX() {
 // And the editing keys under X, with Delete pressed on the X server.
 void EntryWindowTest::nameFilterLeavesEditingKeysUnderX() {
     ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterLeavesEditingKeys")}));
+}
+
+// ------------------------------------------------- the name box in a language
+
+namespace {
+
+// The program's languages beyond English, as the name box knows them.
+struct Language {
+    const char* code;  // as the translation files name it
+    QString message;   // "Please Enter only Letters" in it
+    QString small;     // its letters beyond A to Z, small
+    QString capitals;  // the same, as the box writes them
+};
+
+const QList<Language> kLanguages = {
+    {"de", QStringLiteral("Bitte nur Buchstaben eingeben"),
+     QStringLiteral("\u00E4\u00F6\u00FC\u00DF"), QStringLiteral("\u00C4\u00D6\u00DC\u1E9E")},
+    {"fr", QStringLiteral("N'utilisez que des lettres"),
+     QStringLiteral("\u00E0\u00E2\u00E7\u00E9\u00E8\u00EA\u00EB\u00EE\u00EF\u00F4\u00F9\u00FB\u00FC"
+                    "\u00FF\u0153\u00E6"),
+     QStringLiteral("\u00C0\u00C2\u00C7\u00C9\u00C8\u00CA\u00CB\u00CE\u00CF\u00D4\u00D9\u00DB\u00DC"
+                    "\u0178\u0152\u00C6")},
+    {"es", QStringLiteral("Escribe solo letras"),
+     QStringLiteral("\u00E1\u00E9\u00ED\u00F1\u00F3\u00FA\u00FC"),
+     QStringLiteral("\u00C1\u00C9\u00CD\u00D1\u00D3\u00DA\u00DC")},
+    {"pt_BR", QStringLiteral("Por favor, digite s\u00F3 letras"),
+     QStringLiteral("\u00E1\u00E2\u00E3\u00E0\u00E7\u00E9\u00EA\u00ED\u00F3\u00F4\u00F5\u00FA"),
+     QStringLiteral("\u00C1\u00C2\u00C3\u00C0\u00C7\u00C9\u00CA\u00CD\u00D3\u00D4\u00D5\u00DA")},
+};
+
+const Language& LanguageOf(const char* code) {
+    for (const Language& language : kLanguages)
+        if (qstrcmp(language.code, code) == 0) return language;
+    qFatal("no language %s", code);
+}
+
+// The languages the test installs by name; English installs none.
+QStringList DesktopLanguages(const QString& language) {
+    return {language.isEmpty() ? QStringLiteral("en") : language};
+}
+
+QString Capitals(const std::vector<NameLetter>& letters) {
+    QString capitals;
+    for (const NameLetter& letter : letters) capitals.append(QChar(letter.capital));
+    return capitals;
+}
+
+QString Smalls(const std::vector<NameLetter>& letters) {
+    QString smalls;
+    for (const NameLetter& letter : letters) smalls.append(QChar(letter.small));
+    return smalls;
+}
+
+}  // namespace
+
+// What a translator's list of letters beyond A to Z gives the name box: each
+// letter once, as its capital with its small letter, whatever else the text
+// holds.
+void EntryWindowTest::lettersOfATranslation_data() {
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("capitals");
+    QTest::addColumn<QString>("smalls");
+
+    const QString german = QStringLiteral("\u00C4\u00D6\u00DC\u1E9E");
+    const QString germanSmall = QStringLiteral("\u00E4\u00F6\u00FC\u00DF");
+    QTest::newRow("capitals") << german << german << germanSmall;
+    QTest::newRow("small letters stand for their capitals")
+        << QStringLiteral("\u00E4\u00F6\u00FC") << german.left(3) << germanSmall.left(3);
+    QTest::newRow("blanks, commas and digits left out")
+        << QStringLiteral("\u00C4, \u00D6 1 \u00DC;\u1E9E.") << german << germanSmall;
+    QTest::newRow("each letter once")
+        << QStringLiteral("\u00C4\u00E4\u00C4") << german.left(1) << germanSmall.left(1);
+    QTest::newRow("the English text lists none") << QStringLiteral("Letters beyond A to Z") << ""
+                                                 << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+    QTest::newRow("a letter and its combining accent are the letter")
+        << QStringLiteral("A\u0308o\u0308") << german.left(2) << germanSmall.left(2);
+    QTest::newRow("the Angstrom sign is the letter A with ring")
+        << QStringLiteral("\u212B") << QStringLiteral("\u00C5") << QStringLiteral("\u00E5");
+    QTest::newRow("the Kelvin sign is K, which is A to Z") << QStringLiteral("\u212A") << ""
+                                                           << "";
+    // Simple case mapping gives small sharp s no capital: listed small, it
+    // stays small in the box. A translation lists U+1E9E.
+    QTest::newRow("small sharp s stays small")
+        << QStringLiteral("\u00DF") << QStringLiteral("\u00DF") << QStringLiteral("\u00DF");
+    QTest::newRow("French capitals beyond Latin-1")
+        << QStringLiteral("\u0152\u0178") << QStringLiteral("\u0152\u0178")
+        << QStringLiteral("\u0153\u00FF");
+    QTest::newRow("letters beyond the Basic Multilingual Plane left out")
+        << QStringLiteral("\U0001D400\U00010400") << ""
+        << "";
+}
+
+void EntryWindowTest::lettersOfATranslation() {
+    QFETCH(QString, listed);
+    QFETCH(QString, capitals);
+    QFETCH(QString, smalls);
+    const std::vector<NameLetter> letters = LettersOf(listed);
+    QCOMPARE(Capitals(letters), capitals);
+    QCOMPARE(Smalls(letters), smalls);
+}
+
+// Each language's translation lists its letters, which the name box's font
+// draws; English lists none.
+void EntryWindowTest::languageLettersAreDrawn_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("capitals");
+    QTest::addColumn<QString>("smalls");
+    QTest::newRow("English") << ""
+                             << ""
+                             << "";
+    for (const Language& language : kLanguages)
+        QTest::newRow(language.code) << language.code << language.capitals << language.small;
+}
+
+void EntryWindowTest::languageLettersAreDrawn() {
+    QFETCH(QString, language);
+    QFETCH(QString, capitals);
+    QFETCH(QString, smalls);
+    const Translations translations(DesktopLanguages(language));
+    QCOMPARE(translations.Language(), language);
+    const std::vector<NameLetter> letters = LanguageLetters();
+    QCOMPARE(Capitals(letters), capitals);
+    QCOMPARE(Smalls(letters), smalls);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Ceres);
+    QVERIFY(entry);
+    const QFont font = Child<QLineEdit>(entry, "txtName")->font();
+    const QFontMetrics metrics(font);
+    const QRawFont designFont = QRawFont::fromFont(font);
+    for (const QChar capital : capitals) {
+        QVERIFY2(metrics.inFontUcs4(capital.unicode()), qPrintable(QString(capital)));
+        // The design's font itself, where it is DejaVu Sans, without a
+        // stand-in: capital sharp s included.
+        if (designFont.familyName() == QLatin1String("DejaVu Sans"))
+            QVERIFY2(designFont.supportsCharacter(capital), qPrintable(QString(capital)));
+    }
+}
+
+namespace {
+
+// Contents for the ways in, in a language: the text, what the box keeps of
+// it between the two halves of the name the program set, and whether the
+// language's message shows.
+struct LanguageContent {
+    const char* language;
+    const char* name;
+    QString text;
+    QString kept;
+    bool refused;
+};
+
+QList<LanguageContent> LanguageContents() {
+    QList<LanguageContent> contents;
+    for (const Language& language : kLanguages) {
+        contents.append({language.code, "its letters, small and capital",
+                         language.small + QLatin1Char(' ') + language.capitals,
+                         language.capitals + QLatin1Char(' ') + language.capitals, false});
+    }
+    contents += {
+        {"de", "a name, a comma and a digit", QStringLiteral("J\u00FCrgen Wei\u00DF, 2"),
+         QStringLiteral("J\u00DCRGEN WEI\u1E9E "), true},
+        {"fr", "a name with a hyphen", QStringLiteral("Ana\u00EFs Lef\u00E8vre-C\u0153ur"),
+         QStringLiteral("ANA\u00CFS LEF\u00C8VREC\u0152UR"), true},
+        {"es", "a name and a digit", QStringLiteral("\u00CD\u00F1igo N\u00FA\u00F1ez 3"),
+         QStringLiteral("\u00CD\u00D1IGO N\u00DA\u00D1EZ "), true},
+        {"pt_BR", "a name and a full stop", QStringLiteral("Jo\u00E3o Guimar\u00E3es."),
+         QStringLiteral("JO\u00C3O GUIMAR\u00C3ES"), true},
+        // The names people write with these letters, as they are typed.
+        {"de", "the name Juergen", QStringLiteral("J\u00FCrgen"), QStringLiteral("J\u00DCRGEN"),
+         false},
+        {"fr", "the name Helene", QStringLiteral("H\u00E9l\u00E8ne"),
+         QStringLiteral("H\u00C9L\u00C8NE"), false},
+        {"es", "the name Nunez", QStringLiteral("N\u00FA\u00F1ez"),
+         QStringLiteral("N\u00DA\u00D1EZ"), false},
+        {"pt_BR", "the name Joao", QStringLiteral("Jo\u00E3o"), QStringLiteral("JO\u00C3O"), false},
+        // A letter of another language is no letter here.
+        {"de", "French letters", QStringLiteral("H\u00E9l\u00E8ne"), QStringLiteral("HLNE"), true},
+        {"fr", "German sharp s", QStringLiteral("Wei\u00DF"), QStringLiteral("WEI"), true},
+        // Some systems paste a letter as its base letter and combining
+        // accents.
+        {"de", "decomposed umlaut", QStringLiteral("Ju\u0308rgen"), QStringLiteral("J\u00DCRGEN"),
+         false},
+        {"fr", "decomposed accents", QStringLiteral("He\u0301le\u0300ne"),
+         QStringLiteral("H\u00C9L\u00C8NE"), false},
+        {"fr", "a mark that makes no letter", QStringLiteral("Zo\u20DDe"), QStringLiteral("ZOE"),
+         true},
+        {"fr", "an accent that makes a letter of no language here", QStringLiteral("Zo\u0304e"),
+         QStringLiteral("ZE"), true},
+        // English keeps A to Z, and takes a decomposed letter apart as it
+        // always did.
+        {"", "German letters", QStringLiteral("J\u00FCrgen Wei\u00DF"), QStringLiteral("JRGEN WEI"),
+         true},
+        {"", "French letters", QStringLiteral("H\u00E9l\u00E8ne \u0153"), QStringLiteral("HLNE "),
+         true},
+        {"", "decomposed umlaut", QStringLiteral("Ju\u0308rgen"), QStringLiteral("JURGEN"), true},
+        {"", "capital U with diaeresis", QStringLiteral("J\u00DCRGEN"), QStringLiteral("JRGEN"),
+         true},
+    };
+    return contents;
+}
+
+}  // namespace
+
+// In a translated program the letters of its language are letters too, taken
+// as the language writes them in capitals, whatever way they come in; the
+// message, in that language, shows once for what is no letter there. A
+// change the filter alters still goes in as a change of its own, which Undo
+// takes back.
+void EntryWindowTest::nameFilterInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<WayIn>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("messages");
+
+    for (const WayIn way : kAllWaysIn) {
+        for (const LanguageContent& content : LanguageContents()) {
+            const QString message = *content.language != '\0' ? LanguageOf(content.language).message
+                                                              : QString::fromLatin1(kOnlyLetters);
+            const bool refused = way == WayIn::CtrlV;
+            QTest::addRow("%s, %s, %s", *content.language != '\0' ? content.language : "en",
+                          WayInName(way), content.name)
+                << QString::fromLatin1(content.language) << way << content.text
+                << (refused ? kSetName : kSetName.left(2) + content.kept + kSetName.mid(2))
+                << (refused || content.refused ? QStringList{message} : QStringList{});
+        }
+    }
+}
+
+void EntryWindowTest::nameFilterInTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(WayIn, way);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(QStringList, messages);
+    if (const QString unavailable = WayInUnavailable(way); !unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+
+    const Translations translations(DesktopLanguages(language));
+    QCOMPARE(translations.Language(), language);
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Vesta);
+    QVERIFY(entry);
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    txtName->setText(kSetName);
+    txtName->setCursorPosition(2);
+
+    ZEL_CHECK(PutIn(txtName, way, text));
+    QTRY_COMPARE(txtName->text(), after);
+    QTRY_COMPARE(host.messages.Texts(), messages);
+    QCOMPARE(txtName->isUndoAvailable(), after != kSetName);
+    txtName->undo();
+    QCOMPARE(txtName->text(), kSetName);
+}
+
+// The same under X, where the middle button pastes the selection.
+void EntryWindowTest::nameFilterInTheUsersLanguageUnderX() {
+    ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterInTheUsersLanguage")}));
+}
+
+// Typed a key at a time, each key that is no letter of the language shows
+// its message once.
+void EntryWindowTest::nameFilterKeyByKeyInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("messages");
+    for (const Language& language : kLanguages) {
+        QTest::addRow("%s, its letters, small and capital", language.code)
+            << language.code << language.small + language.capitals
+            << language.capitals + language.capitals << 0;
+    }
+    QTest::newRow("de, a name with a hyphen and a digit")
+        << "de" << QStringLiteral("J\u00FCrgen-Wei\u00DF 2")
+        << QStringLiteral("J\u00DCRGENWEI\u1E9E ") << 2;
+    QTest::newRow("fr, two marks")
+        << "fr" << QStringLiteral("\u0153uvre? !") << QStringLiteral("\u0152UVRE ") << 2;
+    QTest::newRow("en, German letters")
+        << "" << QStringLiteral("J\u00FCrgen Wei\u00DF") << QStringLiteral("JRGEN WEI") << 2;
+}
+
+void EntryWindowTest::nameFilterKeyByKeyInTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(int, messages);
+
+    const Translations translations(DesktopLanguages(language));
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Eris);
+    QVERIFY(entry);
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    for (const QChar character : text) {
+        // Qt's key codes of Latin-1 are their capitals' codes.
+        const QChar capital = character.toUpper();
+        const auto key = capital.unicode() <= 0xFF ? Qt::Key(capital.unicode()) : Qt::Key_unknown;
+        SendKey(txtName, key, Qt::NoModifier, QString(character));
+    }
+    QCOMPARE(txtName->text(), after);
+    const QString message = language.isEmpty() ? QString::fromLatin1(kOnlyLetters)
+                                               : LanguageOf(qPrintable(language)).message;
+    QCOMPARE(host.messages.Texts(), QStringList(messages, message));
+}
+
+namespace {
+
+// Gives the X server the keyboard layout `layout` (setxkbmap, from
+// x11-xkb-utils, which the X server's own package needs).
+bool SetKeyboardLayout(const QString& layout) {
+    const QString setxkbmap = QStandardPaths::findExecutable(QStringLiteral("setxkbmap"));
+    ZEL_VERIFY2(!setxkbmap.isEmpty(), "needs setxkbmap (package x11-xkb-utils)");
+    QProcess set;
+    set.start(setxkbmap, {QStringLiteral("-layout"), layout});
+    ZEL_VERIFY(set.waitForFinished(10000));
+    ZEL_COMPARE(set.exitCode(), 0);
+    return true;
+}
+
+}  // namespace
+
+// On an X server, as a keyboard of the language gives them: a letter's own
+// key, and a dead key followed by a letter, which Qt's compose input context
+// makes one letter. Each stroke (a key, or a dead key and its letter) either
+// puts a letter in or shows the message; the test waits for that before the
+// next, as a typist's pace gives Qt time to: Qt hands a composed letter over
+// at once, but a plain key through its queue, so a plain key still queued
+// would come after the composed letter that follows it. Offscreen there is
+// no keyboard to press.
+void EntryWindowTest::nameFilterOnKeyboardKeys_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("strokes");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("de, the keys of the letters")
+        << "de"
+        << "de" << QStringList{"adiaeresis", "odiaeresis", "Udiaeresis", "ssharp"}
+        << QStringLiteral("\u00C4\u00D6\u00DC\u1E9E") << 0;
+    QTest::newRow("de, dead circumflex and o")
+        << "de"
+        << "de" << QStringList{"u", "dead_circumflex o"} << "U" << 1;
+    QTest::newRow("fr, the keys of the letters")
+        << "fr"
+        << "fr" << QStringList{"eacute", "egrave", "ccedilla", "agrave", "ugrave"}
+        << QStringLiteral("\u00C9\u00C8\u00C7\u00C0\u00D9") << 0;
+    QTest::newRow("fr, dead keys")
+        << "fr"
+        << "fr" << QStringList{"dead_circumflex o", "dead_diaeresis i", "dead_diaeresis y"}
+        << QStringLiteral("\u00D4\u00CF\u0178") << 0;
+    QTest::newRow("es, a key and dead keys")
+        << "es"
+        << "es" << QStringList{"ntilde", "dead_acute a", "dead_diaeresis u"}
+        << QStringLiteral("\u00D1\u00C1\u00DC") << 0;
+    QTest::newRow("pt_BR, a key and dead keys")
+        << "pt_BR"
+        << "br" << QStringList{"ccedilla", "dead_tilde a", "dead_tilde o", "dead_acute e"}
+        << QStringLiteral("\u00C7\u00C3\u00D5\u00C9") << 0;
+    QTest::newRow("en on a German keyboard, the keys of the letters")
+        << ""
+        << "de" << QStringList{"j", "udiaeresis", "ssharp"} << "J" << 2;
+    QTest::newRow("en on a French keyboard, a dead key")
+        << ""
+        << "fr" << QStringList{"dead_circumflex e"} << "" << 1;
+}
+
+void EntryWindowTest::nameFilterOnKeyboardKeys() {
+    QFETCH(QString, language);
+    QFETCH(QString, layout);
+    QFETCH(QStringList, strokes);
+    QFETCH(QString, after);
+    QFETCH(int, messages);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("keys come from an X server's keyboard: see nameFilterOnKeyboardKeysUnderX");
+
+    const Translations translations(DesktopLanguages(language));
+    ZEL_CHECK(SetKeyboardLayout(layout));
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Juno);
+    QVERIFY(entry);
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    for (const QString& stroke : strokes) {
+        const QString textBefore = txtName->text();
+        const qsizetype shownBefore = host.messages.shown.size();
+        for (const QString& key : stroke.split(QLatin1Char(' '))) ZEL_CHECK(PressOnTheXServer(key));
+        QTRY_VERIFY2(txtName->text() != textBefore || host.messages.shown.size() != shownBefore,
+                     qPrintable(stroke));
+    }
+    const QString message = language.isEmpty() ? QString::fromLatin1(kOnlyLetters)
+                                               : LanguageOf(qPrintable(language)).message;
+    QCOMPARE(txtName->text(), after);
+    QCOMPARE(host.messages.Texts(), QStringList(messages, message));
+}
+
+void EntryWindowTest::nameFilterOnKeyboardKeysUnderX() {
+    ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterOnKeyboardKeys")}));
+}
+
+// The capitals reach validation as they are: a German name finds the
+// reading.
+void EntryWindowTest::findTakesTheLanguagesCapitals() {
+    const Translations german(DesktopLanguages(QStringLiteral("de")));
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Ceres);
+    QVERIFY(entry);
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_CHECK(PutIn(txtName, WayIn::Typed, QStringLiteral("J\u00FCrgen Wei\u00DF")));
+    QCOMPARE(txtName->text(), QStringLiteral("J\u00DCRGEN WEI\u1E9E"));
+    QTest::mouseClick(Child<QPushButton>(entry, "cmdNext"), Qt::LeftButton);
+    QVERIFY(host.messages.shown.isEmpty());
+    QVERIFY(host.calls.contains(QStringLiteral("ShowBodyWindow(frmCeresAstrologyDisplay)")));
 }
 
 // Exit is the default and the cancel button; only on the find button does

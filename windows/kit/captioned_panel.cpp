@@ -26,15 +26,20 @@ void CaptionedPanel::SetColours(const QColor& panel, const QColor& caption) {
     caption_ = caption;
 }
 
+// The caption's box holds a blank after the caption too, the caption centred
+// in it.
+QRect CaptionedPanel::CaptionRect() const {
+    if (title().isEmpty()) return {};
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, title() + QLatin1Char(' '));
+    return {kCaptionLeft, 0, text.width() + 2 * kCaptionPadding, fontMetrics().height()};
+}
+
 void CaptionedPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     BorderedPanel::PaintFaceAndEdge(painter, *this);
     if (title().isEmpty()) return;
 
-    // The caption's box holds a blank after the caption too, the caption
-    // centred in it.
-    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, title() + QLatin1Char(' '));
-    const QRect box(kCaptionLeft, 0, text.width() + 2 * kCaptionPadding, fontMetrics().height());
+    const QRect box = CaptionRect();
     painter.fillRect(box, palette().color(QPalette::Window));
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, caption_);

@@ -13,6 +13,9 @@ public:
     explicit CaptionedPanel(const QString& caption, QWidget* parent = nullptr);
 
     void SetColours(const QColor& panel, const QColor& caption);
+    // The box the caption is drawn in on the top edge, on the panel's
+    // colour; empty without a caption.
+    QRect CaptionRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "windows/kit/design_widgets.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,6 +50,15 @@ QLabel* AddSizedLabel(QWidget* parent, const QString& name, const QString& text,
     QLabel* label = AddLabel(parent, name, text, font);
     label->adjustSize();
     label->move(at.ToPixels());
+    return label;
+}
+
+QLabel* AddCentredLabel(QWidget* parent, const QString& name, const QString& text,
+                        const QString& designed, const QFont& font, TwipPoint at) {
+    QLabel* label = AddSizedLabel(parent, name, text, font, at);
+    const QFontMetrics metrics = label->fontMetrics();
+    const int shift = (metrics.size(0, designed).width() - metrics.size(0, text).width()) / 2;
+    label->move(label->x() + shift, label->y());
     return label;
 }
 

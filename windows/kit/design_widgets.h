@@ -20,6 +20,11 @@ class LinkLabel;
 // A label sized to its text at a designed position.
 QLabel* AddSizedLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                       TwipPoint at);
+// A label sized to its text where the design centres it: `designed`, the
+// text as written (in English), sits at `at`, and `text` (the same in the
+// user's language), longer or shorter, keeps its centre.
+QLabel* AddCentredLabel(QWidget* parent, const QString& name, const QString& text,
+                        const QString& designed, const QFont& font, TwipPoint at);
 // A word-wrapping label filling a designed rectangle.
 QLabel* AddTextBlock(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                      const TwipRect& rect, Qt::Alignment alignment);

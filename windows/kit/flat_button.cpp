@@ -20,6 +20,10 @@ QColor FlatButton::Edge() const {
     return palette().color(QPalette::Button).darker(kFaceEdgeDarkness);
 }
 
+QRect FlatButton::TextRoom() const {
+    return rect().adjusted(kFocusEdgeWidth, kFocusEdgeWidth, -kFocusEdgeWidth, -kFocusEdgeWidth);
+}
+
 void FlatButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);

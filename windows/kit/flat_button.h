@@ -17,6 +17,9 @@ public:
     // The face and the text take the palette's button colours
     // (SetFaceColours); the edge is the face darkened.
     QColor Edge() const;
+    // Where the caption is drawn: inside the edge, at its widest, which is
+    // the focus edge. The caption has this room whether focused or not.
+    QRect TextRoom() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

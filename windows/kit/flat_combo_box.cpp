@@ -174,6 +174,14 @@ int FlatComboBox::FittingHeight() const {
     return text + kTextMargin + 2 * (kTextPaddingY + kFlatEdgeWidth);
 }
 
+QRect FlatComboBox::TextRoom() const {
+    const int insetX = kFlatEdgeWidth + kTextPaddingX;
+    const int insetY = kFlatEdgeWidth + kTextPaddingY;
+    QRect field = rect().adjusted(insetX, insetY, -insetX, -insetY);
+    field.setRight(field.right() - kDropDownWidth);
+    return field;
+}
+
 QString FlatComboBox::DropDownStyleSheet() const {
     const QString field = palette().color(QPalette::Base).name();
     const QString text = palette().color(QPalette::Text).name();
@@ -241,10 +249,7 @@ void FlatComboBox::paintEvent(QPaintEvent*) {
     arrow.state = option.state & (QStyle::State_Enabled | QStyle::State_HasFocus);
     style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
 
-    const int insetX = kFlatEdgeWidth + kTextPaddingX;
-    const int insetY = kFlatEdgeWidth + kTextPaddingY;
-    QRect field = rect().adjusted(insetX, insetY, -insetX, -insetY);
-    field.setRight(field.right() - kDropDownWidth);
+    const QRect field = TextRoom();
     painter.setClipRect(field);
     style()->drawItemText(&painter, field, option.textAlignment, palette(), isEnabled(),
                           option.currentText, QPalette::Text);

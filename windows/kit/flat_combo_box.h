@@ -27,6 +27,9 @@ public:
     // (SetFaceColours); the edge is in the text's colour.
     // As high as the font makes the field.
     int FittingHeight() const;
+    // Where the current item's text is drawn: inside the edge and the
+    // padding, left of the drop-down part. Longer text is cut off there.
+    QRect TextRoom() const;
 
     void showPopup() override;
     void hidePopup() override;

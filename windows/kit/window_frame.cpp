@@ -10,6 +10,15 @@ QWidget* FrameOf(QWidget* window) {
     return window;
 }
 
+void FixFrameSize(QWidget* window) {
+    auto* subWindow = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (subWindow == nullptr) return;
+    subWindow->setMinimumSize(0, 0);
+    subWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    subWindow->adjustSize();
+    subWindow->setFixedSize(subWindow->size());
+}
+
 void ShowFrame(QWidget* window) {
     window->show();
     QWidget* frame = FrameOf(window);

@@ -13,4 +13,9 @@ QWidget* FrameOf(QWidget* window);
 // Shows the window's frame again and makes it the active one.
 void ShowFrame(QWidget* window);
 
+// Fixes the size of the window's QMdiSubWindow, if it has one, to what the
+// window inside it needs now: it can be neither sized nor left larger or
+// smaller than its window.
+void FixFrameSize(QWidget* window);
+
 }  // namespace zel
