@@ -866,7 +866,8 @@ void FitTest::CentredTextsKeepTheirCentre() {
         const QFontMetrics metrics = label->fontMetrics();
         // The label is as wide as its text and its edges.
         const int edges = label->width() - metrics.size(0, label->text()).width();
-        const double designed = at.ToPixels().x() + (metrics.size(0, english).width() + edges) / 2.0;
+        const double designed = at.ToPixels().x() +
+                                (metrics.size(0, english).width() + edges) / 2.0;
         const double shown = label->x() + label->width() / 2.0;
         if (std::abs(shown - designed) > 1)
             offCentre << QStringLiteral("%1, %2: \"%3\" centred at %4, \"%5\" at %6")
