@@ -150,7 +150,8 @@ void EntryWindow::BuildMiddle() {
     txtName_->setGeometry(kEntryNameBox.ToPixels());
     txtName_->setMaxLength(kLongestName);
     txtName_->installEventFilter(this);
-    connect(new NameFilter(*txtName_), &NameFilter::Refused, this,
+    nameFilter_ = new NameFilter(*txtName_);
+    connect(nameFilter_, &NameFilter::Refused, this,
             [this](const QString& message) { ShowNameRefused(message); });
     nameCaption->setBuddy(txtName_);
 
@@ -261,7 +262,7 @@ void EntryWindow::FilterComposedText(QInputMethodEvent& event) {
 // Each typed character through the name filter: what may be inserted, in
 // capitals. A refused character shows the filter's message once.
 QString EntryWindow::FilterTypedText(const QString& text) {
-    const FilteredName filtered = FilterName(text);
+    const FilteredName filtered = nameFilter_->Filter(text);
     if (!filtered.message.isEmpty()) ShowNameRefused(filtered.message);
     return filtered.accepted;
 }

@@ -24,6 +24,8 @@ class QPushButton;
 
 namespace zel {
 
+class NameFilter;
+
 class EntryWindow : public BodyWindow {
     Q_OBJECT
 public:
@@ -48,6 +50,7 @@ private:
 
     const EntryDesign& design_;
     QLineEdit* txtName_ = nullptr;
+    NameFilter* nameFilter_ = nullptr;  // the name box's, owned by it
     QComboBox* cboDate_ = nullptr;
     QComboBox* cboMonth_ = nullptr;
     QComboBox* cboYear_ = nullptr;

@@ -57,11 +57,6 @@ std::vector<NameLetter> LanguageLetters() {
     return LettersOf(Translated(text_group::kValidation, kLettersBeyondAToZ));
 }
 
-FilteredName FilterName(const QString& text) {
-    const std::vector<NameLetter> letters = LanguageLetters();
-    return FilterName(text, letters);
-}
-
 FilteredName FilterName(const QString& text, std::span<const NameLetter> letters) {
     FilteredName filtered;
     // English takes the text as it comes, character by character.
@@ -80,6 +75,8 @@ NameFilter::NameFilter(QLineEdit& box) : QValidator(&box), box_(box), before_(bo
     connect(&box, &QLineEdit::textChanged, this, &NameFilter::OnTextChanged);
 }
 
+FilteredName NameFilter::Filter(const QString& text) const { return FilterName(text, letters_); }
+
 // Every change of the box's text comes here before it is shown. What the
 // change inserted lies between what it kept of the text at either end.
 QValidator::State NameFilter::validate(QString& text, int& /*cursor*/) const {
@@ -97,7 +94,7 @@ QValidator::State NameFilter::validate(QString& text, int& /*cursor*/) const {
     const qsizetype insertedSize = text.size() - kept - keptAtEnd;
     const QString inserted = text.mid(kept, insertedSize);
 
-    const FilteredName filtered = FilterName(inserted);
+    const FilteredName filtered = Filter(inserted);
     if (filtered.accepted == inserted) return Acceptable;
     // The box takes the change back, cursor and selection included, and
     // keeps its undo history; the filtered text follows.

@@ -55,9 +55,9 @@ std::vector<NameLetter> LettersOf(const QString& listed);
 // lists them: none in English, or where the translation lists none.
 std::vector<NameLetter> LanguageLetters();
 
-// What of `text` the name box takes (capitals and blanks), and the message
-// for what it refuses, or an empty one: in the user's language, or with the
-// given letters beyond A to Z. With letters beyond A to Z, a letter written
+// What of `text` the name box takes (capitals and blanks), with the given
+// letters beyond A to Z, and the message, in the user's language, for what
+// it refuses, or an empty one. With letters beyond A to Z, a letter written
 // as a base letter and combining accents (as some systems paste "u" and a
 // combining diaeresis) counts as the one letter they make. What the filter
 // takes, it takes again as it is.
@@ -65,14 +65,17 @@ struct FilteredName {
     QString accepted;
     QString message;
 };
-FilteredName FilterName(const QString& text);
 FilteredName FilterName(const QString& text, std::span<const NameLetter> letters);
 
 class NameFilter final : public QValidator {
     Q_OBJECT
 public:
-    // Becomes the validator of `box`, and is owned by it.
+    // Becomes the validator of `box`, and is owned by it. It takes the
+    // letters of the user's language as they are when it is made.
     explicit NameFilter(QLineEdit& box);
+
+    // What of `text` the box takes: FilterName with the language's letters.
+    FilteredName Filter(const QString& text) const;
 
     State validate(QString& text, int& cursor) const override;
 
@@ -87,6 +90,7 @@ private:
     void InsertFiltered();
 
     QLineEdit& box_;
+    const std::vector<NameLetter> letters_ = LanguageLetters();
     // The box's text before the change being validated.
     QString before_;
     // The message of a refusal, until the box holds its outcome.
