@@ -13,7 +13,7 @@ class TranslationsTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void TheProgramSpeaksFourLanguagesBesideEnglish();
+    void TheProgramSpeaksEachTranslatedLanguageBesideEnglish();
     void ChoosesTheFirstDesktopLanguageItSpeaks_data();
     void ChoosesTheFirstDesktopLanguageItSpeaks();
     void InstallsTheLanguageUntilDestroyed();
@@ -21,7 +21,7 @@ private slots:
     void QtsOwnTextsComeInTheSameLanguage();
 };
 
-void TranslationsTest::TheProgramSpeaksFourLanguagesBesideEnglish() {
+void TranslationsTest::TheProgramSpeaksEachTranslatedLanguageBesideEnglish() {
     QCOMPARE(Translations::Available(), QStringList({"de", "es", "fr", "pt_BR"}));
 }
 
