@@ -1,10 +1,13 @@
 #include "shell/services/update_reminder.h"
 
+#include <QList>
 #include <QLocale>
+#include <QStringList>
 
 #include "shell/services/page_launcher.h"
 #include "shell/services/settings_store.h"
 #include "shell/services/start_up_design.h"
+#include "shell/services/translations.h"
 #include "windows/kit/message_boxes.h"
 #include "windows/kit/translated.h"
 
@@ -33,8 +36,28 @@ QDate ParseReminderDate(const QString& text) {
     if (iso.isValid()) {
         return iso;
     }
-    const QLocale locale;
-    return locale.toDate(text, ShortFormatWithFullYear(locale));
+    // A date kept in a short format may have been written under another
+    // locale than today's: the present one is tried first, then English and
+    // each language the program speaks, so that a change of language never
+    // leaves a date no one can read (and the reminder silent for good).
+    QList<QLocale> locales = {QLocale(), QLocale::system(),
+                              QLocale(QLocale::English, QLocale::UnitedStates)};
+    for (const QString& language : Translations::Available()) {
+        locales.append(QLocale(language));
+    }
+    QStringList tried;
+    for (const QLocale& locale : locales) {
+        const QString format = ShortFormatWithFullYear(locale);
+        if (tried.contains(format)) {
+            continue;
+        }
+        tried.append(format);
+        const QDate date = locale.toDate(text, format);
+        if (date.isValid()) {
+            return date;
+        }
+    }
+    return {};
 }
 
 void CheckForUpdateReminder(SettingsStore& store, const Today& today, MessageBoxes& messages,

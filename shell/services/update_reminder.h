@@ -32,9 +32,10 @@ inline constexpr char kReminderDateKey[] = "Duration";
 
 // The stored form of a date: ISO 8601, yyyy-MM-dd, the same in every locale.
 QString ReminderDateText(QDate date);
-// Reads a stored date: ISO 8601, or else the current locale's short date
-// format written with a four-digit year. Anything else, two-digit years
-// included, gives an invalid date.
+// Reads a stored date: ISO 8601, or else a short date format written with a
+// four-digit year: the current locale's first, then American English's and
+// that of each language the program speaks, whatever the current locale.
+// Anything else, two-digit years included, gives an invalid date.
 QDate ParseReminderDate(const QString& text);
 
 // First run: stores today silently. Later runs: nothing until the stored date

@@ -9,6 +9,7 @@
 #include "message_box_answerer.h"
 #include "recording_seams.h"
 #include "shell/services/settings_store.h"
+#include "shell/services/translations.h"
 #include "shell/services/update_reminder.h"
 
 namespace oracle = zel::test::oracle;
@@ -57,6 +58,8 @@ private slots:
 
     void dateSurvivesLocales_data();
     void dateSurvivesLocales();
+    void shortDateOfAnyLanguageIsRead_data();
+    void shortDateOfAnyLanguageIsRead();
     void parseStoredDate_data();
     void parseStoredDate();
 
@@ -214,6 +217,51 @@ void UpdateReminderTest::dateSurvivesLocales() {
     QCOMPARE(due.messages.shown.size(), 1);
 }
 
+// A date kept in a short format (as older versions wrote it) in one of the
+// program's languages is read under any locale: the reminder asks again
+// once it is due, instead of never again.
+void UpdateReminderTest::shortDateOfAnyLanguageIsRead_data() {
+    QTest::addColumn<QString>("writtenIn");
+    QTest::addColumn<QString>("readIn");
+
+    QStringList languages = {"en_US"};
+    for (const QString& language : Translations::Available()) {
+        languages.append(QLocale(language).name());
+    }
+    QVERIFY(languages.size() > 1);
+    for (const QString& written : languages) {
+        for (const QString& read : languages + QStringList{"ja_JP", "C"}) {
+            if (written != read) {
+                QTest::addRow("%s then %s", qPrintable(written), qPrintable(read))
+                    << written << read;
+            }
+        }
+    }
+}
+
+void UpdateReminderTest::shortDateOfAnyLanguageIsRead() {
+    QFETCH(QString, writtenIn);
+    QFETCH(QString, readIn);
+
+    // The 25th: no format can take it for a month.
+    const QDate stored(2024, 1, 25);
+    const QLocale writer(writtenIn);
+    QString format = writer.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy"))) {
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    }
+    MemorySettingsStore store;
+    store.values[QStringLiteral("Duration")] = writer.toString(stored, format);
+
+    QLocale::setDefault(QLocale(readIn));
+    Run quiet;
+    quiet.Start(store, stored.addDays(kReminderIntervalDays));
+    QCOMPARE(quiet.messages.shown.size(), 0);
+    Run due;
+    due.Start(store, stored.addDays(kReminderIntervalDays + 1));
+    QCOMPARE(due.messages.shown.size(), 1);
+}
+
 void UpdateReminderTest::parseStoredDate_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
@@ -236,8 +284,19 @@ void UpdateReminderTest::parseStoredDate_data() {
                                                  << "3/5/24" << QDate();
     QTest::newRow("de_DE short, two-digit year") << "de_DE"
                                                  << "05.03.24" << QDate();
-    QTest::newRow("another locale's short date") << "de_DE"
-                                                 << "3/5/2024" << QDate();
+    QTest::newRow("American short date in de_DE") << "de_DE"
+                                                  << "3/5/2024" << march5;
+    QTest::newRow("German short date in en_US") << "en_US"
+                                                << "05.03.2024" << march5;
+    QTest::newRow("German short date in ja_JP") << "ja_JP"
+                                                << "05.03.2024" << march5;
+    // Where two formats read a text differently, the present locale's wins.
+    QTest::newRow("day first in fr_FR") << "fr_FR"
+                                        << "05/03/2024" << march5;
+    QTest::newRow("month first in en_US") << "en_US"
+                                          << "05/03/2024" << QDate(2024, 5, 3);
+    QTest::newRow("no language's format") << "de_DE"
+                                          << "5th of March 2024" << QDate();
     QTest::newRow("empty") << "en_US"
                            << "" << QDate();
     QTest::newRow("no such day") << "en_US"
