@@ -119,12 +119,21 @@ QByteArray LockFileName(const QString& programName) {
 // no file (a pipe) and without changing it; anything else under its name, a
 // hard link to one of the user's files included, is closed again untouched.
 // Closed when the process starts another program.
+// A lock file that cannot be opened for writing (a folder on a read-only
+// file system, a file the user made read-only) is opened for reading alone,
+// if it is there: flock needs no write access, so copies still meet in it;
+// only the holder's name is not written.
 int OpenLockFile(int folder, const QByteArray& name) {
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int opened = -1;
     do {
-        opened = ::openat(folder, name.constData(),
-                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        opened = ::openat(folder, name.constData(), O_RDWR | O_CREAT | kFlags, 0600);
     } while (opened < 0 && errno == EINTR);
+    if (opened < 0 && (errno == EROFS || errno == EACCES)) {
+        do {
+            opened = ::openat(folder, name.constData(), O_RDONLY | kFlags);
+        } while (opened < 0 && errno == EINTR);
+    }
     Descriptor fd(opened);
     struct stat status {};
     if (!fd.IsOpen() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||

@@ -2,9 +2,12 @@
 // cache folders, and that only a live holder keeps it, whatever stands under
 // its name.
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -95,6 +98,36 @@ struct Start {
 // What may stand under the lock file's name in the runtime folder.
 enum class Odd { Folder, Link, DanglingLink, Fifo, Socket, HardLink, OthersFile };
 
+// What a copy whose view of `folder` is a read-only file system gets from
+// TryClaim: run in a child process with a mount namespace of its own, where
+// `folder` is bound read-only onto itself. -1 where the system allows no
+// such namespace (a user without the right to mount).
+int ClaimThroughReadOnlyView(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    constexpr int kCannotMount = 100;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                    nullptr) != 0) {
+            ::_exit(kCannotMount);
+        }
+        // Read-only for root as well.
+        if (::access(path.constData(), W_OK) == 0 || errno != EROFS) {
+            ::_exit(kCannotMount + 1);
+        }
+        InstanceLock copy(QString::fromLatin1(kProgram));
+        ::_exit(static_cast<int>(copy.TryClaim()));
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -2;
+    }
+    return WEXITSTATUS(status) == kCannotMount ? -1 : WEXITSTATUS(status);
+}
+
 }  // namespace
 
 class InstanceLockTest final : public QObject {
@@ -111,6 +144,7 @@ private slots:
     void oddThingsUnderTheFilesName();
     void copiesMeetWhateverTheirFolders_data();
     void copiesMeetWhateverTheirFolders();
+    void readOnlyCacheFolderStillMeets();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -350,6 +384,28 @@ void InstanceLockTest::lockIsNotPassedOnToProgramsItStarts() {
     QCOMPARE(next.TryClaim(), InstanceLock::Claim::Held);
     browser.kill();
     browser.waitForFinished();
+}
+
+// A cache folder on a file system mounted read-only (a read-only home, a
+// live system) still holds a lock file that an earlier start made: it is
+// opened for reading, and copies meet in it all the same.
+void InstanceLockTest::readOnlyCacheFolderStillMeets() {
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", QString());
+    const QString cache = home_->filePath(QStringLiteral("cache"));
+    const ScopedVariable cacheHome("XDG_CACHE_HOME", cache);
+    const QString folder = cache + QLatin1Char('/') + QLatin1String(kProgram);
+
+    InstanceLock running(QString::fromLatin1(kProgram));
+    QCOMPARE(running.TryClaim(), InstanceLock::Claim::Held);
+    QCOMPARE(running.FilePaths(), QStringList{folder + QLatin1String("/ZelOrbit.lock")});
+    const int whileHeld = ClaimThroughReadOnlyView(folder);
+    if (whileHeld == -1) {
+        QSKIP("needs the right to mount a read-only view of a folder");
+    }
+    QCOMPARE(whileHeld, static_cast<int>(InstanceLock::Claim::HeldByAnother));
+
+    running.Release();
+    QCOMPARE(ClaimThroughReadOnlyView(folder), static_cast<int>(InstanceLock::Claim::Held));
 }
 
 void InstanceLockTest::oddThingsUnderTheFilesName_data() {
