@@ -31,7 +31,7 @@ namespace {
 enum class Value { Unset, Empty, Relative, Absolute };
 
 // What stands under the name of QSettings's lock file.
-enum class Lock { Folder, Fresh, Old, OldAtTheBound, OldOverTheBound };
+enum class Lock { Folder, Fresh, Old, OldAtTheBound, OldOverTheBound, LinkToOld };
 
 // Who may write in the settings folder, besides its owner.
 enum class Writers { OwnerOnly, PrivateGroup, OtherGroup, Everyone, OtherOwner, LinkToOwn };
@@ -380,10 +380,12 @@ void SettingsStoreTest::settingsLock_data() {
     QTest::newRow("a folder under the lock's name") << Lock::Folder << true;
     QTest::newRow("a fresh lock file that cannot be parsed") << Lock::Fresh << true;
     QTest::newRow("an hour-old lock file left behind") << Lock::Old << false;
-    // The largest lock file the store hands to QLockFile, and one larger,
-    // which is never read.
-    QTest::newRow("an hour-old lock file at the bound") << Lock::OldAtTheBound << false;
-    QTest::newRow("an hour-old file beyond the bound") << Lock::OldOverTheBound << true;
+    // The largest lock file the store hands to QLockFile (4 KiB), and one
+    // larger, which is never read.
+    QTest::newRow("an hour-old lock file of 4096 bytes") << Lock::OldAtTheBound << false;
+    QTest::newRow("an hour-old file of 4097 bytes") << Lock::OldOverTheBound << true;
+    // The link itself is judged, never what it leads to.
+    QTest::newRow("a link to an hour-old lock file") << Lock::LinkToOld << true;
 }
 
 void SettingsStoreTest::settingsLock() {
@@ -399,10 +401,15 @@ void SettingsStoreTest::settingsLock() {
     if (lock == Lock::Folder) {
         QVERIFY(QDir().mkpath(lockName));
     } else {
-        QFile file(lockName);
+        const QString target = lock == Lock::LinkToOld ? lockName + QStringLiteral(".old")
+                                                       : lockName;
+        if (lock == Lock::LinkToOld) {
+            QVERIFY(QFile::link(target, lockName));
+        }
+        QFile file(target);
         const QByteArray text = "not a lock\n";
-        const qint64 size = lock == Lock::OldAtTheBound     ? kLargestSettingsLock
-                            : lock == Lock::OldOverTheBound ? kLargestSettingsLock + 1
+        const qint64 size = lock == Lock::OldAtTheBound     ? 4096
+                            : lock == Lock::OldOverTheBound ? 4097
                                                             : text.size();
         const QByteArray bytes = text + QByteArray(size - text.size(), 'x');
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == size && file.flush());
@@ -432,6 +439,7 @@ void SettingsStoreTest::settingsLock() {
     if (blocked) {
         QCOMPARE(FileBytes(), settings);
         QCOMPARE(QFileInfo(lockName).isDir(), lock == Lock::Folder);
+        QCOMPARE(QFileInfo(lockName).isSymLink(), lock == Lock::LinkToOld);
         QVERIFY(QFileInfo::exists(lockName));
     } else {
         QCOMPARE(store.Read(QStringLiteral("Duration")),
