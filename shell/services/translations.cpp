@@ -1,8 +1,9 @@
 #include "shell/services/translations.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -31,24 +32,34 @@ QStringList Translations::Available() {
 }
 
 QString ChooseLanguage(const QStringList& uiLanguages,
-                       const std::function<bool(const QString&)>& speaks) {
+                       const std::function<QStringList()>& available) {
+    std::optional<QStringList> spoken;
     for (const QString& uiLanguage : uiLanguages) {
-        // "pt-BR" as a file names it, "pt_BR"; then the language alone, "pt".
-        const QString full = QString(uiLanguage).replace(QLatin1Char('-'), QLatin1Char('_'));
-        const QString language = full.section(QLatin1Char('_'), 0, 0);
-        if (language.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 ||
-            language == QLatin1String("C"))
-            return {};
-        for (const QString& candidate : {full, language})
-            if (speaks(candidate)) return candidate;
+        // "pt-Latn-BR" as a file names it: "pt_BR", then "pt".
+        const QStringList parts = QString(uiLanguage).split(QLatin1Char('-'));
+        const QString& language = parts.front();
+        // Qt writes a language it does not know as "C" after it: the next
+        // one may be known.
+        if (language == QLatin1String("C") || language.isEmpty()) continue;
+        if (language.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) return {};
+        if (!spoken) spoken = available();
+        QStringList candidates = {parts.join(QLatin1Char('_'))};
+        if (parts.size() > 2) candidates.append(language + QLatin1Char('_') + parts.back());
+        candidates.append(language);
+        for (const QString& candidate : candidates)
+            if (spoken->contains(candidate)) return candidate;
+        // A language translated for one region alone serves every region of
+        // it, as one translation of Spanish serves Mexico.
+        QStringList regions;
+        for (const QString& each : *spoken)
+            if (each.startsWith(language + QLatin1Char('_'))) regions.append(each);
+        if (regions.size() == 1) return regions.front();
     }
     return {};
 }
 
 Translations::Translations(const QStringList& uiLanguages)
-    : language_(ChooseLanguage(uiLanguages, [](const QString& language) {
-          return QFile::exists(FileOf(language));
-      })) {
+    : language_(ChooseLanguage(uiLanguages, &Translations::Available)) {
     if (language_.isEmpty()) return;
     program_ = std::make_unique<QTranslator>();
     if (!program_->load(FileOf(language_))) {

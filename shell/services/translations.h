@@ -7,10 +7,12 @@
 //
 // The language is the first of the desktop's languages (LANGUAGE, LC_ALL,
 // LC_MESSAGES, LANG, in that order, as QLocale::uiLanguages gives them) that
-// the program speaks. English is one of them: a desktop that puts English
-// before a language the program also speaks gets the program as designed,
-// in English. A desktop whose languages the program does not speak gets
-// English too.
+// the program speaks, whatever stands before it. A language the program has
+// one region's translation of is spoken in every region of it: Portuguese
+// of Portugal gets Brazilian Portuguese. English is one of the languages: a
+// desktop that puts English before a language the program also speaks gets
+// the program as designed, in English. A desktop whose languages the program
+// does not speak gets English too.
 #pragma once
 
 #include <functional>
@@ -47,10 +49,10 @@ private:
     std::unique_ptr<QTranslator> qt_;
 };
 
-// The language Translations would choose for `uiLanguages`, where `speaks`
-// tells whether the program speaks a language (named as Available() names
+// The language Translations would choose for `uiLanguages`, where
+// `available` lists the languages the program speaks (as Available() names
 // them); empty for English. An English desktop asks nothing.
 QString ChooseLanguage(const QStringList& uiLanguages,
-                       const std::function<bool(const QString&)>& speaks);
+                       const std::function<QStringList()>& available);
 
 }  // namespace zel

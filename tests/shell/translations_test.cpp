@@ -16,6 +16,7 @@ private slots:
     void TheProgramSpeaksEachTranslatedLanguageBesideEnglish();
     void ChoosesTheFirstDesktopLanguageItSpeaks_data();
     void ChoosesTheFirstDesktopLanguageItSpeaks();
+    void TwoRegionsTranslationsServeOnlyTheirOwn();
     void InstallsTheLanguageUntilDestroyed();
     void EnglishInstallsNothing();
     void QtsOwnTextsComeInTheSameLanguage();
@@ -28,31 +29,58 @@ void TranslationsTest::TheProgramSpeaksEachTranslatedLanguageBesideEnglish() {
 void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("chosen");
-    // As QLocale::uiLanguages gives them: LANGUAGE's list first.
-    QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
-    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
-    QTest::newRow("a country without a file of its own") << QStringList{"fr-CA"} << "fr";
-    QTest::newRow("Portuguese of Portugal is not Brazil's") << QStringList{"pt-PT", "pt"} << "";
-    QTest::newRow("an unspoken language, then Spanish") << QStringList{"ja-JP", "es-ES"} << "es";
-    QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "";
-    QTest::newRow("German before English") << QStringList{"de-AT", "en-US"} << "de";
-    QTest::newRow("the C locale") << QStringList{"C"} << "";
-    QTest::newRow("none at all") << QStringList{} << "";
+    // The lists QLocale::system().uiLanguages() gives for each setting, as
+    // Qt 6.4 printed them.
+    const auto row = [](const char* setting, const char* languages, const char* chosen) {
+        QTest::newRow(setting) << QString::fromLatin1(languages).split(QStringLiteral(", "),
+                                                                       Qt::SkipEmptyParts)
+                               << QString::fromLatin1(chosen);
+    };
+    row("LANG=de_DE.UTF-8", "de-DE, de-Latn-DE, de", "de");
+    row("LANG=de_AT.UTF-8", "de-AT, de-Latn-AT", "de");
+    row("LANG=pt_BR.UTF-8", "pt-BR, pt-Latn-BR, pt", "pt_BR");
+    row("LANG=fr_CA.UTF-8", "fr-CA, fr-Latn-CA", "fr");
+    row("LANG=es_MX.UTF-8", "es-MX, es-Latn-MX", "es");
+    // Portuguese of Portugal: the one Portuguese translation, Brazil's.
+    row("LANG=pt_PT.UTF-8", "pt-PT, pt-Latn-PT", "pt_BR");
+    row("LANGUAGE=pt", "pt, pt-Latn-BR, pt-BR", "pt_BR");
+    row("LANGUAGE=pt_PT:pt", "pt-PT, pt-Latn-PT, pt, pt-Latn-BR, pt-BR", "pt_BR");
+    row("LANG=pt.UTF-8", "pt-UTF, pt-Latn-BR, pt-BR, pt", "pt_BR");
+    // A language Qt does not know comes with a "C" after it.
+    row("LANGUAGE=ht:fr", "ht, C, fr, fr-Latn-FR, fr-FR", "fr");
+    row("LANGUAGE=li:de", "li, C, de, de-Latn-DE, de-DE", "de");
+    row("LANGUAGE=csb:de", "csb, C, de, de-Latn-DE, de-DE", "de");
+    row("LANGUAGE=gsw:de", "gsw, gsw-Latn-CH, gsw-CH, de, de-Latn-DE, de-DE", "de");
+    row("LANGUAGE=ja:es", "ja, ja-Jpan-JP, ja-JP, es, es-Latn-ES, es-ES", "es");
+    row("LANGUAGE=en_GB:de", "en-GB, en-Latn-GB, de, de-Latn-DE, de-DE", "");
+    row("LANGUAGE=de_DE:en", "de-DE, de-Latn-DE, de, en, en-Latn-US, en-US", "de");
+    row("LANGUAGE=fr_BE:nl", "fr-BE, fr-Latn-BE, nl, nl-Latn-NL, nl-NL", "fr");
+    row("LANGUAGE=nl", "nl, nl-Latn-NL, nl-NL", "");
+    row("LANG=C", "C", "");
+    row("nothing set", "", "");
 }
 
 void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks() {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
-    const QStringList spoken = {"de", "es", "fr", "pt_BR"};
-    QStringList asked;
-    const QString language = ChooseLanguage(uiLanguages, [&](const QString& candidate) {
-        asked.append(candidate);
-        return spoken.contains(candidate);
+    int looks = 0;
+    const QString language = ChooseLanguage(uiLanguages, [&looks] {
+        ++looks;
+        return QStringList{"de", "es", "fr", "pt_BR"};
     });
     QCOMPARE(language, chosen);
+    QVERIFY(looks <= 1);
     // An English desktop costs no look for a translation.
     if (!uiLanguages.isEmpty() && uiLanguages.front().startsWith(QLatin1String("en")))
-        QVERIFY(asked.isEmpty());
+        QCOMPARE(looks, 0);
+}
+
+// Of two regions' translations, neither serves a third region.
+void TranslationsTest::TwoRegionsTranslationsServeOnlyTheirOwn() {
+    const auto both = [] { return QStringList{"pt_BR", "pt_PT"}; };
+    QCOMPARE(ChooseLanguage({"pt-PT", "pt-Latn-PT"}, both), QStringLiteral("pt_PT"));
+    QCOMPARE(ChooseLanguage({"pt-BR", "pt-Latn-BR", "pt"}, both), QStringLiteral("pt_BR"));
+    QCOMPARE(ChooseLanguage({"pt-AO", "pt-Latn-AO"}, both), QString());
 }
 
 void TranslationsTest::InstallsTheLanguageUntilDestroyed() {
