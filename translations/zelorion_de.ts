@@ -6,7 +6,7 @@
     <message>
         <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
         <extracomment>The about window&apos;s text under the program&apos;s name and version, in a box of four lines. Chiron and Eros are other asteroids, named as your astrologers write them; &quot;&amp;&quot; here is a plain ampersand, not an access key (&quot;and&quot; is as good). GNU GPL stays as it is.</extracomment>
-        <translation>Zelorion ist eine Sammlung von Programmen, die die Stellung von Asteroiden wie Chiron, Juno, Vesta, Eros &amp; Ceres in den Zeichen auf die Persönlichkeit eines Menschen beziehen. Zelorion ist freie Software: Sie dürfen sie unter der GNU GPL Version 3 oder neuer weitergeben und ändern.</translation>
+        <translation>Zelorion ist eine Sammlung von Programmen, die die Stellung von Asteroiden wie Chiron, Juno, Vesta, Eros und Ceres in den Zeichen auf die Persönlichkeit eines Menschen beziehen. Zelorion ist freie Software: Sie dürfen sie unter der GNU GPL Version 3 oder neuer weitergeben und ändern.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -19,27 +19,27 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link at the bottom of some body windows, in a fixed box of a few lines: it opens the maker&apos;s page on putting a web site&apos;s own name and link in this program. &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;. &quot;Help&quot; is the menu of that name. The English has no blank after &quot;details.&quot;; write the sentences as your language does. A twin of this text, with four blanks before &quot;Click&quot;, stands in other body windows: the design has both. Translate both alike, each keeping its own spacing there.</extracomment>
-        <translation>Co-Branding für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name &amp;&amp;  Link Ihrer Website hier. Details unter &quot;Hilfe&quot;.Hier klicken für mehr zum Co-Branding.</translation>
+        <translation>Nutzen Sie Co-Branding für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name &amp;&amp;  Link Ihrer Website hier. Details unter „Hilfe“. Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>The co-branding link again, as other body windows show it: four blanks before &quot;Click&quot; where the first has none. Translate it as the first, with the four blanks kept before the last sentence.</extracomment>
-        <translation>Co-Branding für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name &amp;&amp;  Link Ihrer Website hier. Details unter &quot;Hilfe&quot;.    Hier klicken für mehr zum Co-Branding.</translation>
+        <translation>Nutzen Sie Co-Branding für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name &amp;&amp;  Link Ihrer Website hier. Details unter „Hilfe“.    Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
         <extracomment>The banner link at the top of every body window: it opens the maker&apos;s forum (Starloom, a name kept as it is) in the web browser. One line of large bold text: keep it about as long as the English. The hub&apos;s banner says the same with &quot;Forum&quot; for &quot;Discussion Board&quot;: the design words them differently; both exist.</extracomment>
-        <translation>Das beliebteste Mystik-Diskussionsforum im Netz. Die beste Quelle für alles Mystische. Jetzt Starloom besuchen</translation>
+        <translation>Das beliebteste Esoterik-Diskussionsforum im Netz. Die beste Quelle für alles Esoterische. Jetzt Starloom besuchen</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit Starloom Now</source>
         <extracomment>The banner link at the top of the hub, opening the maker&apos;s forum in the web browser. The body windows&apos; banner says the same with &quot;Discussion Board&quot;.</extracomment>
-        <translation>Das beliebteste Mystik-Forum im Netz. Die beste Quelle für alles Mystische. Jetzt Starloom besuchen</translation>
+        <translation>Das beliebteste Esoterik-Forum im Netz. Die beste Quelle für alles Esoterische. Jetzt Starloom besuchen</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
         <extracomment>An offer to sell this program under a web site&apos;s own name. The hub and the body windows show it in one link with &quot;Click here for more details.&quot; after it, so keep the blank at its end; the about window shows it as text, with that call as a link below.</extracomment>
-        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr eigenes Online-Business und verdienen Sie Geld. Diese Software ganz mit Ihrer Marke für Ihre Website. </translation>
+        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr eigenes Online-Business und verdienen Sie Geld. Holen Sie sich diese Software unter Ihrer Marke. </translation>
     </message>
     <message>
         <source>Click here for more details.</source>
@@ -85,7 +85,7 @@
     <message>
         <source>&amp;Exit</source>
         <extracomment>Button at the bottom of every body window (entry and reading): it closes that body&apos;s window only and returns to the hub; the program goes on. Your desktop&apos;s word for Close, not the one for quitting a program. The hub&apos;s own Exit (group &quot;Hub&quot;) ends the program. A narrow button: keep the word about as short as the English.</extracomment>
-        <translation>&amp;Beenden</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Name</source>
@@ -184,7 +184,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     </message>
     <message>
         <source>This brings a time of idealism and shared dreams. Old boundaries dissolve and people unite for common causes. Faith, art and compassion grow stronger. You may feel drawn to serve a higher purpose. Be careful of illusions and false leaders. Keep your ideals, but keep your judgement too.</source>
-        <translation>Eine Zeit des Idealismus und geteilter Träume. Alte Grenzen fallen, Menschen vereinen sich für gemeinsame Anliegen. Glaube, Kunst und Mitgefühl wachsen. Vielleicht spüren Sie den Ruf eines höheren Ziels. Hüten Sie sich vor Illusionen und falschen Führern. Bewahren Sie Ihre Ideale, doch auch Ihr Urteil.</translation>
+        <translation>Eine Zeit des Idealismus und geteilter Träume. Alte Grenzen fallen, Menschen vereinen sich für gemeinsame Anliegen. Glaube, Kunst und Mitgefühl wachsen. Vielleicht spüren Sie den Ruf eines höheren Ziels. Hüten Sie sich vor Illusionen und falschen Propheten. Bewahren Sie Ihre Ideale, doch auch Ihr Urteil.</translation>
     </message>
     <message>
         <source>You need a bold and energetic partner who loves a challenge. Your relationship is lively and full of passion. Give each other freedom and the bond stays strong.</source>
@@ -305,7 +305,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Zel Ceres Astrology</source>
         <extracomment>Title of Ceres&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
-        <translation>Zel Ceres-Astrologie</translation>
+        <translation>Zel-Ceres-Astrologie</translation>
     </message>
     <message>
         <source>Find My &amp;Ceres Astrology Sign</source>
@@ -315,7 +315,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Zel Ceres Astrology describes your characteristics based on the placement of Ceres in your birth chart. Ceres is an asteroid which is responsible for the nurturing aspect of your personality. This sign describes how you nurture people and what makes you feel taken care of.</source>
         <extracomment>Text above the name box of Ceres&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
-        <translation>Zel Ceres-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Ceres in Ihrem Geburtshoroskop. Ceres ist ein Asteroid, der für die fürsorgliche Seite Ihrer Persönlichkeit steht. Dieses Zeichen zeigt, wie Sie andere umsorgen und wodurch Sie sich umsorgt fühlen.</translation>
+        <translation>Zel-Ceres-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Ceres in Ihrem Geburtshoroskop. Ceres ist ein Asteroid, der für die fürsorgliche Seite Ihrer Persönlichkeit steht. Dieses Zeichen zeigt, wie Sie andere umsorgen und wodurch Sie sich umsorgt fühlen.</translation>
     </message>
     <message>
         <source>Ceres Astrology Sign</source>
@@ -335,17 +335,17 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Zel Eris Astrology</source>
         <extracomment>Title of Eris&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
-        <translation>Zel Eris-Astrologie</translation>
+        <translation>Zel-Eris-Astrologie</translation>
     </message>
     <message>
         <source>Get My &amp;Eris Astrology Sign</source>
         <extracomment>The big button of Eris&apos;s entry window, and the same item in its File menu: it finds the sign Eris stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has. (The English shares E with Exit here; give yours a letter of its own.)</extracomment>
-        <translation>&amp;Eris-Zeichen abrufen</translation>
+        <translation>&amp;Eris-Zeichen ermitteln</translation>
     </message>
     <message>
         <source>Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your birth chart. This helps you know more about your energy, material needs, discords, problems, disputes and quarrels.</source>
         <extracomment>Text above the name box of Eris&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
-        <translation>Zel Eris-Astrologie beschreibt die Stellung des Asteroiden Eris oder Xena in Ihrem Geburtshoroskop. So erfahren Sie mehr über Ihre Energie, materielle Bedürfnisse, Zwietracht, Probleme, Streit und Zank.</translation>
+        <translation>Zel-Eris-Astrologie beschreibt die Stellung des Asteroiden Eris oder Xena in Ihrem Geburtshoroskop. So erfahren Sie mehr über Ihre Energie, materielle Bedürfnisse, Zwietracht, Probleme, Streit und Zank.</translation>
     </message>
     <message>
         <source>Xena/Eris in your Chart is Placed in</source>
@@ -355,7 +355,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Zel Juno Astrology</source>
         <extracomment>Title of Juno&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
-        <translation>Zel Juno-Astrologie</translation>
+        <translation>Zel-Juno-Astrologie</translation>
     </message>
     <message>
         <source>Find My &amp;Juno Astrology Sign</source>
@@ -365,7 +365,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Zel Juno Astrology describes your characteristics based on the placement of Juno in your birth chart. Juno is an asteroid which is considered to be responsible for your long lasting relationships, romantic as well as business. This sign helps identify yourself and the kind of partner who would best suit you in a relationship</source>
         <extracomment>Text above the name box of Juno&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
-        <translation>Zel Juno-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Juno in Ihrem Geburtshoroskop. Juno ist ein Asteroid, der Ihren dauerhaften Beziehungen zugeordnet wird, romantischen wie geschäftlichen. Dieses Zeichen hilft Ihnen, sich selbst zu erkennen und den Partner, der in einer Beziehung am besten zu Ihnen passt</translation>
+        <translation>Zel-Juno-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Juno in Ihrem Geburtshoroskop. Juno ist ein Asteroid, der Ihren dauerhaften Beziehungen zugeordnet wird, romantischen wie geschäftlichen. Dieses Zeichen hilft Ihnen, sich selbst zu erkennen und den Partner, der in einer Beziehung am besten zu Ihnen passt</translation>
     </message>
     <message>
         <source>Juno Astrology Sign</source>
@@ -375,7 +375,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Juno is known as the Soulmate Asteroid</source>
         <extracomment>First line of Juno&apos;s reading window, above the sign: Juno&apos;s name in astrology, the asteroid of soulmates (the partner one is meant for).</extracomment>
-        <translation>Juno gilt als Asteroid der Seelenpartner</translation>
+        <translation>Juno gilt als Asteroid der Seelenverwandten</translation>
     </message>
     <message>
         <source>Juno in your Chart is Placed in</source>
@@ -385,7 +385,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Zel Quaoar Astrology</source>
         <extracomment>Title of Quaoar&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
-        <translation>Zel Quaoar-Astrologie</translation>
+        <translation>Zel-Quaoar-Astrologie</translation>
     </message>
     <message>
         <source>Find My &amp;Quaoar Astrology Sign</source>
@@ -395,7 +395,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Zel Quaoar Astrology describes the placement of the asteroid Quaoar in your birth chart. This helps you know more about the creative, psychic and intuitive side of your inner self.</source>
         <extracomment>Text above the name box of Quaoar&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
-        <translation>Zel Quaoar-Astrologie beschreibt die Stellung des Asteroiden Quaoar in Ihrem Geburtshoroskop. So erfahren Sie mehr über die kreative, übersinnliche und intuitive Seite Ihres inneren Selbst.</translation>
+        <translation>Zel-Quaoar-Astrologie beschreibt die Stellung des Asteroiden Quaoar in Ihrem Geburtshoroskop. So erfahren Sie mehr über die kreative, übersinnliche und intuitive Seite Ihres inneren Selbst.</translation>
     </message>
     <message>
         <source>Quaoar in your Chart is Placed in</source>
@@ -405,7 +405,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Zel Sedna Astrology</source>
         <extracomment>Title of Sedna&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
-        <translation>Zel Sedna-Astrologie</translation>
+        <translation>Zel-Sedna-Astrologie</translation>
     </message>
     <message>
         <source>Find My &amp;Sedna Astrology Sign</source>
@@ -415,7 +415,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Zel Sedna Astrology describes the placement of the asteroid Sedna in your birth chart. This helps you face the gravest of problems and come out a winner. </source>
         <extracomment>Text above the name box of Sedna&apos;s entry window; a screen reader reads it as the window opens. &quot;Come out a winner&quot;: overcome those problems, not win a contest.</extracomment>
-        <translation>Zel Sedna-Astrologie beschreibt die Stellung des Asteroiden Sedna in Ihrem Geburtshoroskop. So meistern Sie selbst größte Probleme und gehen siegreich daraus hervor. </translation>
+        <translation>Zel-Sedna-Astrologie beschreibt die Stellung des Asteroiden Sedna in Ihrem Geburtshoroskop. So meistern Sie selbst größte Probleme und gehen siegreich daraus hervor. </translation>
     </message>
     <message>
         <source>Sedna in your Chart is Placed in</source>
@@ -425,7 +425,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Zel Vesta Astrology Sign</source>
         <extracomment>Title of Vesta&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
-        <translation>Zel Vesta-Astrologiezeichen</translation>
+        <translation>Zel-Vesta-Astrologiezeichen</translation>
     </message>
     <message>
         <source>Find My &amp;Vesta Astrology Sign</source>
@@ -435,7 +435,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Zel Vesta Astrology describes your characteristics based on the placement of Vesta in your birth chart. Vesta is an asteroid which describes our sexual drive and the areas in which we need to concentrate, so that we don&apos;t feel drained out and are ready for the battle of life</source>
         <extracomment>Text above the name box of Vesta&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
-        <translation>Zel Vesta-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Vesta in Ihrem Geburtshoroskop. Vesta ist ein Asteroid, der unseren Sexualtrieb beschreibt und die Bereiche, auf die wir uns konzentrieren müssen, damit wir nicht ausgelaugt, sondern für den Kampf des Lebens gerüstet sind</translation>
+        <translation>Zel-Vesta-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Vesta in Ihrem Geburtshoroskop. Vesta ist ein Asteroid, der unseren Sexualtrieb beschreibt und die Bereiche, auf die wir uns konzentrieren müssen, damit wir nicht ausgelaugt, sondern für den Kampf des Lebens gerüstet sind</translation>
     </message>
     <message>
         <source>Vesta Astrology Sign</source>
@@ -466,7 +466,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     </message>
     <message>
         <source>Starloom is a FREE online discussion forum for all things mystic. To help Starloom develop and maintain this software visit Starloom regularly.</source>
-        <translation>Starloom ist ein KOSTENLOSES Online-Forum für alles Mystische. Besuchen Sie Starloom regelmäßig, um Entwicklung und Pflege dieser Software zu unterstützen.</translation>
+        <translation>Starloom ist ein KOSTENLOSES Online-Forum für alles Esoterische. Besuchen Sie Starloom regelmäßig, um Entwicklung und Pflege dieser Software zu unterstützen.</translation>
     </message>
     <message>
         <source>Starloom needs your help. All you need to do is visit Starloom regularly and take part in the various discussions and activites to help us maintain and develop more Starloom Softwares.</source>
@@ -505,7 +505,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Please Enter Your Email</source>
         <extracomment>Message box: the user&apos;s e-mail address is missing.</extracomment>
-        <translation>Bitte Ihre E-Mail eingeben</translation>
+        <translation>Bitte Ihre E-Mail-Adresse eingeben</translation>
     </message>
     <message>
         <source>Your Message</source>
@@ -534,17 +534,17 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
         <extracomment>Message box: the friend&apos;s e-mail address is missing.</extracomment>
-        <translation>Bitte E-Mail des Freundes eingeben</translation>
+        <translation>Bitte E-Mail-Adresse des Freundes eingeben</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
         <extracomment>Message box shown as soon as a blank is typed or pasted into an e-mail address field of the form (the blank is left out).</extracomment>
-        <translation>Keine Leerzeichen in der E-Mail-Adresse</translation>
+        <translation>Die E-Mail-Adresse darf keine Leerzeichen enthalten</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
         <extracomment>Message box: the user&apos;s and the friend&apos;s e-mail addresses are the same; it asks for two different addresses (not two e-mail messages).</extracomment>
-        <translation>Bitte verschiedene E-Mail-Adressen angeben</translation>
+        <translation>Bitte zwei verschiedene E-Mail-Adressen eingeben</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
@@ -559,7 +559,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Download Starloom Softwares</source>
         <extracomment>Title of the exit screen&apos;s right-hand frame, which invites the user to download the maker&apos;s other programs. One line over a narrow frame. &quot;Softwares&quot; is the English&apos;s own quirk.</extracomment>
-        <translation>Starloom-Software laden</translation>
+        <translation>Starloom-Software herunterladen</translation>
     </message>
     <message>
         <source>If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of astrology, psychic, tarot, numerology and occult programs is waiting for you.</source>
@@ -612,7 +612,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Astrology programs</source>
         <extracomment>Never shown: what a screen reader calls the group of the hub&apos;s six buttons, each of which opens one body&apos;s program.</extracomment>
-        <translation>Astrologie-Programme</translation>
+        <translation>Astrologieprogramme</translation>
     </message>
     <message>
         <source>Welcome</source>
@@ -685,12 +685,12 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>&amp;Donate</source>
         <extracomment>A title on the menu bar that is no menu: choosing it opens the maker&apos;s donation page in the web browser. A verb or a call to give, as a menu title (KDE: &quot;Donate&quot;).</extracomment>
-        <translation>&amp;Spenden</translation>
+        <translation>S&amp;penden</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
         <extracomment>A title on the menu bar that is no menu, shown dimmed: it never opens anything. It offers the maker&apos;s scheme to earn money with a web site of your own.</extracomment>
-        <translation>&amp;Online verdienen</translation>
+        <translation>&amp;Online Geld verdienen</translation>
     </message>
 </context>
 <context>
@@ -813,7 +813,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>A question in a message box at start, answered with Yes or No; Yes opens the download page. The carriage return between the two sentences breaks the line there: keep it. The first sentence has no full stop in the English; give it the mark your language wants.</extracomment>
-        <translation>Möglicherweise gibt es ein Update für diese Software<byte value="xd"/>Möchten Sie jetzt danach suchen?</translation>
+        <translation>Möglicherweise gibt es ein Update für diese Software.<byte value="xd"/>Möchten Sie jetzt danach suchen?</translation>
     </message>
 </context>
 <context>
@@ -826,12 +826,12 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>Message box when the birth date picked does not exist (the 29th, 30th or 31st of a February that lacks it). &quot;Date&quot; is the day of the month. The 31st of a thirty-day month has its own message, the same words with a blank before &quot;!&quot;: the design has both. The blank is the English&apos;s quirk, not a rule: write both messages as your language writes an exclamation (French: a narrow no-break space, U+202F, before &quot;!&quot;).</extracomment>
-        <translation>Bitte gültigen Tag oder Monat eingeben!</translation>
+        <translation>Bitte einen gültigen Tag oder Monat wählen!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>Message box when the 31st of a month of thirty days is picked. The same words as the message for a day February lacks, but for the blank before &quot;!&quot;: the design has both messages. Write it as your language writes an exclamation, not with the English blank (French: U+202F before &quot;!&quot;); it may then read exactly as the other.</extracomment>
-        <translation>Bitte gültigen Tag oder Monat eingeben !</translation>
+        <translation>Bitte einen gültigen Tag oder Monat wählen!</translation>
     </message>
     <message>
         <source>Please Enter only Letters</source>

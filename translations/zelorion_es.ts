@@ -6,7 +6,7 @@
     <message>
         <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
         <extracomment>The about window&apos;s text under the program&apos;s name and version, in a box of four lines. Chiron and Eros are other asteroids, named as your astrologers write them; &quot;&amp;&quot; here is a plain ampersand, not an access key (&quot;and&quot; is as good). GNU GPL stays as it is.</extracomment>
-        <translation>Zelorion es una colección de programas que relacionan la posición de los asteroides en los signos con la personalidad de cada persona. Incluye asteroides como Quirón, Juno, Vesta, Eros &amp; Ceres. Zelorion es software libre: puedes compartirlo y modificarlo según la GNU GPL, versión 3 o posterior.</translation>
+        <translation>Zelorion es una colección de programas que relacionan la posición de los asteroides en los signos con la personalidad de cada persona. Incluye asteroides como Quirón, Juno, Vesta, Eros y Ceres. Zelorion es software libre: puedes compartirlo y modificarlo según la GNU GPL, versión 3 o posterior.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -19,12 +19,12 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link at the bottom of some body windows, in a fixed box of a few lines: it opens the maker&apos;s page on putting a web site&apos;s own name and link in this program. &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;. &quot;Help&quot; is the menu of that name. The English has no blank after &quot;details.&quot;; write the sentences as your language does. A twin of this text, with four blanks before &quot;Click&quot;, stands in other body windows: the design has both. Translate both alike, each keeping its own spacing there.</extracomment>
-        <translation>Tu marca en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Detalles en &quot;Ayuda&quot;.Haz clic para saber más sobre la marca compartida.</translation>
+        <translation>Tu marca en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Detalles en «Ayuda». Haz clic para saber más sobre la marca compartida.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>The co-branding link again, as other body windows show it: four blanks before &quot;Click&quot; where the first has none. Translate it as the first, with the four blanks kept before the last sentence.</extracomment>
-        <translation>Tu marca en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Detalles en &quot;Ayuda&quot;.    Haz clic para saber más sobre la marca compartida.</translation>
+        <translation>Tu marca en este programa.  Gana fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;&amp;  enlace de tu sitio. Detalles en «Ayuda».    Haz clic para saber más sobre la marca compartida.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
@@ -85,7 +85,7 @@
     <message>
         <source>&amp;Exit</source>
         <extracomment>Button at the bottom of every body window (entry and reading): it closes that body&apos;s window only and returns to the hub; the program goes on. Your desktop&apos;s word for Close, not the one for quitting a program. The hub&apos;s own Exit (group &quot;Hub&quot;) ends the program. A narrow button: keep the word about as short as the English.</extracomment>
-        <translation>&amp;Salir</translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>Name</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>You care for others by talking, listening and sharing ideas. You explain things with ease. You feel looked after when someone takes an interest in your thoughts and keeps up a lively conversation with you.</source>
-        <translation>Cuidas a los demás hablando, escuchando y compartiendo ideas. Explicas las cosas con facilidad. Sientes que te atienden cuando alguien se interesa por tus ideas y mantiene contigo una charla animada.</translation>
+        <translation>Cuidas a los demás hablando, escuchando y compartiendo ideas. Explicas las cosas con facilidad. Sientes que te cuidan cuando alguien se interesa por tus ideas y mantiene contigo una charla animada.</translation>
     </message>
     <message>
         <source>You are a born caregiver. You make your home a shelter for family and friends. You sense what people need before they ask. You feel cared for when you are needed and when your loved ones stay close.</source>
@@ -188,7 +188,7 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
     </message>
     <message>
         <source>You need a bold and energetic partner who loves a challenge. Your relationship is lively and full of passion. Give each other freedom and the bond stays strong.</source>
-        <translation>Necesitas una pareja audaz y enérgica a quien le encanten los retos. Tu relación es viva y llena de pasión. Si ambos se dan libertad, el vínculo se mantiene fuerte.</translation>
+        <translation>Necesitas una pareja audaz y enérgica a quien le encanten los retos. Tu relación es viva y llena de pasión. Con libertad mutua, el vínculo se mantiene fuerte.</translation>
     </message>
     <message>
         <source>A loyal, patient and sensual partner suits you best. You seek a stable bond built on trust and comfort. Your match grows slowly but lasts for life.</source>
@@ -212,7 +212,7 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
     </message>
     <message>
         <source>You seek an equal partner with charm and good taste. Fairness and balance matter most in your union. Your relationship is graceful and sociable, and you both avoid open conflict.</source>
-        <translation>Buscas una pareja de igual a igual, con encanto y buen gusto. La justicia y el equilibrio son lo esencial en tu unión. Tu relación es elegante y sociable, y ambos evitan el conflicto abierto.</translation>
+        <translation>Buscas una pareja de igual a igual, con encanto y buen gusto. La justicia y el equilibrio son lo esencial en tu unión. Tu relación es elegante y sociable, y ninguno de los dos busca el conflicto abierto.</translation>
     </message>
     <message>
         <source>An intense and brooding partner is the one for you.</source>
@@ -415,7 +415,7 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
     <message>
         <source>Zel Sedna Astrology describes the placement of the asteroid Sedna in your birth chart. This helps you face the gravest of problems and come out a winner. </source>
         <extracomment>Text above the name box of Sedna&apos;s entry window; a screen reader reads it as the window opens. &quot;Come out a winner&quot;: overcome those problems, not win a contest.</extracomment>
-        <translation>Zel Astrología de Sedna describe la posición del asteroide Sedna en tu carta natal. Te ayuda a afrontar los problemas más graves y salir ganando. </translation>
+        <translation>Zel Astrología de Sedna describe la posición del asteroide Sedna en tu carta natal. Te ayuda a afrontar los problemas más graves y salir victorioso. </translation>
     </message>
     <message>
         <source>Sedna in your Chart is Placed in</source>
@@ -485,7 +485,7 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
     <message>
         <source>Refer A Friend</source>
         <extracomment>Title of the exit screen&apos;s framed form that sends a recommendation of the program to a friend&apos;s e-mail address.</extracomment>
-        <translation>Recomiéndanos</translation>
+        <translation>Recomiéndanos a un amigo</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -500,12 +500,12 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
     <message>
         <source>Your Email Address</source>
         <extracomment>Grey text inside the field for the user&apos;s own e-mail address, and its name for a screen reader. One short line.</extracomment>
-        <translation>Tu correo</translation>
+        <translation>Tu dirección de correo</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
         <extracomment>Message box: the user&apos;s e-mail address is missing.</extracomment>
-        <translation>Escribe tu correo</translation>
+        <translation>Escribe tu dirección de correo</translation>
     </message>
     <message>
         <source>Your Message</source>
@@ -519,7 +519,7 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
     <message>
         <source>Friend&apos;s Name</source>
         <extracomment>Grey text inside the field for the friend&apos;s name, and its name for a screen reader. One short line.</extracomment>
-        <translation>Nombre del amigo</translation>
+        <translation>Nombre de tu amigo</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
@@ -529,27 +529,27 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
     <message>
         <source>Friend&apos;s Email Address</source>
         <extracomment>Grey text inside the field for the friend&apos;s e-mail address, and its name for a screen reader. One short line.</extracomment>
-        <translation>Correo del amigo</translation>
+        <translation>Correo de tu amigo</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
         <extracomment>Message box: the friend&apos;s e-mail address is missing.</extracomment>
-        <translation>Escribe el correo de tu amigo</translation>
+        <translation>Escribe la dirección de correo de tu amigo</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
         <extracomment>Message box shown as soon as a blank is typed or pasted into an e-mail address field of the form (the blank is left out).</extracomment>
-        <translation>El correo no admite espacios</translation>
+        <translation>La dirección de correo no admite espacios</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
         <extracomment>Message box: the user&apos;s and the friend&apos;s e-mail addresses are the same; it asks for two different addresses (not two e-mail messages).</extracomment>
-        <translation>Escribe dos correos distintos</translation>
+        <translation>Escribe dos direcciones de correo distintas</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
         <extracomment>Message box when the form is sent with an e-mail address that lacks &quot;@&quot; or a dot; it asks for one valid address.</extracomment>
-        <translation>Escribe un correo válido</translation>
+        <translation>Escribe una dirección de correo válida</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
@@ -622,7 +622,7 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
     <message>
         <source>Welcome to Zelorion</source>
         <extracomment>The first line of the hub&apos;s welcome panel, a greeting in large bold letters.</extracomment>
-        <translation>Bienvenido a Zelorion</translation>
+        <translation>Te damos la bienvenida a Zelorion</translation>
     </message>
     <message>
         <source>Asteroids have always played an important role in astrology. Know more about how they can affect your personality. The different programs can help you analyze yourself better.</source>
@@ -698,52 +698,52 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
     <message>
         <source>January</source>
         <extracomment>An item of the month list in a body&apos;s entry window, between the day list and the year list; a screen reader reads it as the list&apos;s value. Write the months as your language writes them in a date or a list: with a small letter where it does (French, Spanish, Portuguese), a capital where it does (German). The list hands the program the English month whatever it shows.</extracomment>
-        <translation>Enero</translation>
+        <translation>enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Febrero</translation>
+        <translation>febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Marzo</translation>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Abril</translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
         <extracomment>The month, an item of the month list: not the verb.</extracomment>
-        <translation>Mayo</translation>
+        <translation>mayo</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Junio</translation>
+        <translation>junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Julio</translation>
+        <translation>julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Agosto</translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Septiembre</translation>
+        <translation>septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Octubre</translation>
+        <translation>octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Noviembre</translation>
+        <translation>noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Diciembre</translation>
+        <translation>diciembre</translation>
     </message>
 </context>
 <context>
@@ -831,7 +831,7 @@ Si no se controla, también puede ser una época de destrucción. La cooperació
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>Message box when the 31st of a month of thirty days is picked. The same words as the message for a day February lacks, but for the blank before &quot;!&quot;: the design has both messages. Write it as your language writes an exclamation, not with the English blank (French: U+202F before &quot;!&quot;); it may then read exactly as the other.</extracomment>
-        <translation>¡Elige un día o un mes válido !</translation>
+        <translation>¡Elige un día o un mes válido!</translation>
     </message>
     <message>
         <source>Please Enter only Letters</source>

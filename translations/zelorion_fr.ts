@@ -6,7 +6,7 @@
     <message>
         <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
         <extracomment>The about window&apos;s text under the program&apos;s name and version, in a box of four lines. Chiron and Eros are other asteroids, named as your astrologers write them; &quot;&amp;&quot; here is a plain ampersand, not an access key (&quot;and&quot; is as good). GNU GPL stays as it is.</extracomment>
-        <translation>Zelorion est une collection de programmes qui relient la position d&apos;astéroïdes comme Chiron, Junon, Vesta, Éros &amp; Cérès dans les signes à la personnalité de chacun. Zelorion est un logiciel libre, que vous pouvez partager et modifier selon la GNU GPL version 3 ou ultérieure.</translation>
+        <translation>Zelorion est une collection de programmes qui relient la position d&apos;astéroïdes comme Chiron, Junon, Vesta, Éros et Cérès dans les signes à la personnalité de chacun. Zelorion est un logiciel libre, que vous pouvez partager et modifier selon la GNU GPL version 3 ou ultérieure.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -19,22 +19,22 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link at the bottom of some body windows, in a fixed box of a few lines: it opens the maker&apos;s page on putting a web site&apos;s own name and link in this program. &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;. &quot;Help&quot; is the menu of that name. The English has no blank after &quot;details.&quot;; write the sentences as your language does. A twin of this text, with four blanks before &quot;Click&quot;, stands in other body windows: the design has both. Translate both alike, each keeping its own spacing there.</extracomment>
-        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Votre nom de site &amp;&amp;  votre lien ici. Détails&#xa0;: voir «&#xa0;Aide&#xa0;».Cliquez ici pour en savoir plus sur le co-branding.</translation>
+        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Votre nom de site &amp;&amp;  votre lien ici. Détails&#xa0;: voir «&#x202f;Aide&#x202f;». Cliquez ici pour en savoir plus sur le co-branding.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>The co-branding link again, as other body windows show it: four blanks before &quot;Click&quot; where the first has none. Translate it as the first, with the four blanks kept before the last sentence.</extracomment>
-        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Votre nom de site &amp;&amp;  votre lien ici. Détails&#xa0;: voir «&#xa0;Aide&#xa0;».    Cliquez ici pour en savoir plus sur le co-branding.</translation>
+        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Votre nom de site &amp;&amp;  votre lien ici. Détails&#xa0;: voir «&#x202f;Aide&#x202f;».    Cliquez ici pour en savoir plus sur le co-branding.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
         <extracomment>The banner link at the top of every body window: it opens the maker&apos;s forum (Starloom, a name kept as it is) in the web browser. One line of large bold text: keep it about as long as the English. The hub&apos;s banner says the same with &quot;Forum&quot; for &quot;Discussion Board&quot;: the design words them differently; both exist.</extracomment>
-        <translation>Le forum de discussion mystique le plus populaire du Web. La référence de l&apos;univers mystique. Visitez Starloom</translation>
+        <translation>Le forum de discussion ésotérique le plus populaire du Web. La référence de l&apos;ésotérisme. Visitez Starloom</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit Starloom Now</source>
         <extracomment>The banner link at the top of the hub, opening the maker&apos;s forum in the web browser. The body windows&apos; banner says the same with &quot;Discussion Board&quot;.</extracomment>
-        <translation>Le forum mystique le plus populaire du Web. La référence de l&apos;univers mystique. Visitez Starloom</translation>
+        <translation>Le forum ésotérique le plus populaire du Web. La référence de l&apos;ésotérisme. Visitez Starloom</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
@@ -85,7 +85,7 @@
     <message>
         <source>&amp;Exit</source>
         <extracomment>Button at the bottom of every body window (entry and reading): it closes that body&apos;s window only and returns to the hub; the program goes on. Your desktop&apos;s word for Close, not the one for quitting a program. The hub&apos;s own Exit (group &quot;Hub&quot;) ends the program. A narrow button: keep the word about as short as the English.</extracomment>
-        <translation>&amp;Quitter</translation>
+        <translation>F&amp;ermer</translation>
     </message>
     <message>
         <source>Name</source>
@@ -123,7 +123,7 @@
     <message>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
         <extracomment>The paragraph a reading window shows under the sign when the body has no paragraph of its own for that sign (every body but Sedna).</extracomment>
-        <translation>C&apos;est une combinaison idéaliste&#xa0;: vous saurez aborder les problèmes avec neutralité. Vous avez le sens de la vision, porté par l&apos;imagination et l&apos;esprit d&apos;innovation. Vous êtes d&apos;une nature profondément humaine. Mais gardez-vous de chercher des excuses quand on a besoin de vous.</translation>
+        <translation>Cette combinaison est idéaliste&#xa0;: vous saurez aborder les questions sans parti pris. Visionnaire, vous avez de l&apos;imagination et l&apos;esprit d&apos;innovation. Vous êtes d&apos;une nature profondément humaine. Mais gardez-vous de chercher des excuses quand on a besoin de vous.</translation>
     </message>
     <message>
         <source>You show care through action and quick help. You protect the people you love and fight their battles for them. You feel cared for when others give you room to be independent and praise your courage.</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>You nurture with good food, comfort and a steady presence. You are patient and loyal to those in your care. You feel cared for through physical affection, a calm home and the security of things that last.</source>
-        <translation>Vous nourrissez les autres de bons plats, de confort et d&apos;une présence stable. Patience et fidélité vous lient à vos proches. On vous comble par la tendresse physique, un foyer paisible et la sécurité de ce qui dure.</translation>
+        <translation>Vous choyez les autres par la bonne chère, le confort et une présence constante. Vous faites preuve de patience et de fidélité envers ceux qui comptent sur vous. Ce qui vous comble&#xa0;: la tendresse, un foyer paisible et la sécurité de ce qui dure.</translation>
     </message>
     <message>
         <source>You care for others by talking, listening and sharing ideas. You explain things with ease. You feel looked after when someone takes an interest in your thoughts and keeps up a lively conversation with you.</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>You care for others by keeping the peace and making things fair. You are gentle and considerate. You feel cared for in a harmonious partnership and a pleasant setting, where your kindness is returned.</source>
-        <translation>Vous prenez soin des autres en préservant la paix et l&apos;équité. Vous êtes tout en douceur et en égards. Vous vous sentez bien dans une relation harmonieuse et un cadre agréable, où l&apos;on vous rend votre gentillesse.</translation>
+        <translation>Vous prenez soin des autres en préservant la paix et l&apos;équité. Vous faites preuve de douceur et d&apos;égards. Vous vous sentez bien dans une relation harmonieuse et un cadre agréable, où l&apos;on vous rend votre gentillesse.</translation>
     </message>
     <message>
         <source>Your care runs deep and you stand by people through their hardest times. You can be protective and possessive. You feel cared for when someone trusts you completely and shares their secrets with you.</source>
@@ -184,7 +184,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>This brings a time of idealism and shared dreams. Old boundaries dissolve and people unite for common causes. Faith, art and compassion grow stronger. You may feel drawn to serve a higher purpose. Be careful of illusions and false leaders. Keep your ideals, but keep your judgement too.</source>
-        <translation>Voici un temps d&apos;idéalisme et de rêves partagés. Les vieilles frontières s&apos;effacent et les peuples s&apos;unissent pour des causes communes. La foi, l&apos;art et la compassion grandissent. Servir une cause plus haute pourrait vous attirer. Méfiez-vous des illusions et des faux guides. Gardez vos idéaux, et votre jugement.</translation>
+        <translation>Voici un temps d&apos;idéalisme et de rêves partagés. Les vieilles frontières s&apos;effacent et les peuples s&apos;unissent pour des causes communes. La foi, l&apos;art et la compassion grandissent. Servir une cause plus haute pourrait vous attirer. Méfiez-vous des illusions et des faux prophètes. Gardez vos idéaux, et votre jugement.</translation>
     </message>
     <message>
         <source>You need a bold and energetic partner who loves a challenge. Your relationship is lively and full of passion. Give each other freedom and the bond stays strong.</source>
@@ -196,7 +196,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>You are drawn to a witty and talkative partner who keeps your mind busy. Your relationship thrives on conversation, variety and shared friends. Boredom is the only real danger.</source>
-        <translation>Un partenaire plein d&apos;esprit et volubile, qui éveille votre curiosité, vous attire. Votre relation se nourrit de conversations, de variété et d&apos;amis communs. L&apos;ennui est le seul vrai danger.</translation>
+        <translation>Vous recherchez un partenaire spirituel et bavard, qui tienne votre esprit en éveil. Votre relation se nourrit de conversations, de variété et d&apos;amis communs. Le seul vrai danger, c&apos;est l&apos;ennui.</translation>
     </message>
     <message>
         <source>A caring, home-loving partner is right for you. You want a bond that feels like family and gives you emotional security. Your match is tender and protective, though moods can run high.</source>
@@ -256,7 +256,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>You put your energy into new ventures and tasks that need courage. You work best when you lead and can start things yourself. Guard against burning out early and leaving projects unfinished.</source>
-        <translation>Votre énergie va aux projets neufs et aux tâches qui demandent du courage. Vous excellez aux commandes, en lançant vous-même les choses. Gardez-vous de vous épuiser trop vite et de laisser des projets en plan.</translation>
+        <translation>Votre énergie va aux projets neufs et aux tâches qui demandent du courage. Vous donnez le meilleur de vous-même quand vous dirigez et prenez l&apos;initiative. Gardez-vous de vous épuiser trop vite et de laisser des projets en plan.</translation>
     </message>
     <message>
         <source>You do well in steady work that produces something solid, such as building, finance or gardening. You keep going long after others stop. Guard against stubbornness and resistance to change.</source>
@@ -272,7 +272,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>You shine in creative and leading roles where your work is seen. Performing, organising events and working with children suit you. Guard against pride and a need for constant praise.</source>
-        <translation>Vous brillez dans les rôles créatifs et de premier plan. La scène, l&apos;événementiel et les métiers de l&apos;enfance vous conviennent. Gardez-vous de l&apos;orgueil et du besoin constant d&apos;éloges.</translation>
+        <translation>Vous brillez dans les rôles créatifs et les postes de direction où votre travail se voit. La scène, l&apos;organisation d&apos;événements et le travail auprès des enfants vous conviennent. Gardez-vous de l&apos;orgueil et du besoin constant d&apos;éloges.</translation>
     </message>
     <message>
         <source>You excel at careful, detailed work: research, health care, accounts and any task that needs precision. You serve with dedication. Guard against perfectionism and worry that drain your energy.</source>
@@ -395,7 +395,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     <message>
         <source>Zel Quaoar Astrology describes the placement of the asteroid Quaoar in your birth chart. This helps you know more about the creative, psychic and intuitive side of your inner self.</source>
         <extracomment>Text above the name box of Quaoar&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
-        <translation>Zel Astrologie de Quaoar décrit la position de l&apos;astéroïde Quaoar dans votre thème natal. Vous apprendrez ainsi à mieux connaître la part créative, psychique et intuitive de votre moi intérieur.</translation>
+        <translation>Zel Astrologie de Quaoar décrit la position de l&apos;astéroïde Quaoar dans votre thème natal. Vous apprendrez ainsi à mieux connaître la part créative, médiumnique et intuitive de votre moi intérieur.</translation>
     </message>
     <message>
         <source>Quaoar in your Chart is Placed in</source>
@@ -466,7 +466,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>Starloom is a FREE online discussion forum for all things mystic. To help Starloom develop and maintain this software visit Starloom regularly.</source>
-        <translation>Starloom est un forum de discussion GRATUIT sur l&apos;univers mystique. Pour aider Starloom à développer et entretenir ce logiciel, visitez-le régulièrement.</translation>
+        <translation>Starloom est un forum de discussion GRATUIT consacré à l&apos;ésotérisme. Pour aider Starloom à développer et entretenir ce logiciel, visitez-le régulièrement.</translation>
     </message>
     <message>
         <source>Starloom needs your help. All you need to do is visit Starloom regularly and take part in the various discussions and activites to help us maintain and develop more Starloom Softwares.</source>
@@ -500,12 +500,12 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     <message>
         <source>Your Email Address</source>
         <extracomment>Grey text inside the field for the user&apos;s own e-mail address, and its name for a screen reader. One short line.</extracomment>
-        <translation>Votre adresse e-mail</translation>
+        <translation>Votre adresse électronique</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
         <extracomment>Message box: the user&apos;s e-mail address is missing.</extracomment>
-        <translation>Saisissez votre e-mail</translation>
+        <translation>Saisissez votre adresse électronique</translation>
     </message>
     <message>
         <source>Your Message</source>
@@ -529,27 +529,27 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     <message>
         <source>Friend&apos;s Email Address</source>
         <extracomment>Grey text inside the field for the friend&apos;s e-mail address, and its name for a screen reader. One short line.</extracomment>
-        <translation>E-mail de votre ami</translation>
+        <translation>Adresse électronique de votre ami</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
         <extracomment>Message box: the friend&apos;s e-mail address is missing.</extracomment>
-        <translation>Saisissez l&apos;e-mail de votre ami</translation>
+        <translation>Saisissez l&apos;adresse électronique de votre ami</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
         <extracomment>Message box shown as soon as a blank is typed or pasted into an e-mail address field of the form (the blank is left out).</extracomment>
-        <translation>Pas d&apos;espace dans l&apos;adresse e-mail</translation>
+        <translation>L&apos;adresse électronique ne peut pas contenir d&apos;espace</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
         <extracomment>Message box: the user&apos;s and the friend&apos;s e-mail addresses are the same; it asks for two different addresses (not two e-mail messages).</extracomment>
-        <translation>Saisissez des adresses e-mail distinctes</translation>
+        <translation>Saisissez deux adresses électroniques différentes</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
         <extracomment>Message box when the form is sent with an e-mail address that lacks &quot;@&quot; or a dot; it asks for one valid address.</extracomment>
-        <translation>Saisissez une adresse e-mail valide</translation>
+        <translation>Saisissez une adresse électronique valide</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
@@ -685,12 +685,12 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     <message>
         <source>&amp;Donate</source>
         <extracomment>A title on the menu bar that is no menu: choosing it opens the maker&apos;s donation page in the web browser. A verb or a call to give, as a menu title (KDE: &quot;Donate&quot;).</extracomment>
-        <translation>&amp;Dons</translation>
+        <translation>Faire un &amp;don</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
         <extracomment>A title on the menu bar that is no menu, shown dimmed: it never opens anything. It offers the maker&apos;s scheme to earn money with a web site of your own.</extracomment>
-        <translation>Revenus en &amp;ligne</translation>
+        <translation>Gagner de l&apos;argent en &amp;ligne</translation>
     </message>
 </context>
 <context>
@@ -698,52 +698,52 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     <message>
         <source>January</source>
         <extracomment>An item of the month list in a body&apos;s entry window, between the day list and the year list; a screen reader reads it as the list&apos;s value. Write the months as your language writes them in a date or a list: with a small letter where it does (French, Spanish, Portuguese), a capital where it does (German). The list hands the program the English month whatever it shows.</extracomment>
-        <translation>Janvier</translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Février</translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Mars</translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Avril</translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
         <extracomment>The month, an item of the month list: not the verb.</extracomment>
-        <translation>Mai</translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juin</translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juillet</translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Août</translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Septembre</translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Octobre</translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Novembre</translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Décembre</translation>
+        <translation>décembre</translation>
     </message>
 </context>
 <context>
@@ -813,7 +813,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>A question in a message box at start, answered with Yes or No; Yes opens the download page. The carriage return between the two sentences breaks the line there: keep it. The first sentence has no full stop in the English; give it the mark your language wants.</extracomment>
-        <translation>Une mise à jour de ce logiciel est peut-être disponible<byte value="xd"/>Voulez-vous la rechercher&#xa0;?</translation>
+        <translation>Une mise à jour de ce logiciel est peut-être disponible.<byte value="xd"/>Voulez-vous la rechercher&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -826,12 +826,12 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     <message>
         <source>Please Enter Correct Date Or Month!</source>
         <extracomment>Message box when the birth date picked does not exist (the 29th, 30th or 31st of a February that lacks it). &quot;Date&quot; is the day of the month. The 31st of a thirty-day month has its own message, the same words with a blank before &quot;!&quot;: the design has both. The blank is the English&apos;s quirk, not a rule: write both messages as your language writes an exclamation (French: a narrow no-break space, U+202F, before &quot;!&quot;).</extracomment>
-        <translation>Saisissez un jour ou un mois valide!</translation>
+        <translation>Choisissez un jour ou un mois valide&#x202f;!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>Message box when the 31st of a month of thirty days is picked. The same words as the message for a day February lacks, but for the blank before &quot;!&quot;: the design has both messages. Write it as your language writes an exclamation, not with the English blank (French: U+202F before &quot;!&quot;); it may then read exactly as the other.</extracomment>
-        <translation>Saisissez un jour ou un mois valide&#xa0;!</translation>
+        <translation>Choisissez un jour ou un mois valide&#x202f;!</translation>
     </message>
     <message>
         <source>Please Enter only Letters</source>

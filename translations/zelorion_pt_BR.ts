@@ -6,7 +6,7 @@
     <message>
         <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
         <extracomment>The about window&apos;s text under the program&apos;s name and version, in a box of four lines. Chiron and Eros are other asteroids, named as your astrologers write them; &quot;&amp;&quot; here is a plain ampersand, not an access key (&quot;and&quot; is as good). GNU GPL stays as it is.</extracomment>
-        <translation>O Zelorion é uma coleção de programas que relacionam a posição de asteroides como Quíron, Juno, Vesta, Eros &amp; Ceres nos signos à personalidade de cada pessoa. O Zelorion é software livre: você pode compartilhá-lo e modificá-lo sob a GNU GPL, versão 3 ou posterior.</translation>
+        <translation>O Zelorion é uma coleção de programas que relacionam a posição de asteroides como Quíron, Juno, Vesta, Eros e Ceres nos signos à personalidade de cada pessoa. O Zelorion é software livre: você pode compartilhá-lo e modificá-lo sob a GNU GPL, versão 3 ou posterior.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -19,12 +19,12 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link at the bottom of some body windows, in a fixed box of a few lines: it opens the maker&apos;s page on putting a web site&apos;s own name and link in this program. &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;. &quot;Help&quot; is the menu of that name. The English has no blank after &quot;details.&quot;; write the sentences as your language does. A twin of this text, with four blanks before &quot;Click&quot;, stands in other body windows: the design has both. Translate both alike, each keeping its own spacing there.</extracomment>
-        <translation>Sua marca neste programa.  Mais fidelidade e tráfego para o seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Detalhes em &quot;Ajuda&quot;.Clique aqui e saiba mais sobre co-branding.</translation>
+        <translation>Sua marca neste programa.  Mais fidelidade e tráfego para o seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Detalhes em “Ajuda”. Clique aqui e saiba mais sobre co-branding.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>The co-branding link again, as other body windows show it: four blanks before &quot;Click&quot; where the first has none. Translate it as the first, with the four blanks kept before the last sentence.</extracomment>
-        <translation>Sua marca neste programa.  Mais fidelidade e tráfego para o seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Detalhes em &quot;Ajuda&quot;.    Clique aqui e saiba mais sobre co-branding.</translation>
+        <translation>Sua marca neste programa.  Mais fidelidade e tráfego para o seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Detalhes em “Ajuda”.    Clique aqui e saiba mais sobre co-branding.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
@@ -85,7 +85,7 @@
     <message>
         <source>&amp;Exit</source>
         <extracomment>Button at the bottom of every body window (entry and reading): it closes that body&apos;s window only and returns to the hub; the program goes on. Your desktop&apos;s word for Close, not the one for quitting a program. The hub&apos;s own Exit (group &quot;Hub&quot;) ends the program. A narrow button: keep the word about as short as the English.</extracomment>
-        <translation>&amp;Sair</translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Name</source>
@@ -135,11 +135,11 @@
     </message>
     <message>
         <source>You care for others by talking, listening and sharing ideas. You explain things with ease. You feel looked after when someone takes an interest in your thoughts and keeps up a lively conversation with you.</source>
-        <translation>Você cuida dos outros conversando, ouvindo e trocando ideias. Explica as coisas com facilidade. Você sente que cuidam de você quando alguém se interessa pelo que você pensa e puxa uma conversa animada.</translation>
+        <translation>Você cuida dos outros conversando, ouvindo e trocando ideias. Explica as coisas com facilidade. Você sente que cuidam de você quando alguém se interessa pelo que você pensa e mantém uma conversa animada com você.</translation>
     </message>
     <message>
         <source>You are a born caregiver. You make your home a shelter for family and friends. You sense what people need before they ask. You feel cared for when you are needed and when your loved ones stay close.</source>
-        <translation>Você nasceu para cuidar. Faz do seu lar um abrigo para a família e os amigos. Percebe do que as pessoas precisam antes que peçam. Você sente que cuidam de você quando precisam de você e quem você ama fica por perto.</translation>
+        <translation>Você nasceu para cuidar. Faz do seu lar um abrigo para a família e os amigos e percebe do que as pessoas precisam antes que peçam. Seu carinho volta para você quando precisam da sua ajuda e quem você ama fica por perto.</translation>
     </message>
     <message>
         <source>You nurture with warmth, generosity and encouragement. You like to see others shine and you cheer them on. You feel cared for when you receive attention, loyalty and sincere thanks for what you give.</source>
@@ -178,13 +178,13 @@
 <byte value="xd"/>
 This may also be a time for destruction if not controlled. Social cooperation is necessary for people to come out unhurt. Time for reorganization on a global scale.</source>
         <extracomment>Eris&apos;s reading. The two line breaks (carriage return and line feed, twice) begin its second paragraph: keep them where the English has them.</extracomment>
-        <translation>Isto indica caos e confusão. O efeito depende da posição dos diferentes planetas no seu mapa astral. A transformação pode ser boa ou ruim. Há influência sobre o sexo e o oculto. Bom momento para largar seus vícios. É a hora certa de compreender seu eu interior e alcançar a satisfação espiritual. Cuidado com a ganância. <byte value="xd"/>
+        <translation>Isto indica caos e confusão. O efeito depende da posição dos outros planetas no mapa astral. A transformação pode ser boa ou ruim e atinge o sexo e o oculto. É um bom momento para largar os vícios, compreender o eu interior e alcançar a satisfação espiritual. Cuidado com a ganância. <byte value="xd"/>
 <byte value="xd"/>
-Também pode ser um período de destruição, se não houver controle. A cooperação social é necessária para que as pessoas saiam ilesas. Tempo de reorganização em escala global.</translation>
+Sem controle, também pode ser um período de destruição. A cooperação social é necessária para que todos saiam ilesos. É tempo de reorganização em escala global.</translation>
     </message>
     <message>
         <source>This brings a time of idealism and shared dreams. Old boundaries dissolve and people unite for common causes. Faith, art and compassion grow stronger. You may feel drawn to serve a higher purpose. Be careful of illusions and false leaders. Keep your ideals, but keep your judgement too.</source>
-        <translation>Isto traz um tempo de idealismo e sonhos partilhados. Velhas fronteiras caem e as pessoas se unem por causas comuns. A fé, a arte e a compaixão se fortalecem. Talvez você sinta o chamado de servir a um propósito maior. Cuidado com ilusões e falsos líderes. Mantenha seus ideais, mas não perca o discernimento.</translation>
+        <translation>Isto traz um tempo de idealismo e sonhos compartilhados. Velhas fronteiras caem e as pessoas se unem por causas comuns. A fé, a arte e a compaixão se fortalecem. Talvez você sinta o chamado de servir a um propósito maior. Cuidado com ilusões e falsos líderes. Mantenha seus ideais, mas não perca o discernimento.</translation>
     </message>
     <message>
         <source>You need a bold and energetic partner who loves a challenge. Your relationship is lively and full of passion. Give each other freedom and the bond stays strong.</source>
@@ -284,7 +284,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     </message>
     <message>
         <source>You are drawn to deep and demanding tasks such as research, investigation, finance or healing. Your focus is intense. Guard against obsession and secrecy, which can wear you out.</source>
-        <translation>Tarefas profundas e exigentes atraem você, como pesquisa, investigação, finanças ou cura. Seu foco é intenso. Cuidado com a obsessão e o excesso de sigilo, que podem esgotar você.</translation>
+        <translation>O que atrai você são tarefas profundas e exigentes: pesquisa, investigação, finanças ou cura. Seu foco é intenso. Cuidado com a obsessão e o excesso de sigilo, que podem esgotar suas forças.</translation>
     </message>
     <message>
         <source>Your energy goes into study, travel, teaching and causes you believe in. You do well in work that broadens minds. Guard against restlessness and promising more than you can deliver.</source>
@@ -325,7 +325,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <message>
         <source>Ceres is known as  Mothering Asteroid</source>
         <extracomment>First line of Ceres&apos;s reading window, above the sign: Ceres&apos;s name in astrology, &quot;the mothering asteroid&quot;. The double blank and missing &quot;the&quot; are the English&apos;s own slips: write it as your language would.</extracomment>
-        <translation>Ceres é chamada de Asteroide Materno</translation>
+        <translation>Ceres é conhecida como o asteroide materno</translation>
     </message>
     <message>
         <source>Ceres in your Chart is Placed in</source>
@@ -375,7 +375,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <message>
         <source>Juno is known as the Soulmate Asteroid</source>
         <extracomment>First line of Juno&apos;s reading window, above the sign: Juno&apos;s name in astrology, the asteroid of soulmates (the partner one is meant for).</extracomment>
-        <translation>Juno é chamada de Asteroide da Alma Gêmea</translation>
+        <translation>Juno é conhecida como o asteroide da alma gêmea</translation>
     </message>
     <message>
         <source>Juno in your Chart is Placed in</source>
@@ -425,7 +425,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <message>
         <source>Zel Vesta Astrology Sign</source>
         <extracomment>Title of Vesta&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
-        <translation>Zel Signo Astrológico de Vesta</translation>
+        <translation>Zel Signo astrológico de Vesta</translation>
     </message>
     <message>
         <source>Find My &amp;Vesta Astrology Sign</source>
@@ -445,7 +445,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <message>
         <source>Vesta is known as the Asteroid of Energy</source>
         <extracomment>First line of Vesta&apos;s reading window, above the sign: Vesta&apos;s name in astrology.</extracomment>
-        <translation>Vesta é chamada de Asteroide da Energia</translation>
+        <translation>Vesta é conhecida como o asteroide da energia</translation>
     </message>
     <message>
         <source>Vesta in your Chart is Placed in</source>
@@ -495,7 +495,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <message>
         <source>Please Enter Your Name</source>
         <extracomment>Message box shown when the form is sent with that field empty. The same English in the group &quot;Validation&quot; is the body windows&apos; message for an empty name box.</extracomment>
-        <translation>Por favor, digite seu nome</translation>
+        <translation>Por favor, informe seu nome</translation>
     </message>
     <message>
         <source>Your Email Address</source>
@@ -514,7 +514,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation>Por favor, digite sua mensagem</translation>
+        <translation>Por favor, informe sua mensagem</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
@@ -544,7 +544,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <message>
         <source>Please Enter Distinct Email Addresses</source>
         <extracomment>Message box: the user&apos;s and the friend&apos;s e-mail addresses are the same; it asks for two different addresses (not two e-mail messages).</extracomment>
-        <translation>Por favor, informe e-mails diferentes</translation>
+        <translation>Por favor, informe endereços de e-mail diferentes</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
@@ -569,7 +569,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <message>
         <source>All the programs of the suite are simple, fun and informative. Try them, and share the experience with your friends and family. </source>
         <extracomment>The frame&apos;s second paragraph, below the first; keep the blank at its end.</extracomment>
-        <translation>Todos os programas da coleção são simples, divertidos e informativos. Experimente-os e divida a experiência com seus amigos e sua família. </translation>
+        <translation>Todos os programas da coleção são simples, divertidos e informativos. Experimente-os e compartilhe a experiência com seus amigos e sua família. </translation>
     </message>
     <message>
         <source>Click Here To Visit Starloom Softwares</source>
@@ -698,52 +698,52 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <message>
         <source>January</source>
         <extracomment>An item of the month list in a body&apos;s entry window, between the day list and the year list; a screen reader reads it as the list&apos;s value. Write the months as your language writes them in a date or a list: with a small letter where it does (French, Spanish, Portuguese), a capital where it does (German). The list hands the program the English month whatever it shows.</extracomment>
-        <translation>Janeiro</translation>
+        <translation>janeiro</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Fevereiro</translation>
+        <translation>fevereiro</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Março</translation>
+        <translation>março</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Abril</translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
         <extracomment>The month, an item of the month list: not the verb.</extracomment>
-        <translation>Maio</translation>
+        <translation>maio</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Junho</translation>
+        <translation>junho</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Julho</translation>
+        <translation>julho</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Agosto</translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Setembro</translation>
+        <translation>setembro</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Outubro</translation>
+        <translation>outubro</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Novembro</translation>
+        <translation>novembro</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Dezembro</translation>
+        <translation>dezembro</translation>
     </message>
 </context>
 <context>
@@ -813,7 +813,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>A question in a message box at start, answered with Yes or No; Yes opens the download page. The carriage return between the two sentences breaks the line there: keep it. The first sentence has no full stop in the English; give it the mark your language wants.</extracomment>
-        <translation>Pode haver uma atualização deste programa disponível<byte value="xd"/>Deseja procurar atualizações?</translation>
+        <translation>Pode haver uma atualização deste programa disponível.<byte value="xd"/>Deseja procurar atualizações?</translation>
     </message>
 </context>
 <context>
@@ -821,7 +821,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <message>
         <source>Please Enter Your Name</source>
         <extracomment>Message box when the find button of a body&apos;s entry window is pressed with the name box empty. The exit screen&apos;s form (group &quot;ExitScreen&quot;) has the same English.</extracomment>
-        <translation>Por favor, digite seu nome</translation>
+        <translation>Por favor, informe seu nome</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
@@ -831,7 +831,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>Message box when the 31st of a month of thirty days is picked. The same words as the message for a day February lacks, but for the blank before &quot;!&quot;: the design has both messages. Write it as your language writes an exclamation, not with the English blank (French: U+202F before &quot;!&quot;); it may then read exactly as the other.</extracomment>
-        <translation>Por favor, corrija o dia ou o mês !</translation>
+        <translation>Por favor, corrija o dia ou o mês!</translation>
     </message>
     <message>
         <source>Please Enter only Letters</source>
