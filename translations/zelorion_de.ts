@@ -365,7 +365,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Zel Juno Astrology describes your characteristics based on the placement of Juno in your birth chart. Juno is an asteroid which is considered to be responsible for your long lasting relationships, romantic as well as business. This sign helps identify yourself and the kind of partner who would best suit you in a relationship</source>
         <extracomment>Text above the name box of Juno&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
-        <translation>Zel-Juno-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Juno in Ihrem Geburtshoroskop. Juno ist ein Asteroid, der Ihren dauerhaften Beziehungen zugeordnet wird, romantischen wie geschäftlichen. Dieses Zeichen hilft Ihnen, sich selbst zu erkennen und den Partner, der in einer Beziehung am besten zu Ihnen passt</translation>
+        <translation>Zel-Juno-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Juno in Ihrem Geburtshoroskop. Juno ist ein Asteroid, der Ihren dauerhaften Beziehungen zugeordnet wird, romantischen wie geschäftlichen. Dieses Zeichen hilft Ihnen, sich selbst zu erkennen und den Partner zu finden, der in einer Beziehung am besten zu Ihnen passt</translation>
     </message>
     <message>
         <source>Juno Astrology Sign</source>
@@ -524,7 +524,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
         <extracomment>Message box: the friend&apos;s name is missing.</extracomment>
-        <translation>Bitte Namen des Freundes eingeben</translation>
+        <translation>Bitte den Namen des Freundes eingeben</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
@@ -534,7 +534,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
         <extracomment>Message box: the friend&apos;s e-mail address is missing.</extracomment>
-        <translation>Bitte E-Mail-Adresse des Freundes eingeben</translation>
+        <translation>Bitte die E-Mail-Adresse des Freundes eingeben</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
@@ -549,7 +549,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <message>
         <source>Please Enter Proper Email Address</source>
         <extracomment>Message box when the form is sent with an e-mail address that lacks &quot;@&quot; or a dot; it asks for one valid address.</extracomment>
-        <translation>Bitte gültige E-Mail-Adresse eingeben</translation>
+        <translation>Bitte eine gültige E-Mail-Adresse eingeben</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>

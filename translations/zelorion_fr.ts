@@ -192,11 +192,11 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>A loyal, patient and sensual partner suits you best. You seek a stable bond built on trust and comfort. Your match grows slowly but lasts for life.</source>
-        <translation>Il vous faut un partenaire fidèle, patient et sensuel. Vous cherchez un lien stable, de confiance et de confort. Votre union mûrit lentement, mais pour la vie.</translation>
+        <translation>Il vous faut un partenaire fidèle, patient et sensuel. Vous cherchez un lien stable, fondé sur la confiance et le confort. Votre union mûrit lentement, mais pour la vie.</translation>
     </message>
     <message>
         <source>You are drawn to a witty and talkative partner who keeps your mind busy. Your relationship thrives on conversation, variety and shared friends. Boredom is the only real danger.</source>
-        <translation>Vous recherchez un partenaire spirituel et bavard, qui tienne votre esprit en éveil. Votre relation se nourrit de conversations, de variété et d&apos;amis communs. Le seul vrai danger, c&apos;est l&apos;ennui.</translation>
+        <translation>Vous recherchez un partenaire plein d&apos;esprit et bavard, qui stimule votre curiosité. Votre relation se nourrit de conversations, de variété et d&apos;amis communs. Le seul vrai danger, c&apos;est l&apos;ennui.</translation>
     </message>
     <message>
         <source>A caring, home-loving partner is right for you. You want a bond that feels like family and gives you emotional security. Your match is tender and protective, though moods can run high.</source>
@@ -260,7 +260,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>You do well in steady work that produces something solid, such as building, finance or gardening. You keep going long after others stop. Guard against stubbornness and resistance to change.</source>
-        <translation>Vous réussissez dans un travail régulier et concret, comme le bâtiment, la finance ou le jardinage. Vous tenez bon bien après les autres. Gardez-vous de l&apos;entêtement et de la résistance au changement.</translation>
+        <translation>Vous réussissez dans un travail régulier et concret, comme le bâtiment, la finance ou le jardinage. Vous persévérez quand les autres ont depuis longtemps abandonné. Gardez-vous de l&apos;entêtement et de la résistance au changement.</translation>
     </message>
     <message>
         <source>Your energy goes into writing, teaching, trading and every kind of communication. You can handle many tasks at once. Guard against scattering your strength over too many projects.</source>
@@ -280,7 +280,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>You work best with a partner or in a team. Law, design, diplomacy and the arts suit your sense of balance. Guard against depending on others to finish what you start.</source>
-        <translation>Vous travaillez mieux à deux ou en équipe. Droit, design, diplomatie et arts répondent à votre sens de l&apos;équilibre. Gardez-vous de compter sur autrui pour finir ce que vous lancez.</translation>
+        <translation>C&apos;est à deux ou en équipe que vous travaillez le mieux. Droit, design, diplomatie et arts répondent à votre sens de l&apos;équilibre. Gardez-vous de compter sur autrui pour finir ce que vous lancez.</translation>
     </message>
     <message>
         <source>You are drawn to deep and demanding tasks such as research, investigation, finance or healing. Your focus is intense. Guard against obsession and secrecy, which can wear you out.</source>
@@ -288,7 +288,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>Your energy goes into study, travel, teaching and causes you believe in. You do well in work that broadens minds. Guard against restlessness and promising more than you can deliver.</source>
-        <translation>Votre énergie va aux études, aux voyages, à l&apos;enseignement et aux causes qui vous sont chères. Vous réussissez là où l&apos;on ouvre les esprits. Gardez-vous de l&apos;agitation et des promesses intenables.</translation>
+        <translation>Votre énergie va aux études, aux voyages, à l&apos;enseignement et aux causes qui vous sont chères. Vous réussissez dans les métiers qui ouvrent les esprits. Gardez-vous de l&apos;agitation et des promesses intenables.</translation>
     </message>
     <message>
         <source>You are devoted to your career and climb step by step. Management and long-term projects suit you. Guard against working so hard that you forget rest, fun and the people close to you.</source>
@@ -296,7 +296,7 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
     </message>
     <message>
         <source>You do well in science, technology and group work for a better world. You like to work in your own original way. Guard against detachment and rebelling for its own sake.</source>
-        <translation>Sciences, technologie et action collective pour un monde meilleur vous réussissent. Vous travaillez à votre façon, originale. Gardez-vous du détachement et de la rébellion gratuite.</translation>
+        <translation>Vous réussissez dans les sciences, la technologie et l&apos;action collective pour un monde meilleur. Vous aimez travailler à votre manière, avec originalité. Gardez-vous du détachement et de la rébellion gratuite.</translation>
     </message>
     <message>
         <source>You give your energy to art, music, healing and helping those in need. Your work is inspired by feeling. Guard against confusion, escapism and letting others take advantage of your kindness.</source>
