@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>You show care through action and quick help. You protect the people you love and fight their battles for them. You feel cared for when others give you room to be independent and praise your courage.</source>
-        <translation>Você demonstra cuidado com ações e ajuda rápida. Protege quem ama e compra as brigas dessas pessoas. Você sente que cuidam de você quando lhe dão espaço para ser independente e elogiam sua coragem.</translation>
+        <translation>Você demonstra cuidado com ações e ajuda rápida. Protege quem ama e compra as brigas dessas pessoas. Para você, cuidado é ter espaço para ser independente e ouvir elogios à sua coragem.</translation>
     </message>
     <message>
         <source>You nurture with good food, comfort and a steady presence. You are patient and loyal to those in your care. You feel cared for through physical affection, a calm home and the security of things that last.</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>You care for others by talking, listening and sharing ideas. You explain things with ease. You feel looked after when someone takes an interest in your thoughts and keeps up a lively conversation with you.</source>
-        <translation>Você cuida dos outros conversando, ouvindo e trocando ideias. Explica as coisas com facilidade. Você sente que cuidam de você quando alguém se interessa pelo que você pensa e mantém uma conversa animada com você.</translation>
+        <translation>Você cuida dos outros conversando, ouvindo e trocando ideias. Explica as coisas com facilidade. Para você, cuidado é alguém se interessar pelo que você pensa e manter uma conversa animada.</translation>
     </message>
     <message>
         <source>You are a born caregiver. You make your home a shelter for family and friends. You sense what people need before they ask. You feel cared for when you are needed and when your loved ones stay close.</source>
@@ -143,23 +143,23 @@
     </message>
     <message>
         <source>You nurture with warmth, generosity and encouragement. You like to see others shine and you cheer them on. You feel cared for when you receive attention, loyalty and sincere thanks for what you give.</source>
-        <translation>Você cuida com calor humano, generosidade e incentivo. Gosta de ver os outros brilharem e torce por eles. Você sente que cuidam de você quando recebe atenção, lealdade e gratidão sincera pelo que oferece.</translation>
+        <translation>Você cuida com calor humano, generosidade e incentivo. Gosta de ver os outros brilharem e torce por eles. Seu coração se aquece quando recebe atenção, lealdade e gratidão sincera pelo que oferece.</translation>
     </message>
     <message>
         <source>You show love through practical help and attention to detail. You fix, organise and look after the health of others. You feel cared for when people notice your efforts and life around you runs in good order.</source>
-        <translation>Você demonstra amor com ajuda prática e atenção aos detalhes. Conserta, organiza e cuida da saúde dos outros. Você sente que cuidam de você quando notam seus esforços e a vida ao seu redor corre em ordem.</translation>
+        <translation>Você demonstra amor com ajuda prática e atenção aos detalhes. Conserta, organiza e cuida da saúde dos outros. Seu coração se aquece quando notam seus esforços e a vida ao seu redor corre em ordem.</translation>
     </message>
     <message>
         <source>You care for others by keeping the peace and making things fair. You are gentle and considerate. You feel cared for in a harmonious partnership and a pleasant setting, where your kindness is returned.</source>
-        <translation>Você cuida dos outros mantendo a paz e buscando o que é justo. Trata todos com gentileza e consideração. Você sente que cuidam de você numa parceria harmoniosa, num ambiente agradável, onde sua bondade é retribuída.</translation>
+        <translation>Você cuida dos outros mantendo a paz e buscando o que é justo. Trata todos com gentileza e consideração. O cuidado que você busca está numa parceria harmoniosa, num ambiente agradável, onde sua bondade é retribuída.</translation>
     </message>
     <message>
         <source>Your care runs deep and you stand by people through their hardest times. You can be protective and possessive. You feel cared for when someone trusts you completely and shares their secrets with you.</source>
-        <translation>Seu cuidado é profundo: você fica ao lado das pessoas nos piores momentos. Pode ter um lado protetor e possessivo. Você sente que cuidam de você quando alguém confia plenamente em você e lhe conta seus segredos.</translation>
+        <translation>Seu cuidado é profundo: você fica ao lado das pessoas nos piores momentos. Pode ter um lado protetor e possessivo. Seu coração se aquece quando alguém confia plenamente em você e lhe conta seus segredos.</translation>
     </message>
     <message>
         <source>You nurture by sharing wisdom, humour and hope. You encourage people to grow and explore. You feel cared for when you are given freedom, honest words and the chance to learn something new.</source>
-        <translation>Você cuida compartilhando sabedoria, humor e esperança. Incentiva as pessoas a crescer e explorar. Você sente que cuidam de você quando lhe dão liberdade, palavras sinceras e a chance de aprender algo novo.</translation>
+        <translation>Você cuida compartilhando sabedoria, humor e esperança. Incentiva as pessoas a crescer e explorar. Para você, cuidado é ter liberdade, palavras sinceras e a chance de aprender algo novo.</translation>
     </message>
     <message>
         <source>You care by providing for others and teaching them responsibility. You build a secure future for those who depend on you. You feel cared for when your hard work is respected and your goals are reached.</source>
