@@ -70,6 +70,8 @@ struct BodyRow {
 
 inline constexpr std::array kBodies = {
     BodyRow{BodyId::Ceres,
+            //: The body's name as your language's astrologers write it. Never shown as a
+            //: text: a screen reader reads it as the name of the body's icon in the hub.
             ZEL_TEXT("Bodies", "Ceres"),
             {1930, 2012},
             TableKind::Fast,

@@ -12,6 +12,8 @@ namespace {
 using S = ZodiacSign;
 
 // The paragraph every body but Sedna shows while it has no sign.
+//: The paragraph a reading window shows under the sign when the body has no paragraph of
+//: its own for that sign (every body but Sedna).
 constexpr std::string_view kSharedDefault = ZEL_TEXT(
     "Catalogue",
     "This is an idealistic combination and you shall be able to approach issues with a neutral "
@@ -111,6 +113,8 @@ constexpr std::array kCeresParagraphs = {
 constexpr std::array kErisParagraphs = {
     Interpretation{
         S::Aries,
+        //: Eris's reading. The two line breaks (carriage return and line feed, twice) begin
+        //: its second paragraph: keep them where the English has them.
         ZEL_TEXT("Catalogue",
                  "This signifies chaos and confusion. This has an effect based on position of "
                  "different planets in your birth chart. The transformation can be good or bad. "
@@ -364,24 +368,49 @@ constexpr bool StrictlyInSignOrder(std::span<const Interpretation> table) {
 }  // namespace
 
 constexpr BodyProfile kCeresProfile{
+    //: Title of Ceres's entry and reading windows, on their frames inside the hub. "Zel" is
+    //: the name of the maker's line of programs: keep it as it is, first.
     .windowTitle = ZEL_TEXT("Catalogue", "Zel Ceres Astrology"),
+    //: The big button of Ceres's entry window, and the same item in its File menu: it finds
+    //: the sign Ceres stood in on the birth date typed. "&" marks the access key: a letter no
+    //: other button, menu title or File menu item of that window has.
     .findCaption = ZEL_TEXT("Catalogue", "Find My &Ceres Astrology Sign"),
+    //: Text above the name box of Ceres's entry window, in a box of a few lines; a screen
+    //: reader reads it as the window opens.
     .entryDescription = ZEL_TEXT(
         "Catalogue",
         "Zel Ceres Astrology describes your characteristics based on the placement of Ceres in "
         "your birth chart. Ceres is an asteroid which is responsible for the nurturing aspect of "
         "your personality. This sign describes how you nurture people and what makes you feel "
         "taken care of."),
+    //: Caption on the frame of Ceres's reading, in its reading window, above the sign
+    //: found: the sign that Ceres gives, as a title.
     .signFrameCaption = ZEL_TEXT("Catalogue", "Ceres Astrology Sign"),
+    //: First line of Ceres's reading window, above the sign: Ceres's name in astrology,
+    //: "the mothering asteroid". The double blank and missing "the" are the English's own
+    //: slips: write it as your language would.
     .knownAsLine = ZEL_TEXT("Catalogue", "Ceres is known as  Mothering Asteroid"),
+    //: Line of Ceres's reading window: the sign's name (group "Signs", as written there)
+    //: follows it at once, in a label of its own, and a screen reader reads the line, then
+    //: the sign. So the text must end where the sign's name can follow: where your
+    //: language would put the sign before a verb (as Turkish does), word it so that the sign
+    //: comes last ("... in this sign:").
     .placementLine = ZEL_TEXT("Catalogue", "Ceres in your Chart is Placed in"),
     .defaultDescription = kSharedDefault,
     .paragraphs = kCeresParagraphs,
 };
 
 constexpr BodyProfile kErisProfile{
+    //: Title of Eris's entry and reading windows, on their frames inside the hub. "Zel" is
+    //: the name of the maker's line of programs: keep it as it is, first.
     .windowTitle = ZEL_TEXT("Catalogue", "Zel Eris Astrology"),
+    //: The big button of Eris's entry window, and the same item in its File menu: it finds
+    //: the sign Eris stood in on the birth date typed. "&" marks the access key: a letter no
+    //: other button, menu title or File menu item of that window has.
+    //: (The English shares E with Exit here; give yours a letter of its own.)
     .findCaption = ZEL_TEXT("Catalogue", "Get My &Eris Astrology Sign"),
+    //: Text above the name box of Eris's entry window, in a box of a few lines; a screen
+    //: reader reads it as the window opens.
     .entryDescription = ZEL_TEXT(
         "Catalogue",
         "Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your birth "
@@ -389,36 +418,69 @@ constexpr BodyProfile kErisProfile{
         "disputes and quarrels."),
     .signFrameCaption = std::nullopt,
     .knownAsLine = std::nullopt,
+    //: Line of Eris's reading window: the sign's name (group "Signs", as written there)
+    //: Xena is an old nickname of Eris: keep both, with the slash.
+    //: follows it at once, in a label of its own, and a screen reader reads the line, then
+    //: the sign. So the text must end where the sign's name can follow: where your
+    //: language would put the sign before a verb (as Turkish does), word it so that the sign
+    //: comes last ("... in this sign:").
     .placementLine = ZEL_TEXT("Catalogue", "Xena/Eris in your Chart is Placed in"),
     .defaultDescription = kSharedDefault,
     .paragraphs = kErisParagraphs,
 };
 
 constexpr BodyProfile kJunoProfile{
+    //: Title of Juno's entry and reading windows, on their frames inside the hub. "Zel" is
+    //: the name of the maker's line of programs: keep it as it is, first.
     .windowTitle = ZEL_TEXT("Catalogue", "Zel Juno Astrology"),
+    //: The big button of Juno's entry window, and the same item in its File menu: it finds
+    //: the sign Juno stood in on the birth date typed. "&" marks the access key: a letter no
+    //: other button, menu title or File menu item of that window has.
     .findCaption = ZEL_TEXT("Catalogue", "Find My &Juno Astrology Sign"),
+    //: Text above the name box of Juno's entry window, in a box of a few lines; a screen
+    //: reader reads it as the window opens.
     .entryDescription = ZEL_TEXT(
         "Catalogue",
         "Zel Juno Astrology describes your characteristics based on the placement of Juno in your "
         "birth chart. Juno is an asteroid which is considered to be responsible for your long "
         "lasting relationships, romantic as well as business. This sign helps identify yourself "
         "and the kind of partner who would best suit you in a relationship"),
+    //: Caption on the frame of Juno's reading, in its reading window, above the sign found.
     .signFrameCaption = ZEL_TEXT("Catalogue", "Juno Astrology Sign"),
+    //: First line of Juno's reading window, above the sign: Juno's name in astrology, the
+    //: asteroid of soulmates (the partner one is meant for).
     .knownAsLine = ZEL_TEXT("Catalogue", "Juno is known as the Soulmate Asteroid"),
+    //: Line of Juno's reading window: the sign's name (group "Signs", as written there)
+    //: follows it at once, in a label of its own, and a screen reader reads the line, then
+    //: the sign. So the text must end where the sign's name can follow: where your
+    //: language would put the sign before a verb (as Turkish does), word it so that the sign
+    //: comes last ("... in this sign:").
     .placementLine = ZEL_TEXT("Catalogue", "Juno in your Chart is Placed in"),
     .defaultDescription = kSharedDefault,
     .paragraphs = kJunoParagraphs,
 };
 
 constexpr BodyProfile kQuaoarProfile{
+    //: Title of Quaoar's entry and reading windows, on their frames inside the hub. "Zel" is
+    //: the name of the maker's line of programs: keep it as it is, first.
     .windowTitle = ZEL_TEXT("Catalogue", "Zel Quaoar Astrology"),
+    //: The big button of Quaoar's entry window, and the same item in its File menu: it finds
+    //: the sign Quaoar stood in on the birth date typed. "&" marks the access key: a letter no
+    //: other button, menu title or File menu item of that window has.
     .findCaption = ZEL_TEXT("Catalogue", "Find My &Quaoar Astrology Sign"),
+    //: Text above the name box of Quaoar's entry window, in a box of a few lines; a screen
+    //: reader reads it as the window opens.
     .entryDescription = ZEL_TEXT("Catalogue",
                                  "Zel Quaoar Astrology describes the placement of the asteroid "
                                  "Quaoar in your birth chart. This helps you know more about the "
                                  "creative, psychic and intuitive side of your inner self."),
     .signFrameCaption = std::nullopt,
     .knownAsLine = std::nullopt,
+    //: Line of Quaoar's reading window: the sign's name (group "Signs", as written there)
+    //: follows it at once, in a label of its own, and a screen reader reads the line, then
+    //: the sign. So the text must end where the sign's name can follow: where your
+    //: language would put the sign before a verb (as Turkish does), word it so that the sign
+    //: comes last ("... in this sign:").
     .placementLine = ZEL_TEXT("Catalogue", "Quaoar in your Chart is Placed in"),
     .defaultDescription = kSharedDefault,
     .paragraphs = kQuaoarParagraphs,
@@ -426,30 +488,56 @@ constexpr BodyProfile kQuaoarProfile{
 
 // Sedna's default is its Aries paragraph, not the shared one.
 constexpr BodyProfile kSednaProfile{
+    //: Title of Sedna's entry and reading windows, on their frames inside the hub. "Zel" is
+    //: the name of the maker's line of programs: keep it as it is, first.
     .windowTitle = ZEL_TEXT("Catalogue", "Zel Sedna Astrology"),
+    //: The big button of Sedna's entry window, and the same item in its File menu: it finds
+    //: the sign Sedna stood in on the birth date typed. "&" marks the access key: a letter no
+    //: other button, menu title or File menu item of that window has.
     .findCaption = ZEL_TEXT("Catalogue", "Find My &Sedna Astrology Sign"),
+    //: Text above the name box of Sedna's entry window; a screen reader reads it as the
+    //: window opens. "Come out a winner": overcome those problems, not win a contest.
     .entryDescription = ZEL_TEXT(
         "Catalogue",
         "Zel Sedna Astrology describes the placement of the asteroid Sedna in your birth chart. "
         "This helps you face the gravest of problems and come out a winner. "),
     .signFrameCaption = std::nullopt,
     .knownAsLine = std::nullopt,
+    //: Line of Sedna's reading window: the sign's name (group "Signs", as written there)
+    //: follows it at once, in a label of its own, and a screen reader reads the line, then
+    //: the sign. So the text must end where the sign's name can follow: where your
+    //: language would put the sign before a verb (as Turkish does), word it so that the sign
+    //: comes last ("... in this sign:").
     .placementLine = ZEL_TEXT("Catalogue", "Sedna in your Chart is Placed in"),
     .defaultDescription = kSednaAries,
     .paragraphs = kSednaParagraphs,
 };
 
 constexpr BodyProfile kVestaProfile{
+    //: Title of Vesta's entry and reading windows, on their frames inside the hub. "Zel" is
+    //: the name of the maker's line of programs: keep it as it is, first.
     .windowTitle = ZEL_TEXT("Catalogue", "Zel Vesta Astrology Sign"),
+    //: The big button of Vesta's entry window, and the same item in its File menu: it finds
+    //: the sign Vesta stood in on the birth date typed. "&" marks the access key: a letter no
+    //: other button, menu title or File menu item of that window has.
     .findCaption = ZEL_TEXT("Catalogue", "Find My &Vesta Astrology Sign"),
+    //: Text above the name box of Vesta's entry window, in a box of a few lines; a screen
+    //: reader reads it as the window opens.
     .entryDescription = ZEL_TEXT(
         "Catalogue",
         "Zel Vesta Astrology describes your characteristics based on the placement of Vesta in "
         "your birth chart. Vesta is an asteroid which describes our sexual drive and the areas in "
         "which we need to concentrate, so that we don't feel drained out and are ready for the "
         "battle of life"),
+    //: Caption on the frame of Vesta's reading, in its reading window, above the sign found.
     .signFrameCaption = ZEL_TEXT("Catalogue", "Vesta Astrology Sign"),
+    //: First line of Vesta's reading window, above the sign: Vesta's name in astrology.
     .knownAsLine = ZEL_TEXT("Catalogue", "Vesta is known as the Asteroid of Energy"),
+    //: Line of Vesta's reading window: the sign's name (group "Signs", as written there)
+    //: follows it at once, in a label of its own, and a screen reader reads the line, then
+    //: the sign. So the text must end where the sign's name can follow: where your
+    //: language would put the sign before a verb (as Turkish does), word it so that the sign
+    //: comes last ("... in this sign:").
     .placementLine = ZEL_TEXT("Catalogue", "Vesta in your Chart is Placed in"),
     .defaultDescription = kSharedDefault,
     .paragraphs = kVestaParagraphs,

@@ -4,6 +4,10 @@ namespace zel {
 namespace {
 
 constexpr std::array<std::string_view, kSignCount> kSignTexts = {
+    //: The signs of the zodiac, as your language's astrologers name them. A reading window
+    //: shows the sign found in a label of its own right after the placement line ("Ceres in
+    //: your Chart is Placed in"), and a screen reader reads them one after the other: the
+    //: sign's name as it stands alone, in the form that can follow that line.
     ZEL_TEXT("Signs", "Aries"),     ZEL_TEXT("Signs", "Taurus"),   ZEL_TEXT("Signs", "Gemini"),
     ZEL_TEXT("Signs", "Cancer"),    ZEL_TEXT("Signs", "Leo"),      ZEL_TEXT("Signs", "Virgo"),
     ZEL_TEXT("Signs", "Libra"),     ZEL_TEXT("Signs", "Scorpio"),  ZEL_TEXT("Signs", "Sagittarius"),

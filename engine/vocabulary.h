@@ -38,10 +38,24 @@ std::string_view SignText(ZodiacSign sign);
 
 inline constexpr int kMonthCount = 12;
 inline constexpr std::array<std::string_view, kMonthCount> kMonthNames = {
-    ZEL_TEXT("Months", "January"), ZEL_TEXT("Months", "February"), ZEL_TEXT("Months", "March"),
-    ZEL_TEXT("Months", "April"),   ZEL_TEXT("Months", "May"),      ZEL_TEXT("Months", "June"),
-    ZEL_TEXT("Months", "July"),    ZEL_TEXT("Months", "August"),   ZEL_TEXT("Months", "September"),
-    ZEL_TEXT("Months", "October"), ZEL_TEXT("Months", "November"), ZEL_TEXT("Months", "December"),
+    //: An item of the month list in a body's entry window, between the day list and the year
+    //: list; a screen reader reads it as the list's value. Write the months as your language
+    //: writes them in a date or a list: with a small letter where it does (French, Spanish,
+    //: Portuguese), a capital where it does (German). The list hands the program the English
+    //: month whatever it shows.
+    ZEL_TEXT("Months", "January"),
+    ZEL_TEXT("Months", "February"),
+    ZEL_TEXT("Months", "March"),
+    ZEL_TEXT("Months", "April"),
+    //: The month, an item of the month list: not the verb.
+    ZEL_TEXT("Months", "May"),
+    ZEL_TEXT("Months", "June"),
+    ZEL_TEXT("Months", "July"),
+    ZEL_TEXT("Months", "August"),
+    ZEL_TEXT("Months", "September"),
+    ZEL_TEXT("Months", "October"),
+    ZEL_TEXT("Months", "November"),
+    ZEL_TEXT("Months", "December"),
 };
 
 // "January" ... "December" for 1 ... 12; empty for any other number.

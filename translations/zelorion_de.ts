@@ -5,10 +5,12 @@
     <name>AboutWindow</name>
     <message>
         <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
-        <translation>Zelorion ist eine Sammlung von Programmen, die die Stellung von Asteroiden wie Chiron, Juno, Vesta, Eros &amp; Ceres in den Zeichen auf die Persönlichkeit eines Menschen beziehen. Zelorion ist freie Software: Sie dürfen sie unter der GNU GPL Version 3 oder neuer weitergeben und ändern.</translation>
+        <extracomment>The about window&apos;s text under the program&apos;s name and version, in a box of four lines. Chiron and Eros are other asteroids, named as your astrologers write them; &quot;&amp;&quot; here is a plain ampersand, not an access key (&quot;and&quot; is as good). GNU GPL stays as it is.</extracomment>
+        <translation>Zelorion ist eine Sammlung von Programmen, die die Stellung von Asteroiden wie Chiron, Juno, Vesta, Eros und Ceres in den Zeichen auf die Persönlichkeit eines Menschen beziehen. Zelorion ist freie Software: Sie dürfen sie unter der GNU GPL Version 3 oder neuer weitergeben und ändern.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The about window&apos;s button, which closes it: your desktop&apos;s OK.</extracomment>
         <translation>&amp;OK</translation>
     </message>
 </context>
@@ -16,30 +18,37 @@
     <name>Advertising</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
-        <translation>Co-Branding für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name &amp;&amp;  Link Ihrer Website hier. Details unter &quot;Hilfe&quot;.Hier klicken für mehr zum Co-Branding.</translation>
+        <extracomment>A link at the bottom of some body windows, in a fixed box of a few lines: it opens the maker&apos;s page on putting a web site&apos;s own name and link in this program. &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;. &quot;Help&quot; is the menu of that name. The English has no blank after &quot;details.&quot;; write the sentences as your language does. A twin of this text, with four blanks before &quot;Click&quot;, stands in other body windows: the design has both. Translate both alike, each keeping its own spacing there.</extracomment>
+        <translation>Nutzen Sie Co-Branding für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name &amp;&amp;  Link Ihrer Website hier. Details unter „Hilfe“. Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Co-Branding für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name &amp;&amp;  Link Ihrer Website hier. Details unter &quot;Hilfe&quot;.    Hier klicken für mehr zum Co-Branding.</translation>
+        <extracomment>The co-branding link again, as other body windows show it: four blanks before &quot;Click&quot; where the first has none. Translate it as the first, with the four blanks kept before the last sentence.</extracomment>
+        <translation>Nutzen Sie Co-Branding für Ihre Website.  Mehr Kundentreue und Besucher für Ihre Seite. Name &amp;&amp;  Link Ihrer Website hier. Details unter „Hilfe“.    Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
-        <translation>Das beliebteste Mystik-Diskussionsforum im Netz. Die beste Quelle für alles Mystische. Jetzt Starloom besuchen</translation>
+        <extracomment>The banner link at the top of every body window: it opens the maker&apos;s forum (Starloom, a name kept as it is) in the web browser. One line of large bold text: keep it about as long as the English. The hub&apos;s banner says the same with &quot;Forum&quot; for &quot;Discussion Board&quot;: the design words them differently; both exist.</extracomment>
+        <translation>Das beliebteste Esoterik-Diskussionsforum im Netz. Die beste Quelle für alles Esoterische. Jetzt Starloom besuchen</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit Starloom Now</source>
-        <translation>Das beliebteste Mystik-Forum im Netz. Die beste Quelle für alles Mystische. Jetzt Starloom besuchen</translation>
+        <extracomment>The banner link at the top of the hub, opening the maker&apos;s forum in the web browser. The body windows&apos; banner says the same with &quot;Discussion Board&quot;.</extracomment>
+        <translation>Das beliebteste Esoterik-Forum im Netz. Die beste Quelle für alles Esoterische. Jetzt Starloom besuchen</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
-        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr eigenes Online-Business und verdienen Sie Geld. Diese Software ganz mit Ihrer Marke für Ihre Website. </translation>
+        <extracomment>An offer to sell this program under a web site&apos;s own name. The hub and the body windows show it in one link with &quot;Click here for more details.&quot; after it, so keep the blank at its end; the about window shows it as text, with that call as a link below.</extracomment>
+        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr eigenes Online-Business und verdienen Sie Geld. Holen Sie sich diese Software unter Ihrer Marke. </translation>
     </message>
     <message>
         <source>Click here for more details.</source>
+        <extracomment>Follows the full-branding offer in the same link, or stands as a link of its own in the about window: it opens the page of that offer.</extracomment>
         <translation>Hier klicken für Details.</translation>
     </message>
     <message>
         <source>Click here to visit Starloom</source>
+        <extracomment>A link of the about window that opens the maker&apos;s home page; one short line.</extracomment>
         <translation>Hier geht&apos;s zu Starloom</translation>
     </message>
 </context>
@@ -47,6 +56,7 @@
     <name>Bodies</name>
     <message>
         <source>Ceres</source>
+        <extracomment>The body&apos;s name as your language&apos;s astrologers write it. Never shown as a text: a screen reader reads it as the name of the body&apos;s icon in the hub.</extracomment>
         <translation>Ceres</translation>
     </message>
     <message>
@@ -74,30 +84,37 @@
     <name>BodyWindows</name>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;Beenden</translation>
+        <extracomment>Button at the bottom of every body window (entry and reading): it closes that body&apos;s window only and returns to the hub; the program goes on. Your desktop&apos;s word for Close, not the one for quitting a program. The hub&apos;s own Exit (group &quot;Hub&quot;) ends the program. A narrow button: keep the word about as short as the English.</extracomment>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Caption left of the name box in a body&apos;s entry window (a person&apos;s name, the user&apos;s own). A screen reader names the box by it.</extracomment>
         <translation>Name</translation>
     </message>
     <message>
         <source>Date Of Birth</source>
+        <extracomment>Bold caption left of the three lists (day, month, year) of the birth date, in a body&apos;s entry window. Little room: about as long as the English.</extracomment>
         <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>The day of the month (1 to 31), not a whole date: caption over the list of days, and the list&apos;s name for a screen reader. A short word; the caption is centred over a narrow list.</extracomment>
         <translation>Tag</translation>
     </message>
     <message>
         <source>Month</source>
+        <extracomment>Caption over the list of months, and the list&apos;s name for a screen reader.</extracomment>
         <translation>Monat</translation>
     </message>
     <message>
         <source>Year</source>
+        <extracomment>Caption over the list of years, and the list&apos;s name for a screen reader.</extracomment>
         <translation>Jahr</translation>
     </message>
     <message>
         <source>&amp;Back</source>
+        <extracomment>Button of a body&apos;s reading window, and an item of its File menu: goes back to the entry window with the name and date still filled in.</extracomment>
         <translation>&amp;Zurück</translation>
     </message>
 </context>
@@ -105,6 +122,7 @@
     <name>Catalogue</name>
     <message>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
+        <extracomment>The paragraph a reading window shows under the sign when the body has no paragraph of its own for that sign (every body but Sedna).</extracomment>
         <translation>Dies ist eine idealistische Verbindung: Sie können Probleme unvoreingenommen angehen. Sie haben Weitblick, gepaart mit Fantasie und Erfindungsgeist, und ein menschenfreundliches Wesen. Achten Sie aber darauf, keine Ausreden zu suchen, wenn man Sie braucht.</translation>
     </message>
     <message>
@@ -159,13 +177,14 @@
         <source>This signifies chaos and confusion. This has an effect based on position of different planets in your birth chart. The transformation can be good or bad. This has an effect on sex and occult. Good time to quit your addictions. This is the right time to understand your inner self and attain spiritual satisfaction. Be careful not to be greedy. <byte value="xd"/>
 <byte value="xd"/>
 This may also be a time for destruction if not controlled. Social cooperation is necessary for people to come out unhurt. Time for reorganization on a global scale.</source>
+        <extracomment>Eris&apos;s reading. The two line breaks (carriage return and line feed, twice) begin its second paragraph: keep them where the English has them.</extracomment>
         <translation>Dies steht für Chaos und Verwirrung. Die Wirkung hängt von der Stellung der übrigen Planeten in Ihrem Geburtshoroskop ab. Der Wandel kann gut oder schlecht sein. Er berührt Sexualität und Okkultes. Eine gute Zeit, Süchte abzulegen. Jetzt ist der richtige Moment, Ihr inneres Selbst zu verstehen und spirituelle Erfüllung zu finden. Hüten Sie sich vor Gier. <byte value="xd"/>
 <byte value="xd"/>
 Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales Miteinander kommen die Menschen unbeschadet davon. Eine Zeit der Neuordnung im globalen Maßstab.</translation>
     </message>
     <message>
         <source>This brings a time of idealism and shared dreams. Old boundaries dissolve and people unite for common causes. Faith, art and compassion grow stronger. You may feel drawn to serve a higher purpose. Be careful of illusions and false leaders. Keep your ideals, but keep your judgement too.</source>
-        <translation>Eine Zeit des Idealismus und geteilter Träume. Alte Grenzen fallen, Menschen vereinen sich für gemeinsame Anliegen. Glaube, Kunst und Mitgefühl wachsen. Vielleicht spüren Sie den Ruf eines höheren Ziels. Hüten Sie sich vor Illusionen und falschen Führern. Bewahren Sie Ihre Ideale, doch auch Ihr Urteil.</translation>
+        <translation>Eine Zeit des Idealismus und geteilter Träume. Alte Grenzen fallen, Menschen vereinen sich für gemeinsame Anliegen. Glaube, Kunst und Mitgefühl wachsen. Vielleicht spüren Sie den Ruf eines höheren Ziels. Hüten Sie sich vor Illusionen und falschen Propheten. Bewahren Sie Ihre Ideale, doch auch Ihr Urteil.</translation>
     </message>
     <message>
         <source>You need a bold and energetic partner who loves a challenge. Your relationship is lively and full of passion. Give each other freedom and the bond stays strong.</source>
@@ -285,122 +304,152 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     </message>
     <message>
         <source>Zel Ceres Astrology</source>
-        <translation>Zel Ceres-Astrologie</translation>
+        <extracomment>Title of Ceres&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
+        <translation>Zel-Ceres-Astrologie</translation>
     </message>
     <message>
         <source>Find My &amp;Ceres Astrology Sign</source>
+        <extracomment>The big button of Ceres&apos;s entry window, and the same item in its File menu: it finds the sign Ceres stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
         <translation>&amp;Ceres-Zeichen ermitteln</translation>
     </message>
     <message>
         <source>Zel Ceres Astrology describes your characteristics based on the placement of Ceres in your birth chart. Ceres is an asteroid which is responsible for the nurturing aspect of your personality. This sign describes how you nurture people and what makes you feel taken care of.</source>
-        <translation>Zel Ceres-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Ceres in Ihrem Geburtshoroskop. Ceres ist ein Asteroid, der für die fürsorgliche Seite Ihrer Persönlichkeit steht. Dieses Zeichen zeigt, wie Sie andere umsorgen und wodurch Sie sich umsorgt fühlen.</translation>
+        <extracomment>Text above the name box of Ceres&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
+        <translation>Zel-Ceres-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Ceres in Ihrem Geburtshoroskop. Ceres ist ein Asteroid, der für die fürsorgliche Seite Ihrer Persönlichkeit steht. Dieses Zeichen zeigt, wie Sie andere umsorgen und wodurch Sie sich umsorgt fühlen.</translation>
     </message>
     <message>
         <source>Ceres Astrology Sign</source>
+        <extracomment>Caption on the frame of Ceres&apos;s reading, in its reading window, above the sign found: the sign that Ceres gives, as a title.</extracomment>
         <translation>Ihr Ceres-Zeichen</translation>
     </message>
     <message>
         <source>Ceres is known as  Mothering Asteroid</source>
+        <extracomment>First line of Ceres&apos;s reading window, above the sign: Ceres&apos;s name in astrology, &quot;the mothering asteroid&quot;. The double blank and missing &quot;the&quot; are the English&apos;s own slips: write it as your language would.</extracomment>
         <translation>Ceres gilt als der mütterliche Asteroid</translation>
     </message>
     <message>
         <source>Ceres in your Chart is Placed in</source>
+        <extracomment>Line of Ceres&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
         <translation>Ceres steht in Ihrem Horoskop im Zeichen</translation>
     </message>
     <message>
         <source>Zel Eris Astrology</source>
-        <translation>Zel Eris-Astrologie</translation>
+        <extracomment>Title of Eris&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
+        <translation>Zel-Eris-Astrologie</translation>
     </message>
     <message>
         <source>Get My &amp;Eris Astrology Sign</source>
-        <translation>&amp;Eris-Zeichen abrufen</translation>
+        <extracomment>The big button of Eris&apos;s entry window, and the same item in its File menu: it finds the sign Eris stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has. (The English shares E with Exit here; give yours a letter of its own.)</extracomment>
+        <translation>&amp;Eris-Zeichen ermitteln</translation>
     </message>
     <message>
         <source>Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your birth chart. This helps you know more about your energy, material needs, discords, problems, disputes and quarrels.</source>
-        <translation>Zel Eris-Astrologie beschreibt die Stellung des Asteroiden Eris oder Xena in Ihrem Geburtshoroskop. So erfahren Sie mehr über Ihre Energie, materielle Bedürfnisse, Zwietracht, Probleme, Streit und Zank.</translation>
+        <extracomment>Text above the name box of Eris&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
+        <translation>Zel-Eris-Astrologie beschreibt die Stellung des Asteroiden Eris oder Xena in Ihrem Geburtshoroskop. So erfahren Sie mehr über Ihre Energie, materielle Bedürfnisse, Zwietracht, Probleme, Streit und Zank.</translation>
     </message>
     <message>
         <source>Xena/Eris in your Chart is Placed in</source>
+        <extracomment>Line of Eris&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) Xena is an old nickname of Eris: keep both, with the slash. follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
         <translation>Xena/Eris steht in Ihrem Horoskop im Zeichen</translation>
     </message>
     <message>
         <source>Zel Juno Astrology</source>
-        <translation>Zel Juno-Astrologie</translation>
+        <extracomment>Title of Juno&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
+        <translation>Zel-Juno-Astrologie</translation>
     </message>
     <message>
         <source>Find My &amp;Juno Astrology Sign</source>
+        <extracomment>The big button of Juno&apos;s entry window, and the same item in its File menu: it finds the sign Juno stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
         <translation>&amp;Juno-Zeichen ermitteln</translation>
     </message>
     <message>
         <source>Zel Juno Astrology describes your characteristics based on the placement of Juno in your birth chart. Juno is an asteroid which is considered to be responsible for your long lasting relationships, romantic as well as business. This sign helps identify yourself and the kind of partner who would best suit you in a relationship</source>
-        <translation>Zel Juno-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Juno in Ihrem Geburtshoroskop. Juno ist ein Asteroid, der Ihren dauerhaften Beziehungen zugeordnet wird, romantischen wie geschäftlichen. Dieses Zeichen hilft Ihnen, sich selbst zu erkennen und den Partner, der in einer Beziehung am besten zu Ihnen passt</translation>
+        <extracomment>Text above the name box of Juno&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
+        <translation>Zel-Juno-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Juno in Ihrem Geburtshoroskop. Juno ist ein Asteroid, der Ihren dauerhaften Beziehungen zugeordnet wird, romantischen wie geschäftlichen. Dieses Zeichen hilft Ihnen, sich selbst zu erkennen und den Partner zu finden, der in einer Beziehung am besten zu Ihnen passt</translation>
     </message>
     <message>
         <source>Juno Astrology Sign</source>
+        <extracomment>Caption on the frame of Juno&apos;s reading, in its reading window, above the sign found.</extracomment>
         <translation>Ihr Juno-Zeichen</translation>
     </message>
     <message>
         <source>Juno is known as the Soulmate Asteroid</source>
-        <translation>Juno gilt als Asteroid der Seelenpartner</translation>
+        <extracomment>First line of Juno&apos;s reading window, above the sign: Juno&apos;s name in astrology, the asteroid of soulmates (the partner one is meant for).</extracomment>
+        <translation>Juno gilt als Asteroid der Seelenverwandten</translation>
     </message>
     <message>
         <source>Juno in your Chart is Placed in</source>
+        <extracomment>Line of Juno&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
         <translation>Juno steht in Ihrem Horoskop im Zeichen</translation>
     </message>
     <message>
         <source>Zel Quaoar Astrology</source>
-        <translation>Zel Quaoar-Astrologie</translation>
+        <extracomment>Title of Quaoar&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
+        <translation>Zel-Quaoar-Astrologie</translation>
     </message>
     <message>
         <source>Find My &amp;Quaoar Astrology Sign</source>
+        <extracomment>The big button of Quaoar&apos;s entry window, and the same item in its File menu: it finds the sign Quaoar stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
         <translation>&amp;Quaoar-Zeichen ermitteln</translation>
     </message>
     <message>
         <source>Zel Quaoar Astrology describes the placement of the asteroid Quaoar in your birth chart. This helps you know more about the creative, psychic and intuitive side of your inner self.</source>
-        <translation>Zel Quaoar-Astrologie beschreibt die Stellung des Asteroiden Quaoar in Ihrem Geburtshoroskop. So erfahren Sie mehr über die kreative, übersinnliche und intuitive Seite Ihres inneren Selbst.</translation>
+        <extracomment>Text above the name box of Quaoar&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
+        <translation>Zel-Quaoar-Astrologie beschreibt die Stellung des Asteroiden Quaoar in Ihrem Geburtshoroskop. So erfahren Sie mehr über die kreative, übersinnliche und intuitive Seite Ihres inneren Selbst.</translation>
     </message>
     <message>
         <source>Quaoar in your Chart is Placed in</source>
+        <extracomment>Line of Quaoar&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
         <translation>Quaoar steht in Ihrem Horoskop im Zeichen</translation>
     </message>
     <message>
         <source>Zel Sedna Astrology</source>
-        <translation>Zel Sedna-Astrologie</translation>
+        <extracomment>Title of Sedna&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
+        <translation>Zel-Sedna-Astrologie</translation>
     </message>
     <message>
         <source>Find My &amp;Sedna Astrology Sign</source>
+        <extracomment>The big button of Sedna&apos;s entry window, and the same item in its File menu: it finds the sign Sedna stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
         <translation>S&amp;edna-Zeichen ermitteln</translation>
     </message>
     <message>
         <source>Zel Sedna Astrology describes the placement of the asteroid Sedna in your birth chart. This helps you face the gravest of problems and come out a winner. </source>
-        <translation>Zel Sedna-Astrologie beschreibt die Stellung des Asteroiden Sedna in Ihrem Geburtshoroskop. So meistern Sie selbst größte Probleme und gehen siegreich daraus hervor. </translation>
+        <extracomment>Text above the name box of Sedna&apos;s entry window; a screen reader reads it as the window opens. &quot;Come out a winner&quot;: overcome those problems, not win a contest.</extracomment>
+        <translation>Zel-Sedna-Astrologie beschreibt die Stellung des Asteroiden Sedna in Ihrem Geburtshoroskop. So meistern Sie selbst größte Probleme und gehen siegreich daraus hervor. </translation>
     </message>
     <message>
         <source>Sedna in your Chart is Placed in</source>
+        <extracomment>Line of Sedna&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
         <translation>Sedna steht in Ihrem Horoskop im Zeichen</translation>
     </message>
     <message>
         <source>Zel Vesta Astrology Sign</source>
-        <translation>Zel Vesta-Astrologiezeichen</translation>
+        <extracomment>Title of Vesta&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
+        <translation>Zel-Vesta-Astrologiezeichen</translation>
     </message>
     <message>
         <source>Find My &amp;Vesta Astrology Sign</source>
+        <extracomment>The big button of Vesta&apos;s entry window, and the same item in its File menu: it finds the sign Vesta stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
         <translation>&amp;Vesta-Zeichen ermitteln</translation>
     </message>
     <message>
         <source>Zel Vesta Astrology describes your characteristics based on the placement of Vesta in your birth chart. Vesta is an asteroid which describes our sexual drive and the areas in which we need to concentrate, so that we don&apos;t feel drained out and are ready for the battle of life</source>
-        <translation>Zel Vesta-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Vesta in Ihrem Geburtshoroskop. Vesta ist ein Asteroid, der unseren Sexualtrieb beschreibt und die Bereiche, auf die wir uns konzentrieren müssen, damit wir nicht ausgelaugt, sondern für den Kampf des Lebens gerüstet sind</translation>
+        <extracomment>Text above the name box of Vesta&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
+        <translation>Zel-Vesta-Astrologie beschreibt Ihre Wesenszüge anhand der Stellung von Vesta in Ihrem Geburtshoroskop. Vesta ist ein Asteroid, der unseren Sexualtrieb beschreibt und die Bereiche, auf die wir uns konzentrieren müssen, damit wir nicht ausgelaugt, sondern für den Kampf des Lebens gerüstet sind</translation>
     </message>
     <message>
         <source>Vesta Astrology Sign</source>
+        <extracomment>Caption on the frame of Vesta&apos;s reading, in its reading window, above the sign found.</extracomment>
         <translation>Ihr Vesta-Zeichen</translation>
     </message>
     <message>
         <source>Vesta is known as the Asteroid of Energy</source>
+        <extracomment>First line of Vesta&apos;s reading window, above the sign: Vesta&apos;s name in astrology.</extracomment>
         <translation>Vesta gilt als Asteroid der Energie</translation>
     </message>
     <message>
         <source>Vesta in your Chart is Placed in</source>
+        <extracomment>Line of Vesta&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
         <translation>Vesta steht in Ihrem Horoskop im Zeichen</translation>
     </message>
 </context>
@@ -408,6 +457,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <name>ExitScreen</name>
     <message>
         <source>Starloom Softwares, such as this can be created and maintained only with your support. The best way to support Starloom Board is to visit Starloom regularly and take part in the discussions and other activities on the board.</source>
+        <extracomment>The exit screen, shown as the program ends, opens with one of four messages drawn at random, in large bold type in a box of four or five lines; a screen reader reads it as the screen opens. Starloom is the maker&apos;s forum; &quot;Softwares&quot; is the English&apos;s own quirk: write your language&apos;s plural of programs. Keep about the English length.</extracomment>
         <translation>Starloom-Software wie diese kann nur mit Ihrer Unterstützung entstehen und gepflegt werden. Am besten unterstützen Sie das Starloom-Forum, indem Sie Starloom regelmäßig besuchen und bei Diskussionen und anderen Aktivitäten mitmachen.</translation>
     </message>
     <message>
@@ -416,7 +466,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     </message>
     <message>
         <source>Starloom is a FREE online discussion forum for all things mystic. To help Starloom develop and maintain this software visit Starloom regularly.</source>
-        <translation>Starloom ist ein KOSTENLOSES Online-Forum für alles Mystische. Besuchen Sie Starloom regelmäßig, um Entwicklung und Pflege dieser Software zu unterstützen.</translation>
+        <translation>Starloom ist ein KOSTENLOSES Online-Forum für alles Esoterische. Besuchen Sie Starloom regelmäßig, um Entwicklung und Pflege dieser Software zu unterstützen.</translation>
     </message>
     <message>
         <source>Starloom needs your help. All you need to do is visit Starloom regularly and take part in the various discussions and activites to help us maintain and develop more Starloom Softwares.</source>
@@ -424,34 +474,42 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>The exit screen&apos;s button: it closes the screen and so ends the program. Your desktop&apos;s word for quitting (as File &gt; Exit in the group &quot;Menus&quot;). A small button.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Click Here To Visit Starloom Now</source>
+        <extracomment>A check box that works as a link: ticking it opens the maker&apos;s forum in the web browser. One line of large text.</extracomment>
         <translation>Hier klicken und Starloom besuchen</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
+        <extracomment>Title of the exit screen&apos;s framed form that sends a recommendation of the program to a friend&apos;s e-mail address.</extracomment>
         <translation>Weiterempfehlen</translation>
     </message>
     <message>
         <source>Your Name</source>
+        <extracomment>A field of the refer-a-friend form shows this text, grey, until something is typed in it; a screen reader names the field by it. The narrow field shows one short line.</extracomment>
         <translation>Ihr Name</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
+        <extracomment>Message box shown when the form is sent with that field empty. The same English in the group &quot;Validation&quot; is the body windows&apos; message for an empty name box.</extracomment>
         <translation>Bitte Ihren Namen eingeben</translation>
     </message>
     <message>
         <source>Your Email Address</source>
+        <extracomment>Grey text inside the field for the user&apos;s own e-mail address, and its name for a screen reader. One short line.</extracomment>
         <translation>Ihre E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
-        <translation>Bitte Ihre E-Mail eingeben</translation>
+        <extracomment>Message box: the user&apos;s e-mail address is missing.</extracomment>
+        <translation>Bitte Ihre E-Mail-Adresse eingeben</translation>
     </message>
     <message>
         <source>Your Message</source>
+        <extracomment>A field of the form that lies outside its frame and is never seen; a screen reader may still name it by this text.</extracomment>
         <translation>Ihre Nachricht</translation>
     </message>
     <message>
@@ -460,50 +518,62 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     </message>
     <message>
         <source>Friend&apos;s Name</source>
+        <extracomment>Grey text inside the field for the friend&apos;s name, and its name for a screen reader. One short line.</extracomment>
         <translation>Name des Freundes</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Bitte Namen des Freundes eingeben</translation>
+        <extracomment>Message box: the friend&apos;s name is missing.</extracomment>
+        <translation>Bitte den Namen des Freundes eingeben</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
+        <extracomment>Grey text inside the field for the friend&apos;s e-mail address, and its name for a screen reader. One short line.</extracomment>
         <translation>E-Mail des Freundes</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation>Bitte E-Mail des Freundes eingeben</translation>
+        <extracomment>Message box: the friend&apos;s e-mail address is missing.</extracomment>
+        <translation>Bitte die E-Mail-Adresse des Freundes eingeben</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation>Keine Leerzeichen in der E-Mail-Adresse</translation>
+        <extracomment>Message box shown as soon as a blank is typed or pasted into an e-mail address field of the form (the blank is left out).</extracomment>
+        <translation>Die E-Mail-Adresse darf keine Leerzeichen enthalten</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation>Bitte verschiedene E-Mail-Adressen angeben</translation>
+        <extracomment>Message box: the user&apos;s and the friend&apos;s e-mail addresses are the same; it asks for two different addresses (not two e-mail messages).</extracomment>
+        <translation>Bitte zwei verschiedene E-Mail-Adressen eingeben</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation>Bitte gültige E-Mail-Adresse eingeben</translation>
+        <extracomment>Message box when the form is sent with an e-mail address that lacks &quot;@&quot; or a dot; it asks for one valid address.</extracomment>
+        <translation>Bitte eine gültige E-Mail-Adresse eingeben</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
+        <extracomment>The form&apos;s button that sends the recommendation to the friend. A narrow button of one line.</extracomment>
         <translation>&amp;Jetzt empfehlen</translation>
     </message>
     <message>
         <source>Download Starloom Softwares</source>
-        <translation>Starloom-Software laden</translation>
+        <extracomment>Title of the exit screen&apos;s right-hand frame, which invites the user to download the maker&apos;s other programs. One line over a narrow frame. &quot;Softwares&quot; is the English&apos;s own quirk.</extracomment>
+        <translation>Starloom-Software herunterladen</translation>
     </message>
     <message>
         <source>If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of astrology, psychic, tarot, numerology and occult programs is waiting for you.</source>
+        <extracomment>The first paragraph of the right-hand frame, in a narrow column of large type.</extracomment>
         <translation>Hat Ihnen diese Software gefallen? Dann probieren Sie weitere Starloom-Programme: Ein ganzer Katalog mit Astrologie, Hellsehen, Tarot, Numerologie und Okkultem wartet auf Sie.</translation>
     </message>
     <message>
         <source>All the programs of the suite are simple, fun and informative. Try them, and share the experience with your friends and family. </source>
+        <extracomment>The frame&apos;s second paragraph, below the first; keep the blank at its end.</extracomment>
         <translation>Alle Programme der Reihe sind einfach, unterhaltsam und informativ. Testen Sie sie und teilen Sie die Freude mit Familie und Freunden. </translation>
     </message>
     <message>
         <source>Click Here To Visit Starloom Softwares</source>
+        <extracomment>The link at the foot of the right-hand frame: opens the maker&apos;s page of programs in the web browser. One line of a narrow frame: keep it about as long as the English.</extracomment>
         <translation>Hier geht&apos;s zur Starloom-Software</translation>
     </message>
 </context>
@@ -511,10 +581,12 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <name>Hub</name>
     <message>
         <source>Visit Starloom</source>
+        <extracomment>Never shown: what a screen reader calls the hub&apos;s top strip, which opens the maker&apos;s forum (Starloom) in the web browser when clicked. A short call to visit it.</extracomment>
         <translation>Starloom besuchen</translation>
     </message>
     <message>
         <source>Ceres Astrology</source>
+        <extracomment>A button of the hub&apos;s grid that opens the body&apos;s window; the same text is a line of the list below the grid. The body&apos;s name as your astrologers write it. The six buttons are narrow: keep each about as long as the English.</extracomment>
         <translation>Ceres-Astrologie</translation>
     </message>
     <message>
@@ -539,26 +611,32 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     </message>
     <message>
         <source>Astrology programs</source>
-        <translation>Astrologie-Programme</translation>
+        <extracomment>Never shown: what a screen reader calls the group of the hub&apos;s six buttons, each of which opens one body&apos;s program.</extracomment>
+        <translation>Astrologieprogramme</translation>
     </message>
     <message>
         <source>Welcome</source>
+        <extracomment>Never shown: the name a screen reader reads for the hub&apos;s black welcome panel. A noun naming a panel (&quot;Welcome&quot; as a title, as a welcome page is named), not a greeting said to someone.</extracomment>
         <translation>Willkommen</translation>
     </message>
     <message>
         <source>Welcome to Zelorion</source>
+        <extracomment>The first line of the hub&apos;s welcome panel, a greeting in large bold letters.</extracomment>
         <translation>Willkommen bei Zelorion</translation>
     </message>
     <message>
         <source>Asteroids have always played an important role in astrology. Know more about how they can affect your personality. The different programs can help you analyze yourself better.</source>
+        <extracomment>The welcome panel&apos;s paragraph, wrapped and centred in a box of four lines.</extracomment>
         <translation>Asteroiden spielen in der Astrologie seit jeher eine wichtige Rolle. Erfahren Sie, wie sie Ihre Persönlichkeit prägen. Die einzelnen Programme helfen Ihnen, sich selbst besser zu verstehen.</translation>
     </message>
     <message>
         <source>Zelorion includes the following programs</source>
+        <extracomment>Line of the welcome panel above the list of the six bodies&apos; programs; no colon follows it in the design.</extracomment>
         <translation>Zelorion enthält folgende Programme</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
+        <extracomment>The hub&apos;s button at the bottom right: it ends the program (after the exit screen). Your desktop&apos;s word for quitting a program. A narrow button.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
 </context>
@@ -566,49 +644,60 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
+        <extracomment>The File menu&apos;s title on the menu bar of every window: the word your desktop uses for its File menu. &quot;&amp;&quot; marks the access key (Alt and that letter): one letter, not shared with another title of the menu bar or another button of the window.</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>The File menu&apos;s last item, in the hub and in every body window alike. In the hub it ends the program (the exit screen shows first); in a body window it closes that window only. One translation serves both: your desktop&apos;s word for a File menu&apos;s Quit item. The exit screen&apos;s button, in the group &quot;ExitScreen&quot;, has the same English; it ends the program.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>The Help menu&apos;s title on the menu bar: your desktop&apos;s usual word for it.</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
+        <extracomment>Help menu item: opens the program&apos;s help pages in the web browser.</extracomment>
         <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
+        <extracomment>Help menu item: opens the maker&apos;s home page in the web browser.</extracomment>
         <translation>&amp;Website besuchen</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
+        <extracomment>Help menu item of the hub and the entry windows: opens the download page in the web browser. The same text with its access key on &quot;C&quot; stands in the reading windows&apos; Help menu; both exist because the windows mark different letters. Translate both alike, but for where &quot;&amp;&quot; stands.</extracomment>
         <translation>Auf &amp;Updates prüfen</translation>
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
+        <extracomment>The reading windows&apos; Help menu item, the one above but with its access key on the first letter (the design marks C here, U in the other windows). Same words as the other.</extracomment>
         <translation>&amp;Auf Updates prüfen</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
+        <extracomment>Help menu item: opens the about window (the program&apos;s name, version and licence).</extracomment>
         <translation>Über die &amp;Software</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Spenden</translation>
+        <extracomment>A title on the menu bar that is no menu: choosing it opens the maker&apos;s donation page in the web browser. A verb or a call to give, as a menu title (KDE: &quot;Donate&quot;).</extracomment>
+        <translation>S&amp;penden</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
-        <translation>&amp;Online verdienen</translation>
+        <extracomment>A title on the menu bar that is no menu, shown dimmed: it never opens anything. It offers the maker&apos;s scheme to earn money with a web site of your own.</extracomment>
+        <translation>&amp;Online Geld verdienen</translation>
     </message>
 </context>
 <context>
     <name>Months</name>
     <message>
         <source>January</source>
+        <extracomment>An item of the month list in a body&apos;s entry window, between the day list and the year list; a screen reader reads it as the list&apos;s value. Write the months as your language writes them in a date or a list: with a small letter where it does (French, Spanish, Portuguese), a capital where it does (German). The list hands the program the English month whatever it shows.</extracomment>
         <translation>Januar</translation>
     </message>
     <message>
@@ -625,6 +714,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     </message>
     <message>
         <source>May</source>
+        <extracomment>The month, an item of the month list: not the verb.</extracomment>
         <translation>Mai</translation>
     </message>
     <message>
@@ -660,6 +750,7 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <name>Signs</name>
     <message>
         <source>Aries</source>
+        <extracomment>The signs of the zodiac, as your language&apos;s astrologers name them. A reading window shows the sign found in a label of its own right after the placement line (&quot;Ceres in your Chart is Placed in&quot;), and a screen reader reads them one after the other: the sign&apos;s name as it stands alone, in the form that can follow that line.</extracomment>
         <translation>Widder</translation>
     </message>
     <message>
@@ -711,33 +802,40 @@ Unkontrolliert kann dies auch eine Zeit der Zerstörung sein. Nur durch soziales
     <name>StartUp</name>
     <message>
         <source>Application is already running</source>
+        <extracomment>Message box at start when the program is already open: this second copy then ends.</extracomment>
         <translation>Die Anwendung läuft bereits</translation>
     </message>
     <message>
         <source>Cannot check whether the application is already running</source>
+        <extracomment>Message box at start when the program cannot tell whether another copy of it is open; this one goes on.</extracomment>
         <translation>Es lässt sich nicht prüfen, ob die Anwendung bereits läuft</translation>
     </message>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Möglicherweise gibt es ein Update für diese Software<byte value="xd"/>Möchten Sie jetzt danach suchen?</translation>
+        <extracomment>A question in a message box at start, answered with Yes or No; Yes opens the download page. The carriage return between the two sentences breaks the line there: keep it. The first sentence has no full stop in the English; give it the mark your language wants.</extracomment>
+        <translation>Möglicherweise gibt es ein Update für diese Software.<byte value="xd"/>Möchten Sie jetzt danach suchen?</translation>
     </message>
 </context>
 <context>
     <name>Validation</name>
     <message>
         <source>Please Enter Your Name</source>
+        <extracomment>Message box when the find button of a body&apos;s entry window is pressed with the name box empty. The exit screen&apos;s form (group &quot;ExitScreen&quot;) has the same English.</extracomment>
         <translation>Bitte Ihren Namen eingeben</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>Bitte gültigen Tag oder Monat eingeben!</translation>
+        <extracomment>Message box when the birth date picked does not exist (the 29th, 30th or 31st of a February that lacks it). &quot;Date&quot; is the day of the month. The 31st of a thirty-day month has its own message, the same words with a blank before &quot;!&quot;: the design has both. The blank is the English&apos;s quirk, not a rule: write both messages as your language writes an exclamation (French: a narrow no-break space, U+202F, before &quot;!&quot;).</extracomment>
+        <translation>Bitte einen gültigen Tag oder Monat wählen!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Bitte gültigen Tag oder Monat eingeben !</translation>
+        <extracomment>Message box when the 31st of a month of thirty days is picked. The same words as the message for a day February lacks, but for the blank before &quot;!&quot;: the design has both messages. Write it as your language writes an exclamation, not with the English blank (French: U+202F before &quot;!&quot;); it may then read exactly as the other.</extracomment>
+        <translation>Bitte einen gültigen Tag oder Monat wählen!</translation>
     </message>
     <message>
         <source>Please Enter only Letters</source>
+        <extracomment>Message box when the name box of a body&apos;s entry window refuses a key or a paste that is no letter or blank. Shown once per key: keep it short.</extracomment>
         <translation>Bitte nur Buchstaben eingeben</translation>
     </message>
     <message>

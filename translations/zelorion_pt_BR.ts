@@ -5,10 +5,12 @@
     <name>AboutWindow</name>
     <message>
         <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
-        <translation>O Zelorion é uma coleção de programas que relacionam a posição de asteroides como Quíron, Juno, Vesta, Eros &amp; Ceres nos signos à personalidade de cada pessoa. O Zelorion é software livre: você pode compartilhá-lo e modificá-lo sob a GNU GPL, versão 3 ou posterior.</translation>
+        <extracomment>The about window&apos;s text under the program&apos;s name and version, in a box of four lines. Chiron and Eros are other asteroids, named as your astrologers write them; &quot;&amp;&quot; here is a plain ampersand, not an access key (&quot;and&quot; is as good). GNU GPL stays as it is.</extracomment>
+        <translation>O Zelorion é uma coleção de programas que relacionam a posição de asteroides como Quíron, Juno, Vesta, Eros e Ceres nos signos à personalidade de cada pessoa. O Zelorion é software livre: você pode compartilhá-lo e modificá-lo sob a GNU GPL, versão 3 ou posterior.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The about window&apos;s button, which closes it: your desktop&apos;s OK.</extracomment>
         <translation>&amp;OK</translation>
     </message>
 </context>
@@ -16,30 +18,37 @@
     <name>Advertising</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
-        <translation>Sua marca neste programa.  Mais fidelidade e tráfego para o seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Detalhes em &quot;Ajuda&quot;.Clique aqui e saiba mais sobre co-branding.</translation>
+        <extracomment>A link at the bottom of some body windows, in a fixed box of a few lines: it opens the maker&apos;s page on putting a web site&apos;s own name and link in this program. &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;. &quot;Help&quot; is the menu of that name. The English has no blank after &quot;details.&quot;; write the sentences as your language does. A twin of this text, with four blanks before &quot;Click&quot;, stands in other body windows: the design has both. Translate both alike, each keeping its own spacing there.</extracomment>
+        <translation>Sua marca neste programa.  Mais fidelidade e tráfego para o seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Detalhes em “Ajuda”. Clique aqui e saiba mais sobre co-branding.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Sua marca neste programa.  Mais fidelidade e tráfego para o seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Detalhes em &quot;Ajuda&quot;.    Clique aqui e saiba mais sobre co-branding.</translation>
+        <extracomment>The co-branding link again, as other body windows show it: four blanks before &quot;Click&quot; where the first has none. Translate it as the first, with the four blanks kept before the last sentence.</extracomment>
+        <translation>Sua marca neste programa.  Mais fidelidade e tráfego para o seu site. Ponha aqui o nome &amp;&amp;  link do seu site. Detalhes em “Ajuda”.    Clique aqui e saiba mais sobre co-branding.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
+        <extracomment>The banner link at the top of every body window: it opens the maker&apos;s forum (Starloom, a name kept as it is) in the web browser. One line of large bold text: keep it about as long as the English. The hub&apos;s banner says the same with &quot;Forum&quot; for &quot;Discussion Board&quot;: the design words them differently; both exist.</extracomment>
         <translation>O fórum de discussão místico mais popular da web. A melhor fonte sobre tudo o que é místico. Visite o Starloom já</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit Starloom Now</source>
+        <extracomment>The banner link at the top of the hub, opening the maker&apos;s forum in the web browser. The body windows&apos; banner says the same with &quot;Discussion Board&quot;.</extracomment>
         <translation>O fórum místico mais popular da web. A melhor fonte sobre tudo o que é místico. Visite o Starloom já</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
+        <extracomment>An offer to sell this program under a web site&apos;s own name. The hub and the body windows show it in one link with &quot;Click here for more details.&quot; after it, so keep the blank at its end; the about window shows it as text, with that call as a link below.</extracomment>
         <translation>Oportunidade de negócio em casa. Abra seu próprio negócio na internet e ganhe dinheiro online. Tenha este programa com a marca do seu site. </translation>
     </message>
     <message>
         <source>Click here for more details.</source>
+        <extracomment>Follows the full-branding offer in the same link, or stands as a link of its own in the about window: it opens the page of that offer.</extracomment>
         <translation>Clique aqui e saiba mais.</translation>
     </message>
     <message>
         <source>Click here to visit Starloom</source>
+        <extracomment>A link of the about window that opens the maker&apos;s home page; one short line.</extracomment>
         <translation>Clique e visite o Starloom</translation>
     </message>
 </context>
@@ -47,6 +56,7 @@
     <name>Bodies</name>
     <message>
         <source>Ceres</source>
+        <extracomment>The body&apos;s name as your language&apos;s astrologers write it. Never shown as a text: a screen reader reads it as the name of the body&apos;s icon in the hub.</extracomment>
         <translation>Ceres</translation>
     </message>
     <message>
@@ -74,30 +84,37 @@
     <name>BodyWindows</name>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;Sair</translation>
+        <extracomment>Button at the bottom of every body window (entry and reading): it closes that body&apos;s window only and returns to the hub; the program goes on. Your desktop&apos;s word for Close, not the one for quitting a program. The hub&apos;s own Exit (group &quot;Hub&quot;) ends the program. A narrow button: keep the word about as short as the English.</extracomment>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Caption left of the name box in a body&apos;s entry window (a person&apos;s name, the user&apos;s own). A screen reader names the box by it.</extracomment>
         <translation>Nome</translation>
     </message>
     <message>
         <source>Date Of Birth</source>
+        <extracomment>Bold caption left of the three lists (day, month, year) of the birth date, in a body&apos;s entry window. Little room: about as long as the English.</extracomment>
         <translation>Nascimento</translation>
     </message>
     <message>
         <source>Date</source>
+        <extracomment>The day of the month (1 to 31), not a whole date: caption over the list of days, and the list&apos;s name for a screen reader. A short word; the caption is centred over a narrow list.</extracomment>
         <translation>Dia</translation>
     </message>
     <message>
         <source>Month</source>
+        <extracomment>Caption over the list of months, and the list&apos;s name for a screen reader.</extracomment>
         <translation>Mês</translation>
     </message>
     <message>
         <source>Year</source>
+        <extracomment>Caption over the list of years, and the list&apos;s name for a screen reader.</extracomment>
         <translation>Ano</translation>
     </message>
     <message>
         <source>&amp;Back</source>
+        <extracomment>Button of a body&apos;s reading window, and an item of its File menu: goes back to the entry window with the name and date still filled in.</extracomment>
         <translation>&amp;Voltar</translation>
     </message>
 </context>
@@ -105,11 +122,12 @@
     <name>Catalogue</name>
     <message>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
+        <extracomment>The paragraph a reading window shows under the sign when the body has no paragraph of its own for that sign (every body but Sedna).</extracomment>
         <translation>Esta é uma combinação idealista, e você conseguirá encarar as questões com uma atitude neutra. Você terá visão de futuro, aliada à imaginação e ao espírito inovador. Sua natureza é humanitária. Mas cuidado para não inventar desculpas quando precisarem de você.</translation>
     </message>
     <message>
         <source>You show care through action and quick help. You protect the people you love and fight their battles for them. You feel cared for when others give you room to be independent and praise your courage.</source>
-        <translation>Você demonstra cuidado com ações e ajuda rápida. Protege quem ama e compra as brigas dessas pessoas. Você sente que cuidam de você quando lhe dão espaço para ser independente e elogiam sua coragem.</translation>
+        <translation>Você demonstra cuidado com ações e ajuda rápida. Protege quem ama e compra as brigas dessas pessoas. Para você, cuidado é ter espaço para ser independente e ouvir elogios à sua coragem.</translation>
     </message>
     <message>
         <source>You nurture with good food, comfort and a steady presence. You are patient and loyal to those in your care. You feel cared for through physical affection, a calm home and the security of things that last.</source>
@@ -117,31 +135,31 @@
     </message>
     <message>
         <source>You care for others by talking, listening and sharing ideas. You explain things with ease. You feel looked after when someone takes an interest in your thoughts and keeps up a lively conversation with you.</source>
-        <translation>Você cuida dos outros conversando, ouvindo e trocando ideias. Explica as coisas com facilidade. Você sente que cuidam de você quando alguém se interessa pelo que você pensa e puxa uma conversa animada.</translation>
+        <translation>Você cuida dos outros conversando, ouvindo e trocando ideias. Explica as coisas com facilidade. Para você, cuidado é alguém se interessar pelo que você pensa e manter uma conversa animada.</translation>
     </message>
     <message>
         <source>You are a born caregiver. You make your home a shelter for family and friends. You sense what people need before they ask. You feel cared for when you are needed and when your loved ones stay close.</source>
-        <translation>Você nasceu para cuidar. Faz do seu lar um abrigo para a família e os amigos. Percebe do que as pessoas precisam antes que peçam. Você sente que cuidam de você quando precisam de você e quem você ama fica por perto.</translation>
+        <translation>Você nasceu para cuidar. Faz do seu lar um abrigo para a família e os amigos e percebe do que as pessoas precisam antes que peçam. Seu carinho volta para você quando precisam da sua ajuda e quem você ama fica por perto.</translation>
     </message>
     <message>
         <source>You nurture with warmth, generosity and encouragement. You like to see others shine and you cheer them on. You feel cared for when you receive attention, loyalty and sincere thanks for what you give.</source>
-        <translation>Você cuida com calor humano, generosidade e incentivo. Gosta de ver os outros brilharem e torce por eles. Você sente que cuidam de você quando recebe atenção, lealdade e gratidão sincera pelo que oferece.</translation>
+        <translation>Você cuida com calor humano, generosidade e incentivo. Gosta de ver os outros brilharem e torce por eles. Seu coração se aquece quando recebe atenção, lealdade e gratidão sincera pelo que oferece.</translation>
     </message>
     <message>
         <source>You show love through practical help and attention to detail. You fix, organise and look after the health of others. You feel cared for when people notice your efforts and life around you runs in good order.</source>
-        <translation>Você demonstra amor com ajuda prática e atenção aos detalhes. Conserta, organiza e cuida da saúde dos outros. Você sente que cuidam de você quando notam seus esforços e a vida ao seu redor corre em ordem.</translation>
+        <translation>Você demonstra amor com ajuda prática e atenção aos detalhes. Conserta, organiza e cuida da saúde dos outros. Seu coração se aquece quando notam seus esforços e a vida ao seu redor corre em ordem.</translation>
     </message>
     <message>
         <source>You care for others by keeping the peace and making things fair. You are gentle and considerate. You feel cared for in a harmonious partnership and a pleasant setting, where your kindness is returned.</source>
-        <translation>Você cuida dos outros mantendo a paz e buscando o que é justo. Trata todos com gentileza e consideração. Você sente que cuidam de você numa parceria harmoniosa, num ambiente agradável, onde sua bondade é retribuída.</translation>
+        <translation>Você cuida dos outros mantendo a paz e buscando o que é justo. Trata todos com gentileza e consideração. O cuidado que você busca está numa parceria harmoniosa, num ambiente agradável, onde sua bondade é retribuída.</translation>
     </message>
     <message>
         <source>Your care runs deep and you stand by people through their hardest times. You can be protective and possessive. You feel cared for when someone trusts you completely and shares their secrets with you.</source>
-        <translation>Seu cuidado é profundo: você fica ao lado das pessoas nos piores momentos. Pode ter um lado protetor e possessivo. Você sente que cuidam de você quando alguém confia plenamente em você e lhe conta seus segredos.</translation>
+        <translation>Seu cuidado é profundo: você fica ao lado das pessoas nos piores momentos. Pode ter um lado protetor e possessivo. Seu coração se aquece quando alguém confia plenamente em você e lhe conta seus segredos.</translation>
     </message>
     <message>
         <source>You nurture by sharing wisdom, humour and hope. You encourage people to grow and explore. You feel cared for when you are given freedom, honest words and the chance to learn something new.</source>
-        <translation>Você cuida compartilhando sabedoria, humor e esperança. Incentiva as pessoas a crescer e explorar. Você sente que cuidam de você quando lhe dão liberdade, palavras sinceras e a chance de aprender algo novo.</translation>
+        <translation>Você cuida compartilhando sabedoria, humor e esperança. Incentiva as pessoas a crescer e explorar. Para você, cuidado é ter liberdade, palavras sinceras e a chance de aprender algo novo.</translation>
     </message>
     <message>
         <source>You care by providing for others and teaching them responsibility. You build a secure future for those who depend on you. You feel cared for when your hard work is respected and your goals are reached.</source>
@@ -159,13 +177,14 @@
         <source>This signifies chaos and confusion. This has an effect based on position of different planets in your birth chart. The transformation can be good or bad. This has an effect on sex and occult. Good time to quit your addictions. This is the right time to understand your inner self and attain spiritual satisfaction. Be careful not to be greedy. <byte value="xd"/>
 <byte value="xd"/>
 This may also be a time for destruction if not controlled. Social cooperation is necessary for people to come out unhurt. Time for reorganization on a global scale.</source>
-        <translation>Isto indica caos e confusão. O efeito depende da posição dos diferentes planetas no seu mapa astral. A transformação pode ser boa ou ruim. Há influência sobre o sexo e o oculto. Bom momento para largar seus vícios. É a hora certa de compreender seu eu interior e alcançar a satisfação espiritual. Cuidado com a ganância. <byte value="xd"/>
+        <extracomment>Eris&apos;s reading. The two line breaks (carriage return and line feed, twice) begin its second paragraph: keep them where the English has them.</extracomment>
+        <translation>Isto indica caos e confusão. O efeito depende da posição dos outros planetas no mapa astral. A transformação pode ser boa ou ruim e atinge o sexo e o oculto. É um bom momento para largar os vícios, compreender o eu interior e alcançar a satisfação espiritual. Cuidado com a ganância. <byte value="xd"/>
 <byte value="xd"/>
-Também pode ser um período de destruição, se não houver controle. A cooperação social é necessária para que as pessoas saiam ilesas. Tempo de reorganização em escala global.</translation>
+Sem controle, também pode ser um período de destruição. A cooperação social é necessária para que todos saiam ilesos. É tempo de reorganização em escala global.</translation>
     </message>
     <message>
         <source>This brings a time of idealism and shared dreams. Old boundaries dissolve and people unite for common causes. Faith, art and compassion grow stronger. You may feel drawn to serve a higher purpose. Be careful of illusions and false leaders. Keep your ideals, but keep your judgement too.</source>
-        <translation>Isto traz um tempo de idealismo e sonhos partilhados. Velhas fronteiras caem e as pessoas se unem por causas comuns. A fé, a arte e a compaixão se fortalecem. Talvez você sinta o chamado de servir a um propósito maior. Cuidado com ilusões e falsos líderes. Mantenha seus ideais, mas não perca o discernimento.</translation>
+        <translation>Isto traz um tempo de idealismo e sonhos compartilhados. Velhas fronteiras caem e as pessoas se unem por causas comuns. A fé, a arte e a compaixão se fortalecem. Talvez você sinta o chamado de servir a um propósito maior. Cuidado com ilusões e falsos líderes. Mantenha seus ideais, mas não perca o discernimento.</translation>
     </message>
     <message>
         <source>You need a bold and energetic partner who loves a challenge. Your relationship is lively and full of passion. Give each other freedom and the bond stays strong.</source>
@@ -265,7 +284,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     </message>
     <message>
         <source>You are drawn to deep and demanding tasks such as research, investigation, finance or healing. Your focus is intense. Guard against obsession and secrecy, which can wear you out.</source>
-        <translation>Tarefas profundas e exigentes atraem você, como pesquisa, investigação, finanças ou cura. Seu foco é intenso. Cuidado com a obsessão e o excesso de sigilo, que podem esgotar você.</translation>
+        <translation>O que atrai você são tarefas profundas e exigentes: pesquisa, investigação, finanças ou cura. Seu foco é intenso. Cuidado com a obsessão e o excesso de sigilo, que podem esgotar suas forças.</translation>
     </message>
     <message>
         <source>Your energy goes into study, travel, teaching and causes you believe in. You do well in work that broadens minds. Guard against restlessness and promising more than you can deliver.</source>
@@ -285,122 +304,152 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     </message>
     <message>
         <source>Zel Ceres Astrology</source>
+        <extracomment>Title of Ceres&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
         <translation>Zel Astrologia de Ceres</translation>
     </message>
     <message>
         <source>Find My &amp;Ceres Astrology Sign</source>
+        <extracomment>The big button of Ceres&apos;s entry window, and the same item in its File menu: it finds the sign Ceres stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
         <translation>Descobrir meu signo de &amp;Ceres</translation>
     </message>
     <message>
         <source>Zel Ceres Astrology describes your characteristics based on the placement of Ceres in your birth chart. Ceres is an asteroid which is responsible for the nurturing aspect of your personality. This sign describes how you nurture people and what makes you feel taken care of.</source>
+        <extracomment>Text above the name box of Ceres&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
         <translation>Zel Astrologia de Ceres descreve suas características com base na posição de Ceres no seu mapa astral. Ceres é um asteroide responsável pelo lado acolhedor da sua personalidade. Este signo mostra como você cuida das pessoas e como gosta de receber cuidados.</translation>
     </message>
     <message>
         <source>Ceres Astrology Sign</source>
+        <extracomment>Caption on the frame of Ceres&apos;s reading, in its reading window, above the sign found: the sign that Ceres gives, as a title.</extracomment>
         <translation>Signo de Ceres</translation>
     </message>
     <message>
         <source>Ceres is known as  Mothering Asteroid</source>
-        <translation>Ceres é chamada de Asteroide Materno</translation>
+        <extracomment>First line of Ceres&apos;s reading window, above the sign: Ceres&apos;s name in astrology, &quot;the mothering asteroid&quot;. The double blank and missing &quot;the&quot; are the English&apos;s own slips: write it as your language would.</extracomment>
+        <translation>Ceres é conhecida como o asteroide materno</translation>
     </message>
     <message>
         <source>Ceres in your Chart is Placed in</source>
+        <extracomment>Line of Ceres&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
         <translation>No seu mapa astral, Ceres está em</translation>
     </message>
     <message>
         <source>Zel Eris Astrology</source>
+        <extracomment>Title of Eris&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
         <translation>Zel Astrologia de Éris</translation>
     </message>
     <message>
         <source>Get My &amp;Eris Astrology Sign</source>
+        <extracomment>The big button of Eris&apos;s entry window, and the same item in its File menu: it finds the sign Eris stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has. (The English shares E with Exit here; give yours a letter of its own.)</extracomment>
         <translation>Obter meu signo de É&amp;ris</translation>
     </message>
     <message>
         <source>Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your birth chart. This helps you know more about your energy, material needs, discords, problems, disputes and quarrels.</source>
+        <extracomment>Text above the name box of Eris&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
         <translation>Zel Astrologia de Éris descreve a posição do asteroide Éris, ou Xena, no seu mapa astral. Isso ajuda você a conhecer melhor sua energia, suas necessidades materiais, discórdias, problemas, disputas e brigas.</translation>
     </message>
     <message>
         <source>Xena/Eris in your Chart is Placed in</source>
+        <extracomment>Line of Eris&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) Xena is an old nickname of Eris: keep both, with the slash. follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
         <translation>No seu mapa astral, Xena/Éris está em</translation>
     </message>
     <message>
         <source>Zel Juno Astrology</source>
+        <extracomment>Title of Juno&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
         <translation>Zel Astrologia de Juno</translation>
     </message>
     <message>
         <source>Find My &amp;Juno Astrology Sign</source>
+        <extracomment>The big button of Juno&apos;s entry window, and the same item in its File menu: it finds the sign Juno stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
         <translation>Descobrir meu signo de &amp;Juno</translation>
     </message>
     <message>
         <source>Zel Juno Astrology describes your characteristics based on the placement of Juno in your birth chart. Juno is an asteroid which is considered to be responsible for your long lasting relationships, romantic as well as business. This sign helps identify yourself and the kind of partner who would best suit you in a relationship</source>
+        <extracomment>Text above the name box of Juno&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
         <translation>Zel Astrologia de Juno descreve suas características com base na posição de Juno no seu mapa astral. Juno é um asteroide considerado responsável pelos seus relacionamentos duradouros, tanto amorosos quanto profissionais. Este signo ajuda você a se conhecer e a saber que par combina mais com você numa relação</translation>
     </message>
     <message>
         <source>Juno Astrology Sign</source>
+        <extracomment>Caption on the frame of Juno&apos;s reading, in its reading window, above the sign found.</extracomment>
         <translation>Signo de Juno</translation>
     </message>
     <message>
         <source>Juno is known as the Soulmate Asteroid</source>
-        <translation>Juno é chamada de Asteroide da Alma Gêmea</translation>
+        <extracomment>First line of Juno&apos;s reading window, above the sign: Juno&apos;s name in astrology, the asteroid of soulmates (the partner one is meant for).</extracomment>
+        <translation>Juno é conhecida como o asteroide da alma gêmea</translation>
     </message>
     <message>
         <source>Juno in your Chart is Placed in</source>
+        <extracomment>Line of Juno&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
         <translation>No seu mapa astral, Juno está em</translation>
     </message>
     <message>
         <source>Zel Quaoar Astrology</source>
+        <extracomment>Title of Quaoar&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
         <translation>Zel Astrologia de Quaoar</translation>
     </message>
     <message>
         <source>Find My &amp;Quaoar Astrology Sign</source>
+        <extracomment>The big button of Quaoar&apos;s entry window, and the same item in its File menu: it finds the sign Quaoar stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
         <translation>Descobrir meu signo de &amp;Quaoar</translation>
     </message>
     <message>
         <source>Zel Quaoar Astrology describes the placement of the asteroid Quaoar in your birth chart. This helps you know more about the creative, psychic and intuitive side of your inner self.</source>
+        <extracomment>Text above the name box of Quaoar&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
         <translation>Zel Astrologia de Quaoar descreve a posição do asteroide Quaoar no seu mapa astral. Isso ajuda você a conhecer melhor o lado criativo, psíquico e intuitivo do seu eu interior.</translation>
     </message>
     <message>
         <source>Quaoar in your Chart is Placed in</source>
+        <extracomment>Line of Quaoar&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
         <translation>No seu mapa astral, Quaoar está em</translation>
     </message>
     <message>
         <source>Zel Sedna Astrology</source>
+        <extracomment>Title of Sedna&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
         <translation>Zel Astrologia de Sedna</translation>
     </message>
     <message>
         <source>Find My &amp;Sedna Astrology Sign</source>
+        <extracomment>The big button of Sedna&apos;s entry window, and the same item in its File menu: it finds the sign Sedna stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
         <translation>Descobrir meu signo de S&amp;edna</translation>
     </message>
     <message>
         <source>Zel Sedna Astrology describes the placement of the asteroid Sedna in your birth chart. This helps you face the gravest of problems and come out a winner. </source>
+        <extracomment>Text above the name box of Sedna&apos;s entry window; a screen reader reads it as the window opens. &quot;Come out a winner&quot;: overcome those problems, not win a contest.</extracomment>
         <translation>Zel Astrologia de Sedna descreve a posição do asteroide Sedna no seu mapa astral. Isso ajuda você a enfrentar os problemas mais graves e sair por cima. </translation>
     </message>
     <message>
         <source>Sedna in your Chart is Placed in</source>
+        <extracomment>Line of Sedna&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
         <translation>No seu mapa astral, Sedna está em</translation>
     </message>
     <message>
         <source>Zel Vesta Astrology Sign</source>
-        <translation>Zel Signo Astrológico de Vesta</translation>
+        <extracomment>Title of Vesta&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
+        <translation>Zel Signo astrológico de Vesta</translation>
     </message>
     <message>
         <source>Find My &amp;Vesta Astrology Sign</source>
+        <extracomment>The big button of Vesta&apos;s entry window, and the same item in its File menu: it finds the sign Vesta stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
         <translation>Descobrir meu signo de &amp;Vesta</translation>
     </message>
     <message>
         <source>Zel Vesta Astrology describes your characteristics based on the placement of Vesta in your birth chart. Vesta is an asteroid which describes our sexual drive and the areas in which we need to concentrate, so that we don&apos;t feel drained out and are ready for the battle of life</source>
+        <extracomment>Text above the name box of Vesta&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
         <translation>Zel Astrologia de Vesta descreve suas características com base na posição de Vesta no seu mapa astral. Vesta é um asteroide que descreve nosso impulso sexual e as áreas em que precisamos nos concentrar para não nos sentirmos esgotados e estarmos prontos para a batalha da vida</translation>
     </message>
     <message>
         <source>Vesta Astrology Sign</source>
+        <extracomment>Caption on the frame of Vesta&apos;s reading, in its reading window, above the sign found.</extracomment>
         <translation>Signo de Vesta</translation>
     </message>
     <message>
         <source>Vesta is known as the Asteroid of Energy</source>
-        <translation>Vesta é chamada de Asteroide da Energia</translation>
+        <extracomment>First line of Vesta&apos;s reading window, above the sign: Vesta&apos;s name in astrology.</extracomment>
+        <translation>Vesta é conhecida como o asteroide da energia</translation>
     </message>
     <message>
         <source>Vesta in your Chart is Placed in</source>
+        <extracomment>Line of Vesta&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
         <translation>No seu mapa astral, Vesta está em</translation>
     </message>
 </context>
@@ -408,6 +457,7 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <name>ExitScreen</name>
     <message>
         <source>Starloom Softwares, such as this can be created and maintained only with your support. The best way to support Starloom Board is to visit Starloom regularly and take part in the discussions and other activities on the board.</source>
+        <extracomment>The exit screen, shown as the program ends, opens with one of four messages drawn at random, in large bold type in a box of four or five lines; a screen reader reads it as the screen opens. Starloom is the maker&apos;s forum; &quot;Softwares&quot; is the English&apos;s own quirk: write your language&apos;s plural of programs. Keep about the English length.</extracomment>
         <translation>Programas Starloom como este só podem ser criados e mantidos com o seu apoio. A melhor forma de apoiar o fórum Starloom é visitar o Starloom com frequência e participar das discussões e de outras atividades do fórum.</translation>
     </message>
     <message>
@@ -424,86 +474,106 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>The exit screen&apos;s button: it closes the screen and so ends the program. Your desktop&apos;s word for quitting (as File &gt; Exit in the group &quot;Menus&quot;). A small button.</extracomment>
         <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Click Here To Visit Starloom Now</source>
+        <extracomment>A check box that works as a link: ticking it opens the maker&apos;s forum in the web browser. One line of large text.</extracomment>
         <translation>Clique e visite o Starloom agora</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
+        <extracomment>Title of the exit screen&apos;s framed form that sends a recommendation of the program to a friend&apos;s e-mail address.</extracomment>
         <translation>Indique um amigo</translation>
     </message>
     <message>
         <source>Your Name</source>
+        <extracomment>A field of the refer-a-friend form shows this text, grey, until something is typed in it; a screen reader names the field by it. The narrow field shows one short line.</extracomment>
         <translation>Seu nome</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation>Por favor, digite seu nome</translation>
+        <extracomment>Message box shown when the form is sent with that field empty. The same English in the group &quot;Validation&quot; is the body windows&apos; message for an empty name box.</extracomment>
+        <translation>Por favor, informe seu nome</translation>
     </message>
     <message>
         <source>Your Email Address</source>
+        <extracomment>Grey text inside the field for the user&apos;s own e-mail address, and its name for a screen reader. One short line.</extracomment>
         <translation>Seu e-mail</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
+        <extracomment>Message box: the user&apos;s e-mail address is missing.</extracomment>
         <translation>Por favor, informe seu e-mail</translation>
     </message>
     <message>
         <source>Your Message</source>
+        <extracomment>A field of the form that lies outside its frame and is never seen; a screen reader may still name it by this text.</extracomment>
         <translation>Sua mensagem</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation>Por favor, digite sua mensagem</translation>
+        <translation>Por favor, informe sua mensagem</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
+        <extracomment>Grey text inside the field for the friend&apos;s name, and its name for a screen reader. One short line.</extracomment>
         <translation>Nome do amigo</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
+        <extracomment>Message box: the friend&apos;s name is missing.</extracomment>
         <translation>Por favor, informe o nome do amigo</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
+        <extracomment>Grey text inside the field for the friend&apos;s e-mail address, and its name for a screen reader. One short line.</extracomment>
         <translation>E-mail do amigo</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
+        <extracomment>Message box: the friend&apos;s e-mail address is missing.</extracomment>
         <translation>Por favor, informe o e-mail do amigo</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
+        <extracomment>Message box shown as soon as a blank is typed or pasted into an e-mail address field of the form (the blank is left out).</extracomment>
         <translation>O e-mail não pode conter espaços</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation>Por favor, informe e-mails diferentes</translation>
+        <extracomment>Message box: the user&apos;s and the friend&apos;s e-mail addresses are the same; it asks for two different addresses (not two e-mail messages).</extracomment>
+        <translation>Por favor, informe endereços de e-mail diferentes</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
+        <extracomment>Message box when the form is sent with an e-mail address that lacks &quot;@&quot; or a dot; it asks for one valid address.</extracomment>
         <translation>Por favor, informe um e-mail válido</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
+        <extracomment>The form&apos;s button that sends the recommendation to the friend. A narrow button of one line.</extracomment>
         <translation>Indique um amigo &amp;já</translation>
     </message>
     <message>
         <source>Download Starloom Softwares</source>
+        <extracomment>Title of the exit screen&apos;s right-hand frame, which invites the user to download the maker&apos;s other programs. One line over a narrow frame. &quot;Softwares&quot; is the English&apos;s own quirk.</extracomment>
         <translation>Baixe os programas Starloom</translation>
     </message>
     <message>
         <source>If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of astrology, psychic, tarot, numerology and occult programs is waiting for you.</source>
+        <extracomment>The first paragraph of the right-hand frame, in a narrow column of large type.</extracomment>
         <translation>Se você gostou deste software, experimente os outros programas Starloom: todo um catálogo de programas de astrologia, vidência, tarô, numerologia e ocultismo espera por você.</translation>
     </message>
     <message>
         <source>All the programs of the suite are simple, fun and informative. Try them, and share the experience with your friends and family. </source>
-        <translation>Todos os programas da coleção são simples, divertidos e informativos. Experimente-os e divida a experiência com seus amigos e sua família. </translation>
+        <extracomment>The frame&apos;s second paragraph, below the first; keep the blank at its end.</extracomment>
+        <translation>Todos os programas da coleção são simples, divertidos e informativos. Experimente-os e compartilhe a experiência com seus amigos e sua família. </translation>
     </message>
     <message>
         <source>Click Here To Visit Starloom Softwares</source>
+        <extracomment>The link at the foot of the right-hand frame: opens the maker&apos;s page of programs in the web browser. One line of a narrow frame: keep it about as long as the English.</extracomment>
         <translation>Conheça aqui os programas Starloom</translation>
     </message>
 </context>
@@ -511,10 +581,12 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <name>Hub</name>
     <message>
         <source>Visit Starloom</source>
+        <extracomment>Never shown: what a screen reader calls the hub&apos;s top strip, which opens the maker&apos;s forum (Starloom) in the web browser when clicked. A short call to visit it.</extracomment>
         <translation>Visite o Starloom</translation>
     </message>
     <message>
         <source>Ceres Astrology</source>
+        <extracomment>A button of the hub&apos;s grid that opens the body&apos;s window; the same text is a line of the list below the grid. The body&apos;s name as your astrologers write it. The six buttons are narrow: keep each about as long as the English.</extracomment>
         <translation>Astrologia de Ceres</translation>
     </message>
     <message>
@@ -539,26 +611,32 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     </message>
     <message>
         <source>Astrology programs</source>
+        <extracomment>Never shown: what a screen reader calls the group of the hub&apos;s six buttons, each of which opens one body&apos;s program.</extracomment>
         <translation>Programas de astrologia</translation>
     </message>
     <message>
         <source>Welcome</source>
+        <extracomment>Never shown: the name a screen reader reads for the hub&apos;s black welcome panel. A noun naming a panel (&quot;Welcome&quot; as a title, as a welcome page is named), not a greeting said to someone.</extracomment>
         <translation>Boas-vindas</translation>
     </message>
     <message>
         <source>Welcome to Zelorion</source>
+        <extracomment>The first line of the hub&apos;s welcome panel, a greeting in large bold letters.</extracomment>
         <translation>Boas-vindas ao Zelorion</translation>
     </message>
     <message>
         <source>Asteroids have always played an important role in astrology. Know more about how they can affect your personality. The different programs can help you analyze yourself better.</source>
+        <extracomment>The welcome panel&apos;s paragraph, wrapped and centred in a box of four lines.</extracomment>
         <translation>Os asteroides sempre tiveram um papel importante na astrologia. Saiba mais sobre como eles podem influenciar sua personalidade. Os diferentes programas ajudam você a se conhecer melhor.</translation>
     </message>
     <message>
         <source>Zelorion includes the following programs</source>
+        <extracomment>Line of the welcome panel above the list of the six bodies&apos; programs; no colon follows it in the design.</extracomment>
         <translation>O Zelorion inclui os seguintes programas</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
+        <extracomment>The hub&apos;s button at the bottom right: it ends the program (after the exit screen). Your desktop&apos;s word for quitting a program. A narrow button.</extracomment>
         <translation>&amp;Sair</translation>
     </message>
 </context>
@@ -566,42 +644,52 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
+        <extracomment>The File menu&apos;s title on the menu bar of every window: the word your desktop uses for its File menu. &quot;&amp;&quot; marks the access key (Alt and that letter): one letter, not shared with another title of the menu bar or another button of the window.</extracomment>
         <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>The File menu&apos;s last item, in the hub and in every body window alike. In the hub it ends the program (the exit screen shows first); in a body window it closes that window only. One translation serves both: your desktop&apos;s word for a File menu&apos;s Quit item. The exit screen&apos;s button, in the group &quot;ExitScreen&quot;, has the same English; it ends the program.</extracomment>
         <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>The Help menu&apos;s title on the menu bar: your desktop&apos;s usual word for it.</extracomment>
         <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
+        <extracomment>Help menu item: opens the program&apos;s help pages in the web browser.</extracomment>
         <translation>Ajuda &amp;online</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
+        <extracomment>Help menu item: opens the maker&apos;s home page in the web browser.</extracomment>
         <translation>&amp;Visite nosso site</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
+        <extracomment>Help menu item of the hub and the entry windows: opens the download page in the web browser. The same text with its access key on &quot;C&quot; stands in the reading windows&apos; Help menu; both exist because the windows mark different letters. Translate both alike, but for where &quot;&amp;&quot; stands.</extracomment>
         <translation>Procurar &amp;atualizações</translation>
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
+        <extracomment>The reading windows&apos; Help menu item, the one above but with its access key on the first letter (the design marks C here, U in the other windows). Same words as the other.</extracomment>
         <translation>&amp;Procurar atualizações</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
+        <extracomment>Help menu item: opens the about window (the program&apos;s name, version and licence).</extracomment>
         <translation>&amp;Sobre o programa</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
+        <extracomment>A title on the menu bar that is no menu: choosing it opens the maker&apos;s donation page in the web browser. A verb or a call to give, as a menu title (KDE: &quot;Donate&quot;).</extracomment>
         <translation>&amp;Doar</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
+        <extracomment>A title on the menu bar that is no menu, shown dimmed: it never opens anything. It offers the maker&apos;s scheme to earn money with a web site of your own.</extracomment>
         <translation>Ganhe dinheiro &amp;online</translation>
     </message>
 </context>
@@ -609,57 +697,60 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <name>Months</name>
     <message>
         <source>January</source>
-        <translation>Janeiro</translation>
+        <extracomment>An item of the month list in a body&apos;s entry window, between the day list and the year list; a screen reader reads it as the list&apos;s value. Write the months as your language writes them in a date or a list: with a small letter where it does (French, Spanish, Portuguese), a capital where it does (German). The list hands the program the English month whatever it shows.</extracomment>
+        <translation>janeiro</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Fevereiro</translation>
+        <translation>fevereiro</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Março</translation>
+        <translation>março</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Abril</translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Maio</translation>
+        <extracomment>The month, an item of the month list: not the verb.</extracomment>
+        <translation>maio</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Junho</translation>
+        <translation>junho</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Julho</translation>
+        <translation>julho</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Agosto</translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Setembro</translation>
+        <translation>setembro</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Outubro</translation>
+        <translation>outubro</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Novembro</translation>
+        <translation>novembro</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Dezembro</translation>
+        <translation>dezembro</translation>
     </message>
 </context>
 <context>
     <name>Signs</name>
     <message>
         <source>Aries</source>
+        <extracomment>The signs of the zodiac, as your language&apos;s astrologers name them. A reading window shows the sign found in a label of its own right after the placement line (&quot;Ceres in your Chart is Placed in&quot;), and a screen reader reads them one after the other: the sign&apos;s name as it stands alone, in the form that can follow that line.</extracomment>
         <translation>Áries</translation>
     </message>
     <message>
@@ -711,33 +802,40 @@ Também pode ser um período de destruição, se não houver controle. A coopera
     <name>StartUp</name>
     <message>
         <source>Application is already running</source>
+        <extracomment>Message box at start when the program is already open: this second copy then ends.</extracomment>
         <translation>O programa já está aberto</translation>
     </message>
     <message>
         <source>Cannot check whether the application is already running</source>
+        <extracomment>Message box at start when the program cannot tell whether another copy of it is open; this one goes on.</extracomment>
         <translation>Não é possível verificar se o programa já está aberto</translation>
     </message>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Pode haver uma atualização deste programa disponível<byte value="xd"/>Deseja procurar atualizações?</translation>
+        <extracomment>A question in a message box at start, answered with Yes or No; Yes opens the download page. The carriage return between the two sentences breaks the line there: keep it. The first sentence has no full stop in the English; give it the mark your language wants.</extracomment>
+        <translation>Pode haver uma atualização deste programa disponível.<byte value="xd"/>Deseja procurar atualizações?</translation>
     </message>
 </context>
 <context>
     <name>Validation</name>
     <message>
         <source>Please Enter Your Name</source>
-        <translation>Por favor, digite seu nome</translation>
+        <extracomment>Message box when the find button of a body&apos;s entry window is pressed with the name box empty. The exit screen&apos;s form (group &quot;ExitScreen&quot;) has the same English.</extracomment>
+        <translation>Por favor, informe seu nome</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
+        <extracomment>Message box when the birth date picked does not exist (the 29th, 30th or 31st of a February that lacks it). &quot;Date&quot; is the day of the month. The 31st of a thirty-day month has its own message, the same words with a blank before &quot;!&quot;: the design has both. The blank is the English&apos;s quirk, not a rule: write both messages as your language writes an exclamation (French: a narrow no-break space, U+202F, before &quot;!&quot;).</extracomment>
         <translation>Por favor, corrija o dia ou o mês!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Por favor, corrija o dia ou o mês !</translation>
+        <extracomment>Message box when the 31st of a month of thirty days is picked. The same words as the message for a day February lacks, but for the blank before &quot;!&quot;: the design has both messages. Write it as your language writes an exclamation, not with the English blank (French: U+202F before &quot;!&quot;); it may then read exactly as the other.</extracomment>
+        <translation>Por favor, corrija o dia ou o mês!</translation>
     </message>
     <message>
         <source>Please Enter only Letters</source>
+        <extracomment>Message box when the name box of a body&apos;s entry window refuses a key or a paste that is no letter or blank. Shown once per key: keep it short.</extracomment>
         <translation>Por favor, digite só letras</translation>
     </message>
     <message>

@@ -11,11 +11,20 @@ namespace {
 
 // The co-brand caption as designed: "&&" is a literal ampersand. The wide
 // variant has four spaces between "details." and "Click".
+//: A link at the bottom of some body windows, in a fixed box of a few lines: it opens
+//: the maker's page on putting a web site's own name and link in this program. "&&" shows
+//: one "&". "Help" is the menu of that name. The English has no blank after "details.";
+//: write the sentences as your language does. A twin of this text, with four blanks
+//: before "Click", stands in other body windows: the design has both. Translate both alike,
+//: each keeping its own spacing there.
 constexpr char kCoBrandCaption[] = QT_TRANSLATE_NOOP(
     "Advertising",
     "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
     "Put your site's name &&  link here. See \"Help\" for details.Click Here for more info on "
     "co-branding.");
+//: The co-branding link again, as other body windows show it: four blanks before
+//: "Click" where the first has none. Translate it as the first, with the four blanks kept
+//: before the last sentence.
 constexpr char kCoBrandWideCaption[] = QT_TRANSLATE_NOOP(
     "Advertising",
     "Co-brand this software for your site.  Increase loyalty and traffic to your site. "

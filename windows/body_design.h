@@ -63,6 +63,10 @@ inline constexpr char kBannerPanelName[] = "Frame2";
 inline constexpr char kBannerName[] = "Label61";
 inline constexpr char kBottomPanelName[] = "Frame5";
 inline constexpr char kExitButtonName[] = "cmdExit";
+//: Button at the bottom of every body window (entry and reading): it closes that body's
+//: window only and returns to the hub; the program goes on. Your desktop's word for Close,
+//: not the one for quitting a program. The hub's own Exit (group "Hub") ends the program.
+//: A narrow button: keep the word about as short as the English.
 inline constexpr char kExitButtonCaption[] = QT_TRANSLATE_NOOP("BodyWindows", "&Exit");
 
 // Both windows show the forum banner in a panel of this height at the top.
@@ -111,6 +115,8 @@ inline constexpr int kEntryInputPanelLeft = 600;
 inline constexpr TwipSize kEntryInputPanelSize{6015, 1575};
 // The name box and its caption, in bold.
 inline constexpr char kEntryNameCaptionName[] = "Label1";
+//: Caption left of the name box in a body's entry window (a person's name, the user's
+//: own). A screen reader names the box by it.
 inline constexpr char kEntryNameCaptionText[] = QT_TRANSLATE_NOOP("BodyWindows", "Name");
 inline constexpr TwipPoint kEntryNameCaption{240, 330};
 inline constexpr char kEntryNameBoxName[] = "txtName";
@@ -126,10 +132,17 @@ struct InputCaption {
     bool centred;  // a translation keeps the centre of the English caption
 };
 inline constexpr std::array kEntryBirthCaptions = {
+    //: Bold caption left of the three lists (day, month, year) of the birth date, in a
+    //: body's entry window. Little room: about as long as the English.
     InputCaption{
         "Label2", QT_TRANSLATE_NOOP("BodyWindows", "Date Of Birth"), true, {240, 1020}, false},
+    //: The day of the month (1 to 31), not a whole date: caption over the list of days,
+    //: and the list's name for a screen reader. A short word; the caption is centred over
+    //: a narrow list.
     InputCaption{"Label5", QT_TRANSLATE_NOOP("BodyWindows", "Date"), false, {1920, 720}, true},
+    //: Caption over the list of months, and the list's name for a screen reader.
     InputCaption{"Label7", QT_TRANSLATE_NOOP("BodyWindows", "Month"), false, {3240, 720}, true},
+    //: Caption over the list of years, and the list's name for a screen reader.
     InputCaption{"Label6", QT_TRANSLATE_NOOP("BodyWindows", "Year"), false, {4680, 720}, true},
 };
 // The captions above the day, month and year lists, in kEntryBirthCaptions.
@@ -191,6 +204,8 @@ inline constexpr TwipPoint kDisplayBanner{60, 120};  // Label61, in Frame2
 inline constexpr int kDisplayBannerHeight = 465;
 inline constexpr int kDisplayButtonHeight = 465;
 // Back, the button cmdBack and the File menu's item mnuFileBack alike.
+//: Button of a body's reading window, and an item of its File menu: goes back to the
+//: entry window with the name and date still filled in.
 inline constexpr char kDisplayBackCaption[] = QT_TRANSLATE_NOOP("BodyWindows", "&Back");
 inline constexpr char kDisplayBackButtonName[] = "cmdBack";
 inline constexpr char kDisplayBackItemName[] = "mnuFileBack";

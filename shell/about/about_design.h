@@ -35,6 +35,10 @@ inline constexpr Label kDescriptionLabel{"Label1", {240, 960, 6465, 855}, {kSmal
 inline constexpr Label kOfferLabel{"Label3", {240, 2280, 6105, 675}, {kSmallPoints, true}};
 inline constexpr DesignColour kTextColour = Rgb(0xFFFFFF);
 
+//: The about window's text under the program's name and version, in a box of four
+//: lines. Chiron and Eros are other asteroids, named as your astrologers write them;
+//: "&" here is a plain ampersand, not an access key ("and" is as good). GNU GPL stays
+//: as it is.
 inline constexpr char kDescription[] = QT_TRANSLATE_NOOP(
     "AboutWindow",
     "Zelorion is a collection of programs which relate the placement of asteroids in signs on "
@@ -53,6 +57,7 @@ struct Link {
 // clang-format off
 inline constexpr std::array kLinks = {
     Link{.name = "lblHomePage", .rect = {2640, 1920, 4050, 195},
+         //: A link of the about window that opens the maker's home page; one short line.
          .text = QT_TRANSLATE_NOOP("Advertising", "Click here to visit Starloom"),
          .page = WebPage::HomePage},
     // Under the full-branding offer, so it leads there and not to co-branding.
@@ -73,6 +78,7 @@ inline constexpr DesignColour kLineColour = Rgb(0xE0E0E0);
 // cmdOK, the default and the cancel button.
 inline constexpr char kOkName[] = "cmdOK";
 inline constexpr TwipRect kOkButton{5400, 3360, 1260, 345};
+//: The about window's button, which closes it: your desktop's OK.
 inline constexpr char kOkCaption[] = QT_TRANSLATE_NOOP("AboutWindow", "&OK");
 inline constexpr FontDesign kOkFont{kSmallPoints, true};
 inline constexpr DesignColour kOkFace = kGreyButtonFace;

@@ -34,6 +34,10 @@ inline constexpr char kPromptName[] = "Label2";
 inline constexpr TwipRect kPrompt{120, 840, 6975, 1095};
 inline constexpr FontDesign kPromptFont{kLargerPoints, true};
 inline constexpr DesignColour kPromptColour = Rgb(0x000000);
+//: The exit screen, shown as the program ends, opens with one of four messages drawn at
+//: random, in large bold type in a box of four or five lines; a screen reader reads it as
+//: the screen opens. Starloom is the maker's forum; "Softwares" is the English's own
+//: quirk: write your language's plural of programs. Keep about the English length.
 inline constexpr std::array kPrompts = {
     QT_TRANSLATE_NOOP(
         "ExitScreen",
@@ -60,12 +64,16 @@ inline constexpr std::array kPrompts = {
 // cmdClose, first in the focus order.
 inline constexpr char kCloseName[] = "cmdClose";
 inline constexpr TwipRect kClose{6000, 2760, 1245, 375};
+//: The exit screen's button: it closes the screen and so ends the program. Your desktop's
+//: word for quitting (as File > Exit in the group "Menus"). A small button.
 inline constexpr char kCloseCaption[] = QT_TRANSLATE_NOOP("ExitScreen", "E&xit");
 inline constexpr FontDesign kCloseFont{kSmallPoints};
 
 // Check1, a check box that works as a link.
 inline constexpr char kCheckName[] = "Check1";
 inline constexpr TwipRect kCheck{30, 2040, 7185, 555};
+//: A check box that works as a link: ticking it opens the maker's forum in the web
+//: browser. One line of large text.
 inline constexpr char kCheckCaption[] = QT_TRANSLATE_NOOP("ExitScreen",
                                                           "Click Here To Visit Starloom Now");
 inline constexpr FontDesign kCheckFont{14.25};
@@ -79,6 +87,8 @@ inline constexpr DesignColour kFrameCaptionColour = Rgb(0xFFFFFF);
 // Frame2, the refer-a-friend form.
 inline constexpr char kReferFrameName[] = "Frame2";
 inline constexpr TwipRect kReferFrame{120, 3240, 7065, 1455};
+//: Title of the exit screen's framed form that sends a recommendation of the program
+//: to a friend's e-mail address.
 inline constexpr char kReferFrameCaption[] = QT_TRANSLATE_NOOP("ExitScreen", "Refer A Friend");
 // Each field shows its placeholder until it is entered; the form refuses to
 // send while it is blank or still the placeholder, with its message.
@@ -95,39 +105,65 @@ struct Field {
 // clang-format off
 inline constexpr std::array kFields = {
     Field{"txtName", {85, 360, 3375, 285},
+          //: A field of the refer-a-friend form shows this text, grey, until something is typed
+          //: in it; a screen reader names the field by it. The narrow field shows one short line.
           QT_TRANSLATE_NOOP("ExitScreen", "Your Name"),
+          //: Message box shown when the form is sent with that field empty. The same English in
+          //: the group "Validation" is the body windows' message for an empty name box.
           QT_TRANSLATE_NOOP("ExitScreen", "Please Enter Your Name")},
     Field{"txtEmail", {3600, 360, 3375, 285},
+          //: Grey text inside the field for the user's own e-mail address, and its name for a
+          //: screen reader. One short line.
           QT_TRANSLATE_NOOP("ExitScreen", "Your Email Address"),
+          //: Message box: the user's e-mail address is missing.
           QT_TRANSLATE_NOOP("ExitScreen", "Please Enter Your Email")},
     // Below the frame's lower edge: never seen.
     Field{"txtMessage", {4800, 3600, 1815, 495},
+          //: A field of the form that lies outside its frame and is never seen; a screen reader
+          //: may still name it by this text.
           QT_TRANSLATE_NOOP("ExitScreen", "Your Message"),
           QT_TRANSLATE_NOOP("ExitScreen", "Please Enter Your Message")},
     Field{"txtFriendName", {85, 720, 3375, 285},
+          //: Grey text inside the field for the friend's name, and its name for a screen reader.
+          //: One short line.
           QT_TRANSLATE_NOOP("ExitScreen", "Friend's Name"),
+          //: Message box: the friend's name is missing.
           QT_TRANSLATE_NOOP("ExitScreen", "Please Enter Your Friend's Name")},
     Field{"txtFriendEmail", {3600, 720, 3375, 285},
+          //: Grey text inside the field for the friend's e-mail address, and its name for a
+          //: screen reader. One short line.
           QT_TRANSLATE_NOOP("ExitScreen", "Friend's Email Address"),
+          //: Message box: the friend's e-mail address is missing.
           QT_TRANSLATE_NOOP("ExitScreen", "Please Enter Your Friend's Email")},
 };
 // clang-format on
 inline constexpr FontDesign kFieldFont{kSmallPoints};
 // What the form says of the addresses before it sends.
+//: Message box shown as soon as a blank is typed or pasted into an e-mail address field
+//: of the form (the blank is left out).
 inline constexpr char kBlankInAddress[] = QT_TRANSLATE_NOOP("ExitScreen",
                                                             "Email Address Cannot Contain Space");
+//: Message box: the user's and the friend's e-mail addresses are the same; it asks for
+//: two different addresses (not two e-mail messages).
 inline constexpr char kSameAddresses[] = QT_TRANSLATE_NOOP("ExitScreen",
                                                            "Please Enter Distinct Email Addresses");
+//: Message box when the form is sent with an e-mail address that lacks "@" or a dot; it
+//: asks for one valid address.
 inline constexpr char kImproperAddress[] = QT_TRANSLATE_NOOP("ExitScreen",
                                                              "Please Enter Proper Email Address");
 inline constexpr char kSubmitName[] = "cmdSubmit";
 inline constexpr TwipRect kSubmit{1920, 1080, 3375, 285};
+//: The form's button that sends the recommendation to the friend. A narrow button of
+//: one line.
 inline constexpr char kSubmitCaption[] = QT_TRANSLATE_NOOP("ExitScreen", "Refer A Friend &Now");
 inline constexpr FontDesign kSubmitFont{kSmallPoints, true};
 
 // Frame6, the catalogue.
 inline constexpr char kCatalogueFrameName[] = "Frame6";
 inline constexpr TwipRect kCatalogueFrame{7320, 120, 3735, 4575};
+//: Title of the exit screen's right-hand frame, which invites the user to download the
+//: maker's other programs. One line over a narrow frame. "Softwares" is the English's own
+//: quirk.
 inline constexpr char kCatalogueFrameCaption[] = QT_TRANSLATE_NOOP("ExitScreen",
                                                                    "Download Starloom Softwares");
 // Label3: two paragraphs, the second pushed onto a line of its own by a run
@@ -136,11 +172,13 @@ inline constexpr char kCatalogueTextName[] = "Label3";
 inline constexpr TwipRect kCatalogueText{120, 360, 3495, 3855};
 inline constexpr FontDesign kCatalogueTextFont{kLargePoints};
 inline constexpr DesignColour kCatalogueTextColour = Rgb(0xFFFFFF);
+//: The first paragraph of the right-hand frame, in a narrow column of large type.
 inline constexpr char kCatalogueInvitation[] = QT_TRANSLATE_NOOP(
     "ExitScreen",
     "If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of "
     "astrology, psychic, tarot, numerology and occult programs is waiting for you.");
 inline constexpr int kParagraphBlanks = 61;
+//: The frame's second paragraph, below the first; keep the blank at its end.
 inline constexpr char kSuiteInvitation[] = QT_TRANSLATE_NOOP(
     "ExitScreen",
     "All the programs of the suite are simple, fun and informative. Try them, and share the "
@@ -148,6 +186,8 @@ inline constexpr char kSuiteInvitation[] = QT_TRANSLATE_NOOP(
 // lblGoToHome.
 inline constexpr char kCatalogueLinkName[] = "lblGoToHome";
 inline constexpr TwipRect kCatalogueLink{75, 4250, 3585, 210};
+//: The link at the foot of the right-hand frame: opens the maker's page of programs in
+//: the web browser. One line of a narrow frame: keep it about as long as the English.
 inline constexpr char kCatalogueLinkText[] = QT_TRANSLATE_NOOP(
     "ExitScreen", "Click Here To Visit Starloom Softwares");
 inline constexpr FontDesign kCatalogueLinkFont{kLargePoints, true, true};

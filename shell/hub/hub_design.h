@@ -28,6 +28,8 @@ inline constexpr TwipSize kRestoredClientArea{11880, 8190};
 // Picture6, the top strip with the banner link lblStarloomBanner (its text:
 // kHubBannerText). A screen reader names the strip, which takes clicks too.
 inline constexpr char kBannerStripName[] = "Picture6";
+//: Never shown: what a screen reader calls the hub's top strip, which opens the maker's
+//: forum (Starloom) in the web browser when clicked. A short call to visit it.
 inline constexpr char kBannerStripAccessibleName[] = QT_TRANSLATE_NOOP("Hub", "Visit Starloom");
 inline constexpr char kBannerName[] = "lblStarloomBanner";
 inline constexpr int kBannerStripHeight = 560;
@@ -71,6 +73,9 @@ struct OptionButton {
 // field of a row that needs two lines a line of its own.
 // clang-format off
 inline constexpr std::array kOptionButtons = {
+    //: A button of the hub's grid that opens the body's window; the same text is a line of
+    //: the list below the grid. The body's name as your astrologers write it. The six buttons
+    //: are narrow: keep each about as long as the English.
     OptionButton{.body = BodyId::Ceres, .caption = QT_TRANSLATE_NOOP("Hub", "Ceres Astrology"),
                  .cell = {0, 0}, .iconName = "Picture2"},
     OptionButton{.body = BodyId::Eris, .caption = QT_TRANSLATE_NOOP("Hub", "Eris Astrology"),
@@ -110,6 +115,8 @@ constexpr TwipRect OptionIconRect(const OptionButton& button) {
 // each row of the grid makes both a row pitch taller.
 inline constexpr char kOptionStripName[] = "Picture1";
 inline constexpr char kButtonContainerName[] = "picButtonContainer";
+//: Never shown: what a screen reader calls the group of the hub's six buttons, each of
+//: which opens one body's program.
 inline constexpr char kButtonContainerAccessibleName[] = QT_TRANSLATE_NOOP("Hub",
                                                                            "Astrology programs");
 inline constexpr int kContainerBelowGrid = 60;
@@ -145,6 +152,9 @@ inline constexpr TwipSpan kOptionGrid = OptionGrid();
 // their text in the font the desktop gives. Their heights here are the rows
 // they take in Verdana.
 inline constexpr char kHomePanelName[] = "picMain";
+//: Never shown: the name a screen reader reads for the hub's black welcome panel. A noun
+//: naming a panel ("Welcome" as a title, as a welcome page is named), not a greeting said
+//: to someone.
 inline constexpr char kHomePanelAccessibleName[] = QT_TRANSLATE_NOOP("Hub", "Welcome");
 // The captions form the control array lblCaption: caption i is named
 // "lblCaption_<i>".
@@ -167,8 +177,10 @@ struct Caption {
 // field of a row that needs two lines a line of its own.
 // clang-format off
 inline constexpr std::array kCaptions = {
+    //: The first line of the hub's welcome panel, a greeting in large bold letters.
     Caption{.text = QT_TRANSLATE_NOOP("Hub", "Welcome to Zelorion"),
             .top = 240, .height = 270, .colour = Rgb(0x00FFFF), .points = kCaptionPoints},
+    //: The welcome panel's paragraph, wrapped and centred in a box of four lines.
     Caption{.text = QT_TRANSLATE_NOOP("Hub",
                                       "Asteroids have always played an important role in "
                                       "astrology. Know more about how they can affect your "
@@ -176,6 +188,8 @@ inline constexpr std::array kCaptions = {
                                       "analyze yourself better."),
             .top = 840, .height = 825, .colour = Rgb(0xFF0000), .points = kSmallPoints,
             .wrapWidth = 8055},
+    //: Line of the welcome panel above the list of the six bodies' programs; no colon
+    //: follows it in the design.
     Caption{.text = QT_TRANSLATE_NOOP("Hub", "Zelorion includes the following programs"),
             .top = 1800, .height = 270, .colour = Rgb(0x00FFFF), .points = kCaptionPoints},
     Caption{.text = nullptr, .top = 2280, .height = 270, .colour = Rgb(0xFFFF00),
@@ -215,6 +229,8 @@ inline constexpr char kFullBrandLinkName[] = "Label7";
 inline constexpr int kCoBrandStripHeight = 735;
 inline constexpr DesignColour kCoBrandStripColour = Rgb(0xC0C0FF);
 inline constexpr TwipRect kExitButton{10440, 120, 1335, 495};
+//: The hub's button at the bottom right: it ends the program (after the exit screen).
+//: Your desktop's word for quitting a program. A narrow button.
 inline constexpr char kExitCaption[] = QT_TRANSLATE_NOOP("Hub", "&Exit");
 // cmdMdiExit ends this far from the screen's right edge (or, in a hub too
 // narrow for that, from the hub's).
