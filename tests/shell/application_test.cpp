@@ -88,8 +88,8 @@ private:
 
 namespace {
 
-constexpr const char* kFolderVariables[] = {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME",
-                                            "XDG_CONFIG_HOME", "HOME"};
+constexpr const char* kFolderVariables[] = {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME",
+                                            "HOME"};
 
 QList<std::optional<QByteArray>> FolderVariables() {
     QList<std::optional<QByteArray>> values;
