@@ -13,6 +13,7 @@
 #include <array>
 
 #include "body_oracle.h"
+#include "bounded_waits.h"
 #include "design_oracle.h"
 #include "engine/catalogue.h"
 #include "engine/sign_table.h"
@@ -448,7 +449,7 @@ void EntryWindowTest::keyboardOrder() {
     FakeHost host(frames);
     EntryWindow* entry = OpenEntry(host, BodyId::Juno);
     QVERIFY(entry);
-    QTRY_COMPARE(QApplication::focusWidget(), Child(entry, "txtName"));
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), Child(entry, "txtName"));
     for (const char* next : {"cboDate", "cboMonth", "cboYear", "cmdNext", "cmdExit"}) {
         PressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Child(entry, next));
@@ -499,7 +500,7 @@ void EntryWindowTest::typeAheadInTheLists() {
     auto* box = Child<QComboBox>(entry, qPrintable(list));
     QVERIFY(Pick(box, from));
     box->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), box);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), box);
     for (qsizetype burst = 0; burst < typed.size(); ++burst) {
         if (burst > 0) QTest::qWait(QApplication::keyboardInputInterval() + 100);
         QTest::keyClicks(box, typed[burst]);
@@ -561,7 +562,7 @@ void EntryWindowTest::nameFilter() {
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
     txtName->setText(before);
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
 
     const auto mods = Qt::KeyboardModifiers(modifiers);
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
@@ -587,7 +588,7 @@ void EntryWindowTest::nameFilterLeavesEditingKeys() {
     EntryWindow* entry = OpenEntry(host, BodyId::Vesta);
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
 
     QTest::keyClicks(txtName, "ann marie");
     QCOMPARE(txtName->text(), QStringLiteral("ANN MARIE"));
@@ -601,7 +602,7 @@ void EntryWindowTest::nameFilterLeavesEditingKeys() {
         ZEL_CHECK(PressOnTheXServer(QStringLiteral("Delete")));
     else
         QTest::keyClick(txtName, Qt::Key_Delete);
-    QTRY_COMPARE(txtName->text(), QStringLiteral("AON MARIE"));
+    ZEL_TRY_COMPARE(txtName->text(), QStringLiteral("AON MARIE"));
     QTest::keyClick(txtName, Qt::Key_End);
     QTest::keyClick(txtName, Qt::Key_Backspace);
     QCOMPARE(txtName->text(), QStringLiteral("AON MARI"));
@@ -633,7 +634,7 @@ void EntryWindowTest::nameFilterOnComposedText() {
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
     txtName->setText(QStringLiteral("AB"));
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
 
     QInputMethodEvent event(commit.isEmpty() ? QStringLiteral("e") : QString(), {});
     event.setCommitString(commit);
@@ -644,6 +645,18 @@ void EntryWindowTest::nameFilterOnComposedText() {
 }
 
 namespace {
+
+// The copies of this test under X run as a test of their own,
+// entry_window_test_under_x, each with its own time: a fault that fails
+// rows here fails them there too, and the two together would take twice as
+// long as either.
+bool CheckCopyUnderXHere(const QStringList& arguments) {
+    if (qEnvironmentVariableIsSet("ZEL_TEST_UNDER_X_APART")) {
+        QTest::qSkip("runs as entry_window_test_under_x", __FILE__, __LINE__);
+        return false;
+    }
+    return CheckCopyUnderX(arguments);
+}
 
 // What the program puts into the name box before the user does: no name the
 // filter would let through.
@@ -707,15 +720,15 @@ void EntryWindowTest::nameFilterOnEveryWayIn() {
     EntryWindow* entry = OpenEntry(host, BodyId::Sedna);
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
     txtName->setText(kSetName);
     txtName->setCursorPosition(2);
 
     ZEL_CHECK(PutIn(txtName, way, text));
     // What the filter let through of a paste or a drop goes in from the
     // event loop.
-    QTRY_COMPARE(txtName->text(), after);
-    QTRY_COMPARE(host.messages.Texts(), messages);
+    ZEL_TRY_COMPARE(txtName->text(), after);
+    ZEL_TRY_COMPARE(host.messages.Texts(), messages);
     QVERIFY(entry->isVisible());
     QCOMPARE(txtName->isUndoAvailable(), after != kSetName);
     txtName->undo();
@@ -725,12 +738,12 @@ void EntryWindowTest::nameFilterOnEveryWayIn() {
 // The same under X, where the middle button pastes the selection and the
 // clipboard is the X server's.
 void EntryWindowTest::nameFilterOnEveryWayInUnderX() {
-    ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterOnEveryWayIn")}));
+    ZEL_CHECK(CheckCopyUnderXHere({QStringLiteral("nameFilterOnEveryWayIn")}));
 }
 
 // And the editing keys under X, with Delete pressed on the X server.
 void EntryWindowTest::nameFilterLeavesEditingKeysUnderX() {
-    ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterLeavesEditingKeys")}));
+    ZEL_CHECK(CheckCopyUnderXHere({QStringLiteral("nameFilterLeavesEditingKeys")}));
 }
 
 // ------------------------------------------------- the name box in a language
@@ -979,13 +992,13 @@ void EntryWindowTest::nameFilterInTheUsersLanguage() {
     EntryWindow* entry = OpenEntry(host, BodyId::Vesta);
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
     txtName->setText(kSetName);
     txtName->setCursorPosition(2);
 
     ZEL_CHECK(PutIn(txtName, way, text));
-    QTRY_COMPARE(txtName->text(), after);
-    QTRY_COMPARE(host.messages.Texts(), messages);
+    ZEL_TRY_COMPARE(txtName->text(), after);
+    ZEL_TRY_COMPARE(host.messages.Texts(), messages);
     QCOMPARE(txtName->isUndoAvailable(), after != kSetName);
     txtName->undo();
     QCOMPARE(txtName->text(), kSetName);
@@ -993,7 +1006,7 @@ void EntryWindowTest::nameFilterInTheUsersLanguage() {
 
 // The same under X, where the middle button pastes the selection.
 void EntryWindowTest::nameFilterInTheUsersLanguageUnderX() {
-    ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterInTheUsersLanguage")}));
+    ZEL_CHECK(CheckCopyUnderXHere({QStringLiteral("nameFilterInTheUsersLanguage")}));
 }
 
 // Typed a key at a time, each key that is no letter of the language shows
@@ -1028,7 +1041,7 @@ void EntryWindowTest::nameFilterKeyByKeyInTheUsersLanguage() {
     EntryWindow* entry = OpenEntry(host, BodyId::Eris);
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
     for (const QChar character : text) {
         // Qt's key codes of Latin-1 are their capitals' codes.
         const QChar capital = character.toUpper();
@@ -1117,13 +1130,13 @@ void EntryWindowTest::nameFilterOnKeyboardKeys() {
     EntryWindow* entry = OpenEntry(host, BodyId::Juno);
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
     for (const QString& stroke : strokes) {
         const QString textBefore = txtName->text();
         const qsizetype shownBefore = host.messages.shown.size();
         for (const QString& key : stroke.split(QLatin1Char(' '))) ZEL_CHECK(PressOnTheXServer(key));
-        QTRY_VERIFY2(txtName->text() != textBefore || host.messages.shown.size() != shownBefore,
-                     qPrintable(stroke));
+        ZEL_TRY_VERIFY2(txtName->text() != textBefore || host.messages.shown.size() != shownBefore,
+                        qPrintable(stroke));
     }
     const QString message = language.isEmpty() ? QString::fromLatin1(kOnlyLetters)
                                                : LanguageOf(qPrintable(language)).message;
@@ -1132,7 +1145,7 @@ void EntryWindowTest::nameFilterOnKeyboardKeys() {
 }
 
 void EntryWindowTest::nameFilterOnKeyboardKeysUnderX() {
-    ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterOnKeyboardKeys")}));
+    ZEL_CHECK(CheckCopyUnderXHere({QStringLiteral("nameFilterOnKeyboardKeys")}));
 }
 
 // The capitals reach validation as they are: a German name finds the
@@ -1143,7 +1156,7 @@ void EntryWindowTest::findTakesTheLanguagesCapitals() {
     EntryWindow* entry = OpenEntry(host, BodyId::Ceres);
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
     ZEL_CHECK(PutIn(txtName, WayIn::Typed, QStringLiteral("J\u00FCrgen Wei\u00DF")));
     QCOMPARE(txtName->text(), QStringLiteral("J\u00DCRGEN WEI\u1E9E"));
     QTest::mouseClick(Child<QPushButton>(entry, "cmdNext"), Qt::LeftButton);
@@ -1201,7 +1214,7 @@ void EntryWindowTest::enterAndEscape() {
     QPointer<QWidget> frame = Frame(entry);
     auto* target = entry->findChild<QWidget*>(focus);
     target->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), target);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), target);
 
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
@@ -1211,7 +1224,7 @@ void EntryWindowTest::enterAndEscape() {
         QVERIFY(entry->isVisible());
         QVERIFY(!host.homePanelVisible.has_value());
     } else {
-        QTRY_VERIFY(frame.isNull());
+        ZEL_TRY_VERIFY(frame.isNull());
         QVERIFY(host.messages.shown.isEmpty());
         QCOMPARE(host.homePanelVisible, std::optional<bool>(true));
     }
@@ -1394,7 +1407,7 @@ void EntryWindowTest::findHandsOver() {
     QCOMPARE(Child<QLineEdit>(entry, "txtName")->text(), QStringLiteral("ANNA"));
     QCOMPARE(host.homePanelVisible, std::optional<bool>(false));
     // The display window opens with the focus on Exit.
-    QTRY_COMPARE(QApplication::focusWidget(), Child(display, "cmdExit"));
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), Child(display, "cmdExit"));
 }
 
 // ----------------------------------------------------------------- closing
@@ -1427,8 +1440,8 @@ void EntryWindowTest::closingShowsHomePanel() {
     else
         frame->close();
 
-    QTRY_VERIFY(frame.isNull());
-    QTRY_VERIFY(alive.isNull());
+    ZEL_TRY_VERIFY(frame.isNull());
+    ZEL_TRY_VERIFY(alive.isNull());
     QCOMPARE(host.calls, QStringList{"SetHomePanelVisible(true)"});
 }
 
