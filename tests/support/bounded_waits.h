@@ -72,14 +72,14 @@ bool WaitFor(Predicate done) {
         QCOMPARE(actual, expected);                                           \
     } while (false)
 
-#define ZEL_TRY_VERIFY(statement)                                               \
-    do {                                                                        \
+#define ZEL_TRY_VERIFY(statement)                                                   \
+    do {                                                                            \
         zel::test::WaitFor([&]() -> bool { return static_cast<bool>(statement); }); \
-        QVERIFY(statement);                                                     \
+        QVERIFY(statement);                                                         \
     } while (false)
 
-#define ZEL_TRY_VERIFY2(statement, description)                                 \
-    do {                                                                        \
+#define ZEL_TRY_VERIFY2(statement, description)                                     \
+    do {                                                                            \
         zel::test::WaitFor([&]() -> bool { return static_cast<bool>(statement); }); \
-        QVERIFY2(statement, description);                                       \
+        QVERIFY2(statement, description);                                           \
     } while (false)

@@ -175,6 +175,8 @@ private slots:
     void nameFilter_data();
     void nameFilter();
     void nameFilterLeavesEditingKeys();
+    void nameBoxKeysAndMenuAgree_data();
+    void nameBoxKeysAndMenuAgree();
     void nameFilterOnComposedText_data();
     void nameFilterOnComposedText();
     void nameFilterOnEveryWayIn_data();
@@ -733,6 +735,118 @@ void EntryWindowTest::nameFilterOnEveryWayIn() {
     QCOMPARE(txtName->isUndoAvailable(), after != kSetName);
     txtName->undo();
     QCOMPARE(txtName->text(), kSetName);
+}
+
+namespace {
+
+// Where a row of the name box's keys and menu starts: the program has set
+// "ZOE", the user has typed " ann" after it; then, for some rows, undone
+// that or selected everything.
+enum class NameBoxStart { Typed, Undone, Selected };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(NameBoxStart)
+
+// The name box's keys and its menu tell one story. A key with Ctrl types a
+// control character, which the box refuses as no letter, with the filter's
+// message, and which changes nothing: not the text, the selection or the
+// clipboard. The menu names no key beside its items, and each item does
+// what it says. Delete, a key the box leaves to editing, deletes either way.
+void EntryWindowTest::nameBoxKeysAndMenuAgree_data() {
+    QTest::addColumn<QString>("item");  // the menu item's name; none for a key
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("keyText");  // what the X server gives the key
+    QTest::addColumn<NameBoxStart>("start");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("refused");
+
+    const int ctrl = Qt::ControlModifier;
+    const QString kTyped = QStringLiteral("ZOE ANN");
+    const QString kClipboard = QStringLiteral("zed");
+    const auto key = [&](const char* name, int k, int modifiers, char16_t text,
+                         NameBoxStart start) {
+        const QString selected = start == NameBoxStart::Selected ? kTyped : QString();
+        QTest::newRow(name) << QString() << k << modifiers << QString(QChar(text)) << start
+                            << (start == NameBoxStart::Undone ? QStringLiteral("ZOE") : kTyped)
+                            << selected << kClipboard << true;
+    };
+    const auto item = [&](const char* name, const char* action, NameBoxStart start,
+                          const QString& after, const QString& selected, const QString& clipboard) {
+        QTest::newRow(name) << QString::fromLatin1(action) << 0 << 0 << QString() << start << after
+                            << selected << clipboard << false;
+    };
+    key("Ctrl+Z refused", Qt::Key_Z, ctrl, 0x1A, NameBoxStart::Typed);
+    item("the menu's Undo", "edit-undo", NameBoxStart::Typed, "ZOE", "", kClipboard);
+    key("Ctrl+Shift+Z refused", Qt::Key_Z, ctrl | Qt::ShiftModifier, 0x1A, NameBoxStart::Undone);
+    key("Ctrl+Y refused", Qt::Key_Y, ctrl, 0x19, NameBoxStart::Undone);
+    item("the menu's Redo", "edit-redo", NameBoxStart::Undone, kTyped, "", kClipboard);
+    key("Ctrl+A refused", Qt::Key_A, ctrl, 0x01, NameBoxStart::Typed);
+    item("the menu's Select All", "select-all", NameBoxStart::Typed, kTyped, kTyped, kClipboard);
+    key("Ctrl+C refused", Qt::Key_C, ctrl, 0x03, NameBoxStart::Selected);
+    item("the menu's Copy", "edit-copy", NameBoxStart::Selected, kTyped, kTyped, kTyped);
+    key("Ctrl+X refused", Qt::Key_X, ctrl, 0x18, NameBoxStart::Selected);
+    item("the menu's Cut", "edit-cut", NameBoxStart::Selected, "", "", kTyped);
+    key("Ctrl+V refused", Qt::Key_V, ctrl, 0x16, NameBoxStart::Typed);
+    item("the menu's Paste", "edit-paste", NameBoxStart::Typed, kTyped + QStringLiteral("ZED"), "",
+         kClipboard);
+    QTest::newRow("the Delete key deletes")
+        << QString() << int(Qt::Key_Delete) << 0 << QStringLiteral("\x7f") << NameBoxStart::Selected
+        << ""
+        << "" << kClipboard << false;
+    item("the menu's Delete", "edit-delete", NameBoxStart::Selected, "", "", kClipboard);
+}
+
+void EntryWindowTest::nameBoxKeysAndMenuAgree() {
+    QFETCH(QString, item);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, keyText);
+    QFETCH(NameBoxStart, start);
+    QFETCH(QString, after);
+    QFETCH(QString, selected);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, refused);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Ceres);
+    QVERIFY(entry);
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
+    txtName->setText(QStringLiteral("ZOE"));
+    ZEL_CHECK(PutIn(txtName, WayIn::Typed, QStringLiteral(" ann")));
+    QCOMPARE(txtName->text(), QStringLiteral("ZOE ANN"));
+    if (start == NameBoxStart::Undone) txtName->undo();
+    if (start == NameBoxStart::Selected) txtName->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("zed"));
+
+    if (item.isEmpty()) {
+        SendKey(txtName, Qt::Key(key), Qt::KeyboardModifiers(modifiers), keyText);
+    } else {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, txtName->rect().center(),
+                                txtName->mapToGlobal(txtName->rect().center()));
+        QApplication::sendEvent(txtName, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            QVERIFY2(!action->text().contains(QLatin1Char('\t')), qPrintable(action->text()));
+            if (action->objectName() == item) chosen = action;
+        }
+        QVERIFY2(chosen != nullptr, "no such item");
+        QVERIFY(chosen->isEnabled());
+        chosen->trigger();
+        menu->close();
+    }
+
+    ZEL_TRY_COMPARE(txtName->text(), after);
+    QCOMPARE(txtName->selectedText(), selected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QCOMPARE(host.messages.Texts(), refused ? QStringList{kOnlyLetters} : QStringList{});
+    QVERIFY(entry->isVisible());
 }
 
 // The same under X, where the middle button pastes the selection and the
