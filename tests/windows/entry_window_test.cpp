@@ -196,6 +196,8 @@ private slots:
     void nameFilterOnKeyboardKeys();
     void nameFilterOnKeyboardKeysUnderX();
     void findTakesTheLanguagesCapitals();
+    void nameBoxMenuInTheUsersLanguage_data();
+    void nameBoxMenuInTheUsersLanguage();
     void enterAndEscape_data();
     void enterAndEscape();
     void findRefusals_data();
@@ -1260,6 +1262,40 @@ void EntryWindowTest::nameFilterOnKeyboardKeys() {
 
 void EntryWindowTest::nameFilterOnKeyboardKeysUnderX() {
     ZEL_CHECK(CheckCopyUnderXHere({QStringLiteral("nameFilterOnKeyboardKeys")}));
+}
+
+// In every language the name box's menu has its seven items, in Qt's
+// translation where there is one, each under its name and naming no key.
+void EntryWindowTest::nameBoxMenuInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "";
+    for (const Language& language : kLanguages) QTest::newRow(language.code) << language.code;
+}
+
+void EntryWindowTest::nameBoxMenuInTheUsersLanguage() {
+    QFETCH(QString, language);
+    const Translations translations(DesktopLanguages(language));
+    QCOMPARE(translations.Language(), language);
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Sedna);
+    QVERIFY(entry);
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
+
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, txtName->rect().center(),
+                            txtName->mapToGlobal(txtName->rect().center()));
+    QApplication::sendEvent(txtName, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QStringList names;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        QVERIFY2(!action->text().contains(QLatin1Char('\t')), qPrintable(action->text()));
+        names << action->objectName();
+    }
+    menu->close();
+    QCOMPARE(names, QStringList({"edit-undo", "edit-redo", "edit-cut", "edit-copy", "edit-paste",
+                                 "edit-delete", "select-all"}));
 }
 
 // The capitals reach validation as they are: a German name finds the
