@@ -73,31 +73,10 @@ debs=("$deb")
 echo "check-package: built $(basename "${debs[0]}")"
 
 # --- The time the packaged files carry -----------------------------------
-# Every file of the package carries the date of the newest entry of the
-# changelog, read here with date(1) from the entry's trailer line, apart
-# from the build's own reading of it; a SOURCE_DATE_EPOCH given to cpack
-# wins over it. (Two packages made alike, as below, would agree on a wrong
-# time as well.)
-file_times() {
-    local into="$work/file-times"
-    rm -rf "$into"
-    mkdir -p "$into"
-    dpkg-deb -x "$1" "$into"
-    find "$into" -mindepth 1 \( -type f -o -type l \) -printf '%T@\n' | sed 's/\..*//' | sort -u |
-        paste -s -d ' '
-}
-trailer_date=$(sed -n 's/^ -- .*  \([A-Z][a-z][a-z], [0-9].*\)$/\1/p' packaging/changelog.in | head -n 1)
-changelog_time=$(date -u -d "$trailer_date" +%s) ||
-    fail "no date in the newest entry of packaging/changelog.in"
-times=$(file_times "${debs[0]}")
-[ "$times" = "$changelog_time" ] ||
-    fail "the package's files carry the times $times, not $changelog_time, the newest changelog entry's ($trailer_date)"
-given_epoch=1600000000
-make_package "$build_dir" "$work/package-given-epoch" "$given_epoch"
-times=$(file_times "$deb")
-[ "$times" = "$given_epoch" ] ||
-    fail "with SOURCE_DATE_EPOCH=$given_epoch the package's files carry the times $times"
-echo "check-package: its files carry the newest changelog entry's date, or a SOURCE_DATE_EPOCH given"
+# The changelog entry's date, or a SOURCE_DATE_EPOCH given to cpack: the
+# test package_file_times runs the same check.
+packaging/check-package-times.sh "$build_dir" "${debs[0]}" ||
+    fail "the times of the package's files"
 # --- end of the time the packaged files carry -------------------------------
 
 # --- The same package from the same sources elsewhere ----------------------

@@ -1,12 +1,16 @@
 #include "windows/entry_window.h"
 
 #include <array>
+#include <utility>
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include "engine/catalogue.h"
@@ -226,7 +230,41 @@ bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
         return FilterNameKeyPress(*static_cast<QKeyEvent*>(event));
     if (watched == txtName_ && event->type() == QEvent::InputMethod)
         FilterComposedText(*static_cast<QInputMethodEvent*>(event));
+    if (watched == txtName_ && event->type() == QEvent::ContextMenu) {
+        ShowNameMenu(*static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+// The name box's menu is the line edit's own, naming no keys. Keys in the
+// box are typing: a key with Ctrl types a control character, which is no
+// letter, and the box refuses it with the filter's message, Ctrl+Z and
+// Ctrl+A as Ctrl+V and Ctrl+C. A menu that said "Undo Ctrl+Z" would promise
+// what the key refuses. Its items work as they always do, from the mouse
+// and from the keyboard through the menu key. Each item is named as Qt's
+// icon theme names the action (edit-undo ...), whatever the language.
+void EntryWindow::ShowNameMenu(const QContextMenuEvent& event) {
+    // The line edit's captions, in its own translation context.
+    static constexpr std::array<std::pair<const char*, const char*>, 7> kItems = {{
+        {"&Undo", "edit-undo"},
+        {"&Redo", "edit-redo"},
+        {"Cu&t", "edit-cut"},
+        {"&Copy", "edit-copy"},
+        {"&Paste", "edit-paste"},
+        {"Delete", "edit-delete"},
+        {"Select All", "select-all"},
+    }};
+    QMenu* menu = txtName_->createStandardContextMenu();
+    for (QAction* item : menu->actions()) {
+        const QString caption = item->text().section(u'\t', 0, 0);
+        for (const auto& [source, name] : kItems)
+            if (caption == QCoreApplication::translate("QLineEdit", source))
+                item->setObjectName(QString::fromLatin1(name));
+        item->setText(caption);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event.globalPos());
 }
 
 bool EntryWindow::FilterNameKeyPress(QKeyEvent& event) {

@@ -18,6 +18,7 @@
 #include "windows/body_window.h"
 
 class QComboBox;
+class QContextMenuEvent;
 class QInputMethodEvent;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +46,7 @@ private:
     // on to the window).
     bool FilterNameKeyPress(QKeyEvent& event);
     void FilterComposedText(QInputMethodEvent& event);
+    void ShowNameMenu(const QContextMenuEvent& event);
     QString FilterTypedText(const QString& text);
     void ShowNameRefused(const QString& message);
 

@@ -1,16 +1,18 @@
 // Start-up and shutdown in one process: the single-instance lock, the
 // second copy's message, and ExitApplication closing every window and
 // ending the run exactly once, however often closing steps call it again.
+#include <optional>
+
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "design_oracle.h"
 #include "message_box_answerer.h"
 #include "running_application.h"
+#include "scoped_variable.h"
 #include "shell/about/about_window.h"
 #include "shell/exit_screen/exit_screen.h"
 #include "shell/services/instance_lock.h"
@@ -26,6 +28,7 @@ using test::RecordingMessageBoxes;
 using test::RecordingProcessEnd;
 using test::RecordingUrlOpener;
 using test::RunningApplication;
+using test::ScopedVariable;
 using test::SeenBox;
 
 namespace {
@@ -75,14 +78,45 @@ private slots:
     void ClosingTheHubLeadsToTheExitScreen();
     void AFailingBrowserIsLetGoAtEveryLink_data();
     void AFailingBrowserIsLetGoAtEveryLink();
+
+private:
+    // The folders' variables as the process was started with them (nullopt:
+    // unset). Every case leaves them so: a case that loses one sends the
+    // cases after it to the real home, where a running copy holds the lock.
+    QList<std::optional<QByteArray>> startingFolders_;
 };
+
+namespace {
+
+constexpr const char* kFolderVariables[] = {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME",
+                                            "HOME"};
+
+QList<std::optional<QByteArray>> FolderVariables() {
+    QList<std::optional<QByteArray>> values;
+    for (const char* name : kFolderVariables) {
+        values.append(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                      : std::nullopt);
+    }
+    return values;
+}
+
+}  // namespace
 
 void ApplicationTest::initTestCase() {
     test::QuietOffscreenNotices();
     Application::ConfigureProcess();
+    startingFolders_ = FolderVariables();
 }
 
-void ApplicationTest::cleanup() { FlushDeletes(); }
+void ApplicationTest::cleanup() {
+    FlushDeletes();
+    const QList<std::optional<QByteArray>> now = FolderVariables();
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        QVERIFY2(now[i] == startingFolders_[i],
+                 qPrintable(QStringLiteral("%1 is not as the test found it")
+                                .arg(QString::fromUtf8(kFolderVariables[i]))));
+    }
+}
 
 void ApplicationTest::StartShowsTheHubMaximised() {
     RunningApplication run;
@@ -158,13 +192,10 @@ void ApplicationTest::SaysSoAndRunsWhereNoFolderCanHoldTheLock() {
     QVERIFY(QFile::setPermissions(cache.filePath(QString::fromUtf8(kProgramName)),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                       QFile::WriteOther | QFile::ExeOther));
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    qunsetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
-    const auto restore = qScopeGuard([&runtime] {
-        qputenv("XDG_RUNTIME_DIR", runtime);
-        qunsetenv("XDG_CACHE_HOME");
-    });
+    // Both are put back as they were found: the later cases take the lock in
+    // this test's own folders, never in the real home's cache.
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", QString());
+    const ScopedVariable cacheHome("XDG_CACHE_HOME", cache.path());
     QCOMPARE(InstanceLock(QString::fromUtf8(kProgramName)).TryClaim(),
              InstanceLock::Claim::Unavailable);
 

@@ -38,6 +38,8 @@ private slots:
     void hostileValueStaysInItsParameter();
     void urlStaysUnderEightKibibytes_data();
     void urlStaysUnderEightKibibytes();
+    void valueCutAtItsByteBudget_data();
+    void valueCutAtItsByteBudget();
 };
 
 void ReferAFriendTest::trimBlanks_data() {
@@ -252,6 +254,60 @@ void ReferAFriendTest::urlStaysUnderEightKibibytes() {
         }
     }
     QCOMPARE(items[6].second, ProductFolderUrl());
+}
+
+// A value longer than its field is cut to the field's bytes in the URL: 9
+// for each code unit the field takes (64 for a name, 254 for an address,
+// 200 for the message), cut after the last whole character that fits. The
+// rows end at the budget exactly, and one byte past it, with characters of
+// several bytes at the edge: a letter of three UTF-8 bytes (9 in the URL)
+// and an emoji of four (12), which is cut whole or kept whole.
+void ReferAFriendTest::valueCutAtItsByteBudget_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("sent");
+
+    const QString cjk = QStringLiteral("\u65E5");        // 9 bytes in the URL
+    const QString emoji = QStringLiteral("\U0001F600");  // 12 bytes in the URL
+    const QList<std::pair<ReferralField, int>> fields = {
+        {ReferralField::Name, 64},         {ReferralField::Email, 254},
+        {ReferralField::Message, 200},     {ReferralField::FriendName, 64},
+        {ReferralField::FriendEmail, 254},
+    };
+    for (const auto& [field, units] : fields) {
+        const int budget = 9 * units;
+        const auto letters = [](int count) { return QString(count, QLatin1Char('a')); };
+        const auto row = [field](int units, const char* name, const QString& value,
+                                 const QString& sent) {
+            QTest::addRow("taf%d (%d units), %s", int(field) + 1, units, name)
+                << int(field) << value << sent;
+        };
+        row(units, "letters to the budget, then a wide letter that fills it",
+            letters(budget - 9) + cjk, letters(budget - 9) + cjk);
+        row(units, "a wide letter one byte past the budget", letters(budget - 8) + cjk,
+            letters(budget - 8));
+        row(units, "a wide letter that fills the budget, and one more letter",
+            letters(budget - 9) + cjk + QLatin1Char('b'), letters(budget - 9) + cjk);
+        row(units, "letters one past the budget", letters(budget + 1), letters(budget));
+        row(units, "an emoji that fills the budget, and one more letter",
+            letters(budget - 12) + emoji + QLatin1Char('b'), letters(budget - 12) + emoji);
+        row(units, "an emoji one byte past the budget", letters(budget - 11) + emoji,
+            letters(budget - 11));
+    }
+}
+
+void ReferAFriendTest::valueCutAtItsByteBudget() {
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, sent);
+    Referral referral = Complete();
+    referral.Value(static_cast<ReferralField>(field)) = value;
+
+    const QUrl url(ReferralUrl(referral), QUrl::StrictMode);
+    QVERIFY(url.isValid());
+    const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    QCOMPARE(items.size(), 7);
+    QCOMPARE(items[field + 1].second, sent);
 }
 
 }  // namespace zel

@@ -112,12 +112,15 @@ inline bool PutIn(QWidget* box, WayIn way, const QString& text) {
         QApplication::sendEvent(surface, &event);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ZEL_VERIFY2(menu != nullptr, "no context menu");
-        // The item that names the paste key beside its caption.
+        // The item named edit-paste (the name box's menu names no keys), or
+        // the one that names the paste key beside its caption.
         const QString pasteKey = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste)
                                                          .toString(QKeySequence::NativeText);
         QAction* paste = nullptr;
         for (QAction* item : menu->actions())
-            if (item->text().endsWith(pasteKey)) paste = item;
+            if (item->objectName() == QLatin1String("edit-paste") ||
+                item->text().endsWith(pasteKey))
+                paste = item;
         ZEL_VERIFY2(paste != nullptr && paste->isEnabled(), "no Paste to choose");
         paste->trigger();
         menu->close();

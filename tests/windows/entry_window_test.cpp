@@ -13,6 +13,7 @@
 #include <array>
 
 #include "body_oracle.h"
+#include "bounded_waits.h"
 #include "design_oracle.h"
 #include "engine/catalogue.h"
 #include "engine/sign_table.h"
@@ -174,6 +175,8 @@ private slots:
     void nameFilter_data();
     void nameFilter();
     void nameFilterLeavesEditingKeys();
+    void nameBoxKeysAndMenuAgree_data();
+    void nameBoxKeysAndMenuAgree();
     void nameFilterOnComposedText_data();
     void nameFilterOnComposedText();
     void nameFilterOnEveryWayIn_data();
@@ -193,6 +196,8 @@ private slots:
     void nameFilterOnKeyboardKeys();
     void nameFilterOnKeyboardKeysUnderX();
     void findTakesTheLanguagesCapitals();
+    void nameBoxMenuInTheUsersLanguage_data();
+    void nameBoxMenuInTheUsersLanguage();
     void enterAndEscape_data();
     void enterAndEscape();
     void findRefusals_data();
@@ -448,7 +453,7 @@ void EntryWindowTest::keyboardOrder() {
     FakeHost host(frames);
     EntryWindow* entry = OpenEntry(host, BodyId::Juno);
     QVERIFY(entry);
-    QTRY_COMPARE(QApplication::focusWidget(), Child(entry, "txtName"));
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), Child(entry, "txtName"));
     for (const char* next : {"cboDate", "cboMonth", "cboYear", "cmdNext", "cmdExit"}) {
         PressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Child(entry, next));
@@ -499,7 +504,7 @@ void EntryWindowTest::typeAheadInTheLists() {
     auto* box = Child<QComboBox>(entry, qPrintable(list));
     QVERIFY(Pick(box, from));
     box->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), box);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), box);
     for (qsizetype burst = 0; burst < typed.size(); ++burst) {
         if (burst > 0) QTest::qWait(QApplication::keyboardInputInterval() + 100);
         QTest::keyClicks(box, typed[burst]);
@@ -561,7 +566,7 @@ void EntryWindowTest::nameFilter() {
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
     txtName->setText(before);
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
 
     const auto mods = Qt::KeyboardModifiers(modifiers);
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
@@ -587,7 +592,7 @@ void EntryWindowTest::nameFilterLeavesEditingKeys() {
     EntryWindow* entry = OpenEntry(host, BodyId::Vesta);
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
 
     QTest::keyClicks(txtName, "ann marie");
     QCOMPARE(txtName->text(), QStringLiteral("ANN MARIE"));
@@ -601,7 +606,7 @@ void EntryWindowTest::nameFilterLeavesEditingKeys() {
         ZEL_CHECK(PressOnTheXServer(QStringLiteral("Delete")));
     else
         QTest::keyClick(txtName, Qt::Key_Delete);
-    QTRY_COMPARE(txtName->text(), QStringLiteral("AON MARIE"));
+    ZEL_TRY_COMPARE(txtName->text(), QStringLiteral("AON MARIE"));
     QTest::keyClick(txtName, Qt::Key_End);
     QTest::keyClick(txtName, Qt::Key_Backspace);
     QCOMPARE(txtName->text(), QStringLiteral("AON MARI"));
@@ -633,7 +638,7 @@ void EntryWindowTest::nameFilterOnComposedText() {
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
     txtName->setText(QStringLiteral("AB"));
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
 
     QInputMethodEvent event(commit.isEmpty() ? QStringLiteral("e") : QString(), {});
     event.setCommitString(commit);
@@ -644,6 +649,18 @@ void EntryWindowTest::nameFilterOnComposedText() {
 }
 
 namespace {
+
+// The copies of this test under X run as a test of their own,
+// entry_window_test_under_x, each with its own time: a fault that fails
+// rows here fails them there too, and the two together would take twice as
+// long as either.
+bool CheckCopyUnderXHere(const QStringList& arguments) {
+    if (qEnvironmentVariableIsSet("ZEL_TEST_UNDER_X_APART")) {
+        QTest::qSkip("runs as entry_window_test_under_x", __FILE__, __LINE__);
+        return false;
+    }
+    return CheckCopyUnderX(arguments);
+}
 
 // What the program puts into the name box before the user does: no name the
 // filter would let through.
@@ -707,30 +724,142 @@ void EntryWindowTest::nameFilterOnEveryWayIn() {
     EntryWindow* entry = OpenEntry(host, BodyId::Sedna);
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
     txtName->setText(kSetName);
     txtName->setCursorPosition(2);
 
     ZEL_CHECK(PutIn(txtName, way, text));
     // What the filter let through of a paste or a drop goes in from the
     // event loop.
-    QTRY_COMPARE(txtName->text(), after);
-    QTRY_COMPARE(host.messages.Texts(), messages);
+    ZEL_TRY_COMPARE(txtName->text(), after);
+    ZEL_TRY_COMPARE(host.messages.Texts(), messages);
     QVERIFY(entry->isVisible());
     QCOMPARE(txtName->isUndoAvailable(), after != kSetName);
     txtName->undo();
     QCOMPARE(txtName->text(), kSetName);
 }
 
+namespace {
+
+// Where a row of the name box's keys and menu starts: the program has set
+// "ZOE", the user has typed " ann" after it; then, for some rows, undone
+// that or selected everything.
+enum class NameBoxStart { Typed, Undone, Selected };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(NameBoxStart)
+
+// The name box's keys and its menu tell one story. A key with Ctrl types a
+// control character, which the box refuses as no letter, with the filter's
+// message, and which changes nothing: not the text, the selection or the
+// clipboard. The menu names no key beside its items, and each item does
+// what it says. Delete, a key the box leaves to editing, deletes either way.
+void EntryWindowTest::nameBoxKeysAndMenuAgree_data() {
+    QTest::addColumn<QString>("item");  // the menu item's name; none for a key
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("keyText");  // what the X server gives the key
+    QTest::addColumn<NameBoxStart>("start");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("refused");
+
+    const int ctrl = Qt::ControlModifier;
+    const QString kTyped = QStringLiteral("ZOE ANN");
+    const QString kClipboard = QStringLiteral("zed");
+    const auto key = [&](const char* name, int k, int modifiers, char16_t text,
+                         NameBoxStart start) {
+        const QString selected = start == NameBoxStart::Selected ? kTyped : QString();
+        QTest::newRow(name) << QString() << k << modifiers << QString(QChar(text)) << start
+                            << (start == NameBoxStart::Undone ? QStringLiteral("ZOE") : kTyped)
+                            << selected << kClipboard << true;
+    };
+    const auto item = [&](const char* name, const char* action, NameBoxStart start,
+                          const QString& after, const QString& selected, const QString& clipboard) {
+        QTest::newRow(name) << QString::fromLatin1(action) << 0 << 0 << QString() << start << after
+                            << selected << clipboard << false;
+    };
+    key("Ctrl+Z refused", Qt::Key_Z, ctrl, 0x1A, NameBoxStart::Typed);
+    item("the menu's Undo", "edit-undo", NameBoxStart::Typed, "ZOE", "", kClipboard);
+    key("Ctrl+Shift+Z refused", Qt::Key_Z, ctrl | Qt::ShiftModifier, 0x1A, NameBoxStart::Undone);
+    key("Ctrl+Y refused", Qt::Key_Y, ctrl, 0x19, NameBoxStart::Undone);
+    item("the menu's Redo", "edit-redo", NameBoxStart::Undone, kTyped, "", kClipboard);
+    key("Ctrl+A refused", Qt::Key_A, ctrl, 0x01, NameBoxStart::Typed);
+    item("the menu's Select All", "select-all", NameBoxStart::Typed, kTyped, kTyped, kClipboard);
+    key("Ctrl+C refused", Qt::Key_C, ctrl, 0x03, NameBoxStart::Selected);
+    item("the menu's Copy", "edit-copy", NameBoxStart::Selected, kTyped, kTyped, kTyped);
+    key("Ctrl+X refused", Qt::Key_X, ctrl, 0x18, NameBoxStart::Selected);
+    item("the menu's Cut", "edit-cut", NameBoxStart::Selected, "", "", kTyped);
+    key("Ctrl+V refused", Qt::Key_V, ctrl, 0x16, NameBoxStart::Typed);
+    item("the menu's Paste", "edit-paste", NameBoxStart::Typed, kTyped + QStringLiteral("ZED"), "",
+         kClipboard);
+    QTest::newRow("the Delete key deletes")
+        << QString() << int(Qt::Key_Delete) << 0 << QStringLiteral("\x7f") << NameBoxStart::Selected
+        << ""
+        << "" << kClipboard << false;
+    item("the menu's Delete", "edit-delete", NameBoxStart::Selected, "", "", kClipboard);
+}
+
+void EntryWindowTest::nameBoxKeysAndMenuAgree() {
+    QFETCH(QString, item);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, keyText);
+    QFETCH(NameBoxStart, start);
+    QFETCH(QString, after);
+    QFETCH(QString, selected);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, refused);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Ceres);
+    QVERIFY(entry);
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
+    txtName->setText(QStringLiteral("ZOE"));
+    ZEL_CHECK(PutIn(txtName, WayIn::Typed, QStringLiteral(" ann")));
+    QCOMPARE(txtName->text(), QStringLiteral("ZOE ANN"));
+    if (start == NameBoxStart::Undone) txtName->undo();
+    if (start == NameBoxStart::Selected) txtName->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("zed"));
+
+    if (item.isEmpty()) {
+        SendKey(txtName, Qt::Key(key), Qt::KeyboardModifiers(modifiers), keyText);
+    } else {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, txtName->rect().center(),
+                                txtName->mapToGlobal(txtName->rect().center()));
+        QApplication::sendEvent(txtName, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            QVERIFY2(!action->text().contains(QLatin1Char('\t')), qPrintable(action->text()));
+            if (action->objectName() == item) chosen = action;
+        }
+        QVERIFY2(chosen != nullptr, "no such item");
+        QVERIFY(chosen->isEnabled());
+        chosen->trigger();
+        menu->close();
+    }
+
+    ZEL_TRY_COMPARE(txtName->text(), after);
+    QCOMPARE(txtName->selectedText(), selected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QCOMPARE(host.messages.Texts(), refused ? QStringList{kOnlyLetters} : QStringList{});
+    QVERIFY(entry->isVisible());
+}
+
 // The same under X, where the middle button pastes the selection and the
 // clipboard is the X server's.
 void EntryWindowTest::nameFilterOnEveryWayInUnderX() {
-    ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterOnEveryWayIn")}));
+    ZEL_CHECK(CheckCopyUnderXHere({QStringLiteral("nameFilterOnEveryWayIn")}));
 }
 
 // And the editing keys under X, with Delete pressed on the X server.
 void EntryWindowTest::nameFilterLeavesEditingKeysUnderX() {
-    ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterLeavesEditingKeys")}));
+    ZEL_CHECK(CheckCopyUnderXHere({QStringLiteral("nameFilterLeavesEditingKeys")}));
 }
 
 // ------------------------------------------------- the name box in a language
@@ -979,13 +1108,13 @@ void EntryWindowTest::nameFilterInTheUsersLanguage() {
     EntryWindow* entry = OpenEntry(host, BodyId::Vesta);
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
     txtName->setText(kSetName);
     txtName->setCursorPosition(2);
 
     ZEL_CHECK(PutIn(txtName, way, text));
-    QTRY_COMPARE(txtName->text(), after);
-    QTRY_COMPARE(host.messages.Texts(), messages);
+    ZEL_TRY_COMPARE(txtName->text(), after);
+    ZEL_TRY_COMPARE(host.messages.Texts(), messages);
     QCOMPARE(txtName->isUndoAvailable(), after != kSetName);
     txtName->undo();
     QCOMPARE(txtName->text(), kSetName);
@@ -993,7 +1122,7 @@ void EntryWindowTest::nameFilterInTheUsersLanguage() {
 
 // The same under X, where the middle button pastes the selection.
 void EntryWindowTest::nameFilterInTheUsersLanguageUnderX() {
-    ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterInTheUsersLanguage")}));
+    ZEL_CHECK(CheckCopyUnderXHere({QStringLiteral("nameFilterInTheUsersLanguage")}));
 }
 
 // Typed a key at a time, each key that is no letter of the language shows
@@ -1028,7 +1157,7 @@ void EntryWindowTest::nameFilterKeyByKeyInTheUsersLanguage() {
     EntryWindow* entry = OpenEntry(host, BodyId::Eris);
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
     for (const QChar character : text) {
         // Qt's key codes of Latin-1 are their capitals' codes.
         const QChar capital = character.toUpper();
@@ -1117,13 +1246,13 @@ void EntryWindowTest::nameFilterOnKeyboardKeys() {
     EntryWindow* entry = OpenEntry(host, BodyId::Juno);
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
     for (const QString& stroke : strokes) {
         const QString textBefore = txtName->text();
         const qsizetype shownBefore = host.messages.shown.size();
         for (const QString& key : stroke.split(QLatin1Char(' '))) ZEL_CHECK(PressOnTheXServer(key));
-        QTRY_VERIFY2(txtName->text() != textBefore || host.messages.shown.size() != shownBefore,
-                     qPrintable(stroke));
+        ZEL_TRY_VERIFY2(txtName->text() != textBefore || host.messages.shown.size() != shownBefore,
+                        qPrintable(stroke));
     }
     const QString message = language.isEmpty() ? QString::fromLatin1(kOnlyLetters)
                                                : LanguageOf(qPrintable(language)).message;
@@ -1132,7 +1261,41 @@ void EntryWindowTest::nameFilterOnKeyboardKeys() {
 }
 
 void EntryWindowTest::nameFilterOnKeyboardKeysUnderX() {
-    ZEL_CHECK(CheckCopyUnderX({QStringLiteral("nameFilterOnKeyboardKeys")}));
+    ZEL_CHECK(CheckCopyUnderXHere({QStringLiteral("nameFilterOnKeyboardKeys")}));
+}
+
+// In every language the name box's menu has its seven items, in Qt's
+// translation where there is one, each under its name and naming no key.
+void EntryWindowTest::nameBoxMenuInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "";
+    for (const Language& language : kLanguages) QTest::newRow(language.code) << language.code;
+}
+
+void EntryWindowTest::nameBoxMenuInTheUsersLanguage() {
+    QFETCH(QString, language);
+    const Translations translations(DesktopLanguages(language));
+    QCOMPARE(translations.Language(), language);
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Sedna);
+    QVERIFY(entry);
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
+
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, txtName->rect().center(),
+                            txtName->mapToGlobal(txtName->rect().center()));
+    QApplication::sendEvent(txtName, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QStringList names;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        QVERIFY2(!action->text().contains(QLatin1Char('\t')), qPrintable(action->text()));
+        names << action->objectName();
+    }
+    menu->close();
+    QCOMPARE(names, QStringList({"edit-undo", "edit-redo", "edit-cut", "edit-copy", "edit-paste",
+                                 "edit-delete", "select-all"}));
 }
 
 // The capitals reach validation as they are: a German name finds the
@@ -1143,7 +1306,7 @@ void EntryWindowTest::findTakesTheLanguagesCapitals() {
     EntryWindow* entry = OpenEntry(host, BodyId::Ceres);
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
-    QTRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
     ZEL_CHECK(PutIn(txtName, WayIn::Typed, QStringLiteral("J\u00FCrgen Wei\u00DF")));
     QCOMPARE(txtName->text(), QStringLiteral("J\u00DCRGEN WEI\u1E9E"));
     QTest::mouseClick(Child<QPushButton>(entry, "cmdNext"), Qt::LeftButton);
@@ -1201,7 +1364,7 @@ void EntryWindowTest::enterAndEscape() {
     QPointer<QWidget> frame = Frame(entry);
     auto* target = entry->findChild<QWidget*>(focus);
     target->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), target);
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), target);
 
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
@@ -1211,7 +1374,7 @@ void EntryWindowTest::enterAndEscape() {
         QVERIFY(entry->isVisible());
         QVERIFY(!host.homePanelVisible.has_value());
     } else {
-        QTRY_VERIFY(frame.isNull());
+        ZEL_TRY_VERIFY(frame.isNull());
         QVERIFY(host.messages.shown.isEmpty());
         QCOMPARE(host.homePanelVisible, std::optional<bool>(true));
     }
@@ -1394,7 +1557,7 @@ void EntryWindowTest::findHandsOver() {
     QCOMPARE(Child<QLineEdit>(entry, "txtName")->text(), QStringLiteral("ANNA"));
     QCOMPARE(host.homePanelVisible, std::optional<bool>(false));
     // The display window opens with the focus on Exit.
-    QTRY_COMPARE(QApplication::focusWidget(), Child(display, "cmdExit"));
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), Child(display, "cmdExit"));
 }
 
 // ----------------------------------------------------------------- closing
@@ -1427,8 +1590,8 @@ void EntryWindowTest::closingShowsHomePanel() {
     else
         frame->close();
 
-    QTRY_VERIFY(frame.isNull());
-    QTRY_VERIFY(alive.isNull());
+    ZEL_TRY_VERIFY(frame.isNull());
+    ZEL_TRY_VERIFY(alive.isNull());
     QCOMPARE(host.calls, QStringList{"SetHomePanelVisible(true)"});
 }
 
