@@ -358,9 +358,8 @@ void SettingsStoreTest::damageIsJudgedAsQSettingsJudgesIt() {
 // missing, full or unwritable one makes no difference.
 void SettingsStoreTest::temporaryFolderIsNeverNeeded() {
     QVERIFY(IniSettingsStore().Write(QStringLiteral("Duration"), QStringLiteral("2024-03-05")));
-    const QByteArray temporary = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(configHome_.filePath(QStringLiteral("no/such/folder"))));
-    const auto restore = qScopeGuard([&temporary] { qputenv("TMPDIR", temporary); });
+    const ScopedVariable temporary("TMPDIR",
+                                   configHome_.filePath(QStringLiteral("no/such/folder")));
     QVERIFY(!QDir::tempPath().startsWith(QDir::rootPath() + QStringLiteral("tmp")));
 
     IniSettingsStore store;
@@ -651,10 +650,8 @@ void SettingsStoreTest::homeNotValidUtf8() {
     QCOMPARE(::mkdir(home.constData(), 0700), 0);
     // Beyond QTemporaryDir's reach, which cannot name it; empty.
     const auto removeHome = qScopeGuard([&home] { ::rmdir(home.constData()); });
-    const QByteArray oldHome = qgetenv("HOME");
     const ScopedVariable configHome("XDG_CONFIG_HOME", QString());
-    qputenv("HOME", home);
-    const auto restore = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+    const ScopedVariable homeVariable("HOME", home);
 
     QCOMPARE(IniSettingsStore::FileName(), QString());
     IniSettingsStore store;

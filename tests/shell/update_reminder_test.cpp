@@ -5,9 +5,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include "design_oracle.h"
 #include "message_box_answerer.h"
 #include "recording_seams.h"
+#include "scoped_variable.h"
 #include "shell/services/settings_store.h"
 #include "shell/services/translations.h"
 #include "shell/services/update_reminder.h"
@@ -48,6 +51,7 @@ class UpdateReminderTest : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void branches_data();
@@ -68,12 +72,15 @@ private slots:
 
 private:
     QTemporaryDir configHome_;
+    std::unique_ptr<test::ScopedVariable> configVariable_;
 };
 
 void UpdateReminderTest::initTestCase() {
     QVERIFY(configHome_.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
+    configVariable_ = std::make_unique<test::ScopedVariable>("XDG_CONFIG_HOME", configHome_.path());
 }
+
+void UpdateReminderTest::cleanupTestCase() { configVariable_.reset(); }
 
 void UpdateReminderTest::cleanup() { QLocale::setDefault(QLocale::c()); }
 

@@ -13,11 +13,14 @@ class ScopedVariable {
 public:
     // A null `value` unsets the variable.
     ScopedVariable(const char* name, const QString& value)
+        : ScopedVariable(name, value.isNull() ? QByteArray() : QFile::encodeName(value)) {}
+    // The bytes as they are, for a value that is no valid text.
+    ScopedVariable(const char* name, const QByteArray& value)
         : name_(name), old_(qgetenv(name)), hadValue_(qEnvironmentVariableIsSet(name)) {
         if (value.isNull()) {
             qunsetenv(name);
         } else {
-            qputenv(name, QFile::encodeName(value));
+            qputenv(name, value);
         }
     }
     ~ScopedVariable() {
