@@ -195,6 +195,7 @@ void HubWindow::BuildMenus() {
                           {.updateCaption = menu_design::kUpdateCaption,
                            .makeMoneyName = menu_design::kHubMakeMoneyName});
     PassAccessKeysOn(*menuBar());
+    NameMenusByTheirCaptions(*menuBar());
 }
 
 QWidget* HubWindow::BuildBannerStrip() {

@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -88,6 +90,8 @@ private slots:
     void windowsSayWhatTheyAreAsTheyOpen_data();
     void windowsSayWhatTheyAreAsTheyOpen();
     void theChildAreaIsAGroupWithoutAName();
+    void menusAreNamedAsTheBarShowsThem_data();
+    void menusAreNamedAsTheBarShowsThem();
     void theWelcomePanelIsReportedVisibleAgain_data();
     void theWelcomePanelIsReportedVisibleAgain();
 
@@ -580,6 +584,34 @@ void AccessibilityTest::theChildAreaIsAGroupWithoutAName() {
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->role(), QAccessible::Grouping);
     QCOMPARE(accessible->text(QAccessible::Name), QString());
+}
+
+void AccessibilityTest::menusAreNamedAsTheBarShowsThem_data() {
+    QTest::addColumn<QString>("window");  // "hub", "entry" or "display"
+    for (const char* window : {"hub", "entry", "display"}) QTest::newRow(window) << window;
+}
+
+// A menu that drops down by its access key is named with its first item:
+// as its caption on the bar reads, so that Orca says "File menu" and not
+// only "Exit".
+void AccessibilityTest::menusAreNamedAsTheBarShowsThem() {
+    QFETCH(QString, window);
+    QWidget* shown = run_->hub();
+    if (window == QLatin1String("entry")) shown = OpenEntry(BodyId::Juno);
+    if (window == QLatin1String("display")) shown = OpenReading(BodyId::Juno);
+    QVERIFY(shown != nullptr);
+    const auto* bar = window == QLatin1String("hub") ? run_->hub()->menuBar()
+                                                     : shown->findChild<QMenuBar*>();
+    QVERIFY(bar != nullptr);
+    int menus = 0;
+    for (QAction* item : bar->actions()) {
+        if (item->menu() == nullptr) continue;
+        ++menus;
+        const QString caption = QString(item->text()).remove(QLatin1Char('&'));
+        QVERIFY(!caption.isEmpty());
+        QCOMPARE(Read(item->menu(), QAccessible::Name), caption);
+    }
+    QCOMPARE(menus, 2);
 }
 
 void AccessibilityTest::theWelcomePanelIsReportedVisibleAgain_data() {

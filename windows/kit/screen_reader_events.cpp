@@ -2,9 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QAction>
 #include <QApplication>
 #include <QList>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace zel {
@@ -120,6 +124,15 @@ void ReportShownAgain(QWidget& widget) {
         QAccessible::updateAccessibility(&show);
         QAccessibleStateChangeEvent visible(each, visibility);
         QAccessible::updateAccessibility(&visible);
+    }
+}
+
+void NameMenusByTheirCaptions(QMenuBar& menuBar) {
+    for (QAction* item : menuBar.actions()) {
+        if (QMenu* menu = item->menu())
+            menu->setAccessibleName(QString(item->text())
+                                        .remove(QRegularExpression(QStringLiteral("&(?!&)")))
+                                        .replace(QStringLiteral("&&"), QStringLiteral("&")));
     }
 }
 

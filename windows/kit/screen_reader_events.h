@@ -22,6 +22,7 @@
 
 #include <QString>
 
+class QMenuBar;
 class QWidget;
 
 namespace zel {
@@ -38,6 +39,12 @@ void KeepScreenReaderReportsTrue();
 // identities on the accessibility bus, which a screen reader knows nothing
 // of yet and asks about afresh. Call it after the widget has been shown.
 void ReportShownAgain(QWidget& widget);
+
+// Names each menu of `menuBar` by its caption on the bar, without its
+// access-key mark, as a screen reader names it when the menu drops down
+// with its first item. Unnamed, Orca said only the item: Alt+F said "Exit",
+// not which menu it was in.
+void NameMenusByTheirCaptions(QMenuBar& menuBar);
 
 // `text` as a screen reader is to read it, where it shows on more than one
 // line: a line that ends without a mark of punctuation ends with a full
