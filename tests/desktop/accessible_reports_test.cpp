@@ -17,6 +17,8 @@
 //     a report from inside the popup, from its list or its items, passes;
 //   - a filled text field's selection, made as Tab enters it and let go as
 //     the focus leaves, is not reported; a selection made in it is;
+//   - the exit screen's check box, which opens a page and stays unchecked,
+//     is reported once;
 //   - the hub's welcome panel and each caption on it, shown again as a body
 //     window closes, are reported shown and visible under new identities.
 // (Orca's test, tests/desktop/screen_reader_test.cpp, hears what Orca makes
@@ -59,6 +61,7 @@ struct Report {
     QString text;             // inserted or removed
     bool activation;          // a change of state that includes being active
     bool visibility;          // a change of state that includes being visible
+    bool checking;            // a change of state that includes being checked
     QAccessible::Id id;       // the identity the screen reader knows it by
     QPointer<QWidget> popup;  // the popup up as it was reported, if any
 
@@ -84,6 +87,7 @@ void Record(QAccessibleEvent* event) {
                   {},
                   false,
                   false,
+                  false,
                   event->accessibleInterface() != nullptr
                       ? QAccessible::uniqueId(event->accessibleInterface())
                       : QAccessible::Id(0),
@@ -100,6 +104,7 @@ void Record(QAccessibleEvent* event) {
         const auto* changed = static_cast<QAccessibleStateChangeEvent*>(event);
         report.activation = changed->changedStates().active;
         report.visibility = changed->changedStates().invisible;
+        report.checking = changed->changedStates().checked;
     }
     reports.push_back(report);
 }
@@ -151,6 +156,7 @@ private slots:
     void aWindowThatBecomesActiveIsReported();
     void reportsFromInsideAPopupPass();
     void aFieldsSelectionIsReportedOnlyWhileItHasTheFocus();
+    void theExitScreensCheckBoxIsReportedOnce();
     void theWelcomePanelIsReportedVisibleAgain();
 
 private:
@@ -500,6 +506,29 @@ void ReportsCheck::aFieldsSelectionIsReportedOnlyWhileItHasTheFocus() {
     QVERIFY(!name->hasSelectedText());
     QVERIFY2(selections(start).empty(),
              qPrintable(Describe(Since(start, [](const Report&) { return true; }))));
+}
+
+// Space on the exit screen's check box opens the home page and leaves the
+// box unchecked: reported once (Orca said "not checked" twice when the box
+// was checked and at once unchecked).
+void ReportsCheck::theExitScreensCheckBoxIsReportedOnce() {
+    run_->hub()->close();
+    ExitScreen* screen = run_->application.ExitScreenWindow();
+    QVERIFY(screen != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(screen, test::RunningApplication::kExposeTimeoutMs));
+    auto* check = screen->findChild<QWidget*>(QStringLiteral("Check1"));
+    QVERIFY(check != nullptr);
+    check->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(check->hasFocus());
+    Settle();
+    const std::size_t start = reports.size();
+    QTest::keyClick(check, Qt::Key_Space);
+    Settle();
+    const std::vector<Report> checking = Since(start, [check](const Report& report) {
+        return report.checking && report.object == check;
+    });
+    QCOMPARE(checking.size(), std::size_t(1));
+    QVERIFY(!QAccessible::queryAccessibleInterface(check)->state().checked);
 }
 
 // Qt reports the welcome panel shown again as "showing" but not as

@@ -559,6 +559,11 @@ void AccessibilityTest::windowsSayWhatTheyAreAsTheyOpen() {
             pages, run_->messages, [] {}, window.mid(12).toInt());
         screen->show();
         QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        // A window of its own, named by its title, not a part of another.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(screen.get());
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), QAccessible::Window);
+        QCOMPARE(accessible->text(QAccessible::Name), screen->windowTitle());
         focus = screen->findChild<QWidget*>(QStringLiteral("cmdClose"));
         label = screen->findChild<QLabel*>(QStringLiteral("Label2"))->text();
     } else {
