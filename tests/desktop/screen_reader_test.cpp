@@ -659,12 +659,18 @@ void ScreenReaderTest::findBackAndCloseAreHeard() {
     QVERIFY2(Run(FindBackAndClose()), qPrintable(problem_));
 }
 
-// The Ceres window has come and gone. From the Ceres button, flat review
-// goes down the hub line by line, past the buttons, to the welcome and on
-// to the coloured list of bodies, where Orca's click on Sedna's line opens
-// the Sedna window; Esc closes it, and Tab goes back round to Ceres.
+// The Ceres window comes again, flat review reads its first line while the
+// hub's welcome panel is hidden behind it, and the window goes. From the
+// Ceres button, flat review goes down the hub line by line, past
+// the buttons, to the welcome and on to the coloured list of bodies, where
+// Orca's click on Sedna's line opens the Sedna window; Esc closes it, and
+// Tab goes back round to Ceres.
 void ScreenReaderTest::flatReviewFindsTheWelcomeAfterABodyWindow() {
     namespace hd = hub_design;
+    QVERIFY2(Run({{{"Return"}, {Is(NameBox())}},
+                  {{"KP_Up"}, {Has(BodyText(kEntryNameCaptionText))}},
+                  {{"Escape"}, {Is(CeresButton())}}}),
+             qPrintable(problem_));
     const QString nextLine = QStringLiteral("KP_Page_Up");
     QVERIFY2(ReviewTo(nextLine, Shown(hd::kTextGroup, hd::kCaptions[0].text), 3 * kBodyCount),
              qPrintable(problem_));
