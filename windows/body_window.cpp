@@ -16,6 +16,7 @@
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/flat_button.h"
 #include "windows/kit/link_label.h"
+#include "windows/kit/screen_reader_events.h"
 #include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
@@ -60,6 +61,7 @@ BodyWindow::BodyWindow(BodyId body, WindowHost& host, const QString& name, const
                           {.updateCaption = frame_.updateCaption,
                            .makeMoneyName = menu_design::kBodyMakeMoneyName});
     PassAccessKeysOn(*menuBar_);
+    NameMenusByTheirCaptions(*menuBar_);
 }
 
 void BodyWindow::AddFileItem(const QString& caption, const char* name,

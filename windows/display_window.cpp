@@ -11,6 +11,7 @@
 #include "windows/kit/captioned_panel.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/flat_button.h"
+#include "windows/kit/screen_reader_events.h"
 #include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
@@ -110,7 +111,9 @@ void DisplayWindow::SetSign(const QString& text) {
 void DisplayWindow::DescribeReading() {
     QString line = placementLine_->text();
     if (!sign_->text().isEmpty()) line += QLatin1Char(' ') + sign_->text();
-    const QString reading = line + QLatin1Char('\n') + description_->text();
+    // Read with a pause between the two, and none of the sign run into the
+    // paragraph.
+    const QString reading = WithSentenceBreaks(line + QLatin1Char('\n') + description_->text());
     setAccessibleDescription(reading);
     ExitButton()->setAccessibleDescription(reading);
 }

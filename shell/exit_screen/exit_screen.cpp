@@ -1,5 +1,7 @@
 #include "shell/exit_screen/exit_screen.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -79,6 +81,26 @@ Widget* Place(Widget* widget, const char* name, const TwipRect& rect, const Font
     return widget;
 }
 
+// Check1: a click opens the maker's home page, and the box stays as it
+// was, never checked. (Checked and at once unchecked again, it told a
+// screen reader of two changes, and Orca said "not checked" twice.)
+// The exit screen as a screen reader learns of it: a window, named by its
+// title, as the hub is. As Qt describes a plain top-level widget, Orca took
+// it for a filler, part of some other window.
+QAccessibleInterface* MakeExitScreenAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(ExitScreen::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+class VisitBox final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {}
+};
+
 }  // namespace
 
 int ExitScreen::RandomPromptIndex() { return QRandomGenerator::global()->bounded(kPromptCount); }
@@ -91,6 +113,11 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
       launcher_(launcher),
       messages_(messages),
       exitAction_(std::move(exitAction)) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(MakeExitScreenAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QString::fromLatin1(ed::kExitScreenName));
     setWindowTitle(QLatin1String(kApplicationCaption));
     setWindowIcon(ApplicationIcon());
@@ -105,7 +132,7 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
                         ed::kCloseName, ed::kClose, ed::kCloseFont);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    visitCheck_ = Place(new QCheckBox(Translated(ed::kTextGroup, ed::kCheckCaption), page),
+    visitCheck_ = Place(new VisitBox(Translated(ed::kTextGroup, ed::kCheckCaption), page),
                         ed::kCheckName, ed::kCheck, ed::kCheckFont);
     visitCheck_->setCursor(Qt::PointingHandCursor);
     connect(visitCheck_, &QCheckBox::clicked, this, &ExitScreen::OnCheckClicked);
@@ -326,12 +353,13 @@ void ExitScreen::ShowBlankRefused(ReferralField field) {
 
 // The box is a link that never stays ticked: a tick is undone at once, and
 // setChecked() raises no second click.
-void ExitScreen::OnCheckClicked(bool checked) {
-    if (!checked) {
-        return;
-    }
-    visitCheck_->setChecked(false);
+void ExitScreen::OnCheckClicked() {
     launcher_.OpenWebPage(WebPage::HomePage);
+    // The box is the same as before, which a screen reader says once.
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent report(visitCheck_, checked);
+    QAccessible::updateAccessibility(&report);
 }
 
 void ExitScreen::Submit() {

@@ -53,7 +53,7 @@ private:
     void RefuseBlanks(ReferralField field, QInputMethodEvent& event);
     static bool IsAddress(ReferralField field);
     void ShowBlankRefused(ReferralField field);
-    void OnCheckClicked(bool checked);
+    void OnCheckClicked();
     void Submit();
 
     PageLauncher& launcher_;

@@ -33,6 +33,7 @@
 #include "windows/kit/app_identity.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/link_label.h"
+#include "windows/kit/screen_reader_events.h"
 #include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
@@ -194,6 +195,7 @@ void HubWindow::BuildMenus() {
                           {.updateCaption = menu_design::kUpdateCaption,
                            .makeMoneyName = menu_design::kHubMakeMoneyName});
     PassAccessKeysOn(*menuBar());
+    NameMenusByTheirCaptions(*menuBar());
 }
 
 QWidget* HubWindow::BuildBannerStrip() {
@@ -368,7 +370,13 @@ void HubWindow::resizeEvent(QResizeEvent* event) {
     ArrangeHub();
 }
 
-void HubWindow::SetHomePanelVisible(bool visible) { homePanel_->setVisible(visible); }
+void HubWindow::SetHomePanelVisible(bool visible) {
+    const bool again = visible && homePanel_->isHidden();
+    homePanel_->setVisible(visible);
+    // Qt's own reports leave the welcome and the list of bodies invisible to
+    // a screen reader that looked at the hub while they were hidden.
+    if (again) ReportShownAgain(*homePanel_);
+}
 
 bool HubWindow::IsHomePanelVisible() const { return !homePanel_->isHidden(); }
 

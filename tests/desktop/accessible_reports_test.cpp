@@ -13,7 +13,14 @@
 //     focused and the window around it is not reported activated, as it
 //     opens, as Left and Right go from menu to menu, or as it closes; the
 //     control is reported focused once it has the keyboard back, and a
-//     window that really becomes active, the exit screen, is reported so.
+//     window that really becomes active, the exit screen, is reported so;
+//     a report from inside the popup, from its list or its items, passes;
+//   - a filled text field's selection, made as Tab enters it and let go as
+//     the focus leaves, is not reported; a selection made in it is;
+//   - the exit screen's check box, which opens a page and stays unchecked,
+//     is reported once;
+//   - the hub's welcome panel and each caption on it, shown again as a body
+//     window closes, are reported shown and visible under new identities.
 // (Orca's test, tests/desktop/screen_reader_test.cpp, hears what Orca makes
 // of them; these are the reports themselves, which other screen readers
 // read in their own ways.)
@@ -28,6 +35,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -35,6 +43,7 @@
 #include "screen_reader.h"
 #include "shell/exit_screen/exit_screen.h"
 #include "test_desktop.h"
+#include "windows/kit/window_frame.h"
 
 namespace zel {
 
@@ -51,6 +60,9 @@ struct Report {
     int position;             // of a text inserted or removed
     QString text;             // inserted or removed
     bool activation;          // a change of state that includes being active
+    bool visibility;          // a change of state that includes being visible
+    bool checking;            // a change of state that includes being checked
+    QAccessible::Id id;       // the identity the screen reader knows it by
     QPointer<QWidget> popup;  // the popup up as it was reported, if any
 
     QString Describe() const {
@@ -74,6 +86,11 @@ void Record(QAccessibleEvent* event) {
                   -1,
                   {},
                   false,
+                  false,
+                  false,
+                  event->accessibleInterface() != nullptr
+                      ? QAccessible::uniqueId(event->accessibleInterface())
+                      : QAccessible::Id(0),
                   QApplication::activePopupWidget()};
     if (event->type() == QAccessible::TextInserted) {
         const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
@@ -86,6 +103,8 @@ void Record(QAccessibleEvent* event) {
     } else if (event->type() == QAccessible::StateChanged) {
         const auto* changed = static_cast<QAccessibleStateChangeEvent*>(event);
         report.activation = changed->changedStates().active;
+        report.visibility = changed->changedStates().invisible;
+        report.checking = changed->changedStates().checked;
     }
     reports.push_back(report);
 }
@@ -135,6 +154,10 @@ private slots:
     void nothingBehindAMenuIsReported_data();
     void nothingBehindAMenuIsReported();
     void aWindowThatBecomesActiveIsReported();
+    void reportsFromInsideAPopupPass();
+    void aFieldsSelectionIsReportedOnlyWhileItHasTheFocus();
+    void theExitScreensCheckBoxIsReportedOnce();
+    void theWelcomePanelIsReportedVisibleAgain();
 
 private:
     QComboBox* OpenList(const QString& name);
@@ -405,6 +428,148 @@ void ReportsCheck::aWindowThatBecomesActiveIsReported() {
     });
     const std::vector<Report> all = Since(start, [](const Report&) { return true; });
     QVERIFY2(!activated.empty(), qPrintable(Describe(all)));
+}
+
+// While the month list is open, what its drop-down reports of itself goes to
+// the screen reader: the list view inside it, and the items as Down moves
+// through them. What the list behind it reports of having the focus does
+// not.
+void ReportsCheck::reportsFromInsideAPopupPass() {
+    QComboBox* month = OpenList(QStringLiteral("cboMonth"));
+    QVERIFY(month != nullptr);
+    QTest::keyClick(month, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QWidget* popup = QApplication::activePopupWidget();
+    QAbstractItemView* view = month->view();
+    QVERIFY(view != popup && IsWithin(view, popup));
+    Settle();
+    std::size_t start = reports.size();
+    QAccessibleEvent fromInside(view, QAccessible::Focus);
+    QAccessible::updateAccessibility(&fromInside);
+    QAccessibleEvent fromBehind(month, QAccessible::Focus);
+    QAccessible::updateAccessibility(&fromBehind);
+    std::vector<Report> passed = Since(start, [](const Report&) { return true; });
+    QCOMPARE(passed.size(), std::size_t(1));
+    QCOMPARE(passed.front().object.data(), view);
+
+    start = reports.size();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Down);
+    Settle();
+    passed = Since(start, [popup](const Report& report) {
+        return report.type == QAccessible::Focus && report.object != popup &&
+               IsWithin(report.object, popup);
+    });
+    QVERIFY2(!passed.empty(),
+             qPrintable(Describe(Since(start, [](const Report&) { return true; }))));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+}
+
+// Tab into a filled name box selects its text, and Tab out lets it go: as
+// the field gets the focus, and as it loses it, which is not news, and Orca
+// read the field twice on the way in and said "unselected" on the way out.
+// Shift+Home within the field selects, and that is reported.
+void ReportsCheck::aFieldsSelectionIsReportedOnlyWhileItHasTheFocus() {
+    QComboBox* date = OpenList(QStringLiteral("cboDate"));
+    QVERIFY(date != nullptr);
+    auto* name = run_->Entry(BodyId::Ceres)->findChild<QLineEdit*>(QStringLiteral("txtName"));
+    QVERIFY(name != nullptr);
+    name->setText(QStringLiteral("ANN LEE"));
+    Settle();
+    const auto selections = [name](std::size_t from) {
+        return Since(from, [name](const Report& report) {
+            return report.type == QAccessible::TextSelectionChanged && report.object == name;
+        });
+    };
+    std::size_t start = reports.size();
+    QTest::keyClick(date, Qt::Key_Backtab);
+    QTRY_VERIFY(name->hasFocus());
+    Settle();
+    QCOMPARE(name->selectedText(), name->text());
+    QVERIFY2(selections(start).empty(),
+             qPrintable(Describe(Since(start, [](const Report&) { return true; }))));
+    const std::vector<Report> focused = Since(start, [name](const Report& report) {
+        return report.type == QAccessible::Focus && report.object == name;
+    });
+    QCOMPARE(focused.size(), std::size_t(1));
+
+    start = reports.size();
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClick(name, Qt::Key_Home, Qt::ShiftModifier);
+    Settle();
+    QVERIFY2(!selections(start).empty(),
+             qPrintable(Describe(Since(start, [](const Report&) { return true; }))));
+
+    start = reports.size();
+    QTest::keyClick(name, Qt::Key_Tab);
+    QTRY_VERIFY(date->hasFocus());
+    Settle();
+    QVERIFY(!name->hasSelectedText());
+    QVERIFY2(selections(start).empty(),
+             qPrintable(Describe(Since(start, [](const Report&) { return true; }))));
+}
+
+// Space on the exit screen's check box opens the home page and leaves the
+// box unchecked: reported once (Orca said "not checked" twice when the box
+// was checked and at once unchecked).
+void ReportsCheck::theExitScreensCheckBoxIsReportedOnce() {
+    run_->hub()->close();
+    ExitScreen* screen = run_->application.ExitScreenWindow();
+    QVERIFY(screen != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(screen, test::RunningApplication::kExposeTimeoutMs));
+    auto* check = screen->findChild<QWidget*>(QStringLiteral("Check1"));
+    QVERIFY(check != nullptr);
+    check->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(check->hasFocus());
+    Settle();
+    const std::size_t start = reports.size();
+    QTest::keyClick(check, Qt::Key_Space);
+    Settle();
+    const std::vector<Report> checking = Since(start, [check](const Report& report) {
+        return report.checking && report.object == check;
+    });
+    QCOMPARE(checking.size(), std::size_t(1));
+    QVERIFY(!QAccessible::queryAccessibleInterface(check)->state().checked);
+}
+
+// Qt reports the welcome panel shown again as "showing" but not as
+// "visible", and Orca, having learnt while a body window was open that it was
+// neither, passed over the welcome and the list of bodies from then on. As
+// the body window closes, the panel and each caption on it are reported
+// shown and visible, by identities they had not had while hidden.
+void ReportsCheck::theWelcomePanelIsReportedVisibleAgain() {
+    QWidget* panel = run_->Control(QStringLiteral("picMain"));
+    QVERIFY(panel != nullptr);
+    QList<QWidget*> parts{panel};
+    parts += panel->findChildren<QWidget*>();
+    QVERIFY(parts.size() > 1);
+    QHash<QWidget*, QAccessible::Id> before;
+    for (QWidget* part : parts)
+        before.insert(part, QAccessible::uniqueId(QAccessible::queryAccessibleInterface(part)));
+    run_->Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(BodyId::Ceres)))
+        ->click();
+    QWidget* entry = run_->Entry(BodyId::Ceres);
+    QVERIFY(entry != nullptr);
+    QVERIFY(panel->isHidden());
+    Settle();
+    const std::size_t start = reports.size();
+    FrameOf(entry)->close();
+    Settle();
+    QVERIFY(panel->isVisible());
+    const std::vector<Report> all = Since(start, [](const Report&) { return true; });
+    for (QWidget* part : parts) {
+        const QAccessible::Id id = QAccessible::uniqueId(
+            QAccessible::queryAccessibleInterface(part));
+        QVERIFY2(!before.values().contains(id), qPrintable(part->objectName()));
+        const auto reported = [&all, part, id](bool visibility) {
+            return std::any_of(all.cbegin(), all.cend(), [=](const Report& report) {
+                return report.object == part && report.id == id &&
+                       (visibility ? report.visibility : report.type == QAccessible::ObjectShow);
+            });
+        };
+        QVERIFY2(reported(false), qPrintable(part->objectName() + ": " + Describe(all)));
+        QVERIFY2(reported(true), qPrintable(part->objectName() + ": " + Describe(all)));
+        QVERIFY(!QAccessible::queryAccessibleInterface(part)->state().invisible);
+    }
 }
 
 // ------------------------------------------------------------ the test run

@@ -6,12 +6,14 @@
 //   - the lists speak their value as they get the focus and at every change,
 //     by Up, Down, Page Up, Page Down, Home, End, typing, and a pick from
 //     the open list, and go on speaking after a typed key or a pick;
-//   - a text field is read whole when the focus comes back to it, and
-//     where-am-I in the name box reads the name and no list's value;
+//   - a text field is read whole, and once, when the focus comes back to it,
+//     and where-am-I in the name box reads the name and no list's value;
 //   - Find speaks the placement line, the sign and the paragraph, and Exit
 //     speaks them again when it gets the focus back or on where-am-I;
 //   - Back is named, and brings the focus back to the name box;
 //   - a body window that closes leaves the focus on its hub button;
+//   - after that, Orca's flat review still finds the hub's welcome and its
+//     coloured list of bodies, and a click on a body's line there opens it;
 //   - the about window names its button, and gives the focus back as it
 //     closes;
 //   - Alt+F and Alt+H drop their menus down on the first press, in the hub
@@ -42,6 +44,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -50,6 +53,7 @@
 #include "engine/catalogue.h"
 #include "engine/sign_table.h"
 #include "engine/texts.h"
+#include "engine/vocabulary.h"
 #include "screen_reader.h"
 #include "shell/about/about_design.h"
 #include "shell/exit_screen/exit_screen_design.h"
@@ -70,6 +74,7 @@ namespace {
 constexpr int kStepTimeoutMs = 30000;
 constexpr int kQuietMs = 600;
 constexpr int kPollMs = 50;
+constexpr int kOrcaModifierHeldMs = 1500;
 
 // Something Orca is to say, and how to recognise it: what Orca says is one
 // of `texts` (but for a full stop at its end), or, not `whole`, contains
@@ -79,6 +84,8 @@ constexpr int kPollMs = 50;
 struct Utterance {
     QStringList texts;
     bool whole;
+    // Said once only in its step (Once()).
+    bool once = false;
 
     bool Matches(const QString& spoken) const {
         const QString said = WithoutFullStop(spoken);
@@ -101,8 +108,12 @@ Utterance Is(const QString& text) { return {{text}, true}; }
 Utterance OneOf(const QStringList& texts) { return {texts, true}; }
 // An utterance that contains `text`.
 Utterance Has(const QString& text) { return {{text}, false}; }
+// An utterance that is `text`, said once in its step and not again: a field
+// that the focus enters is read once.
+Utterance Once(const QString& text) { return {{text}, true, true}; }
 
-// One step of a journey: keys typed (xdotool key names, or "type:<text>"),
+// One step of a journey: keys typed (xdotool key names, "type:<text>", or
+// "orca+<key>", a key with Orca's own modifier, Insert, held down),
 // and what Orca says then, in that order.
 struct Step {
     QStringList keys;
@@ -183,13 +194,13 @@ QString FindCaption(BodyId body) {
 }
 
 // The placement line, the sign and the paragraph of the Ceres reading for
-// kBirth, as Orca reads them.
+// kBirth, as Orca reads them: a full stop after the sign.
 QString CeresReading() {
     FindSign(BodyId::Ceres, kBirth);
     const Reading reading = ComposeReading(BodyId::Ceres, CurrentSign(BodyId::Ceres));
     return (Translated(text_group::kCatalogue, GetBodyProfile(BodyId::Ceres).placementLine) +
-            QLatin1Char(' ') + Translated(text_group::kSigns, reading.signText) + QLatin1Char(' ') +
-            Translated(text_group::kCatalogue, reading.descriptionText))
+            QLatin1Char(' ') + Translated(text_group::kSigns, reading.signText) +
+            QStringLiteral(". ") + Translated(text_group::kCatalogue, reading.descriptionText))
         .simplified();
 }
 
@@ -203,9 +214,22 @@ Journey ListsAndFields() {
     const QString date = List(BodyText(kEntryBirthCaptions[1].text));
     const QString month = List(BodyText(kEntryBirthCaptions[2].text));
     const QString year = List(BodyText(kEntryBirthCaptions[3].text));
-    // A month typed by its first letter.
+    // A month typed by as many of its first letters as no other month of
+    // the list starts with, in the language of the run (Turkish has Eylül
+    // and Ekim).
     const auto typed = [](const char* english) {
-        return QStringLiteral("type:") + Month(english).left(1).toLower();
+        QStringList others;
+        for (std::string_view name : kMonthNames)
+            if (name != english) others << Translated(text_group::kMonths, name).toLower();
+        const QString month = Month(english).toLower();
+        qsizetype letters = 1;
+        const auto shared = [&] {
+            return std::any_of(others.cbegin(), others.cend(), [&](const QString& other) {
+                return other.startsWith(month.left(letters));
+            });
+        };
+        while (letters < month.size() && shared()) ++letters;
+        return QStringLiteral("type:") + month.left(letters);
     };
     return {
         {{"Return"},
@@ -232,7 +256,7 @@ Journey ListsAndFields() {
         {{"Down"}, {Is(Month("November"))}},
         {{"Down"}, {Is(Month("December"))}},
         {{"shift+Tab"}, {Is(date), Is("3")}},
-        {{"shift+Tab"}, {Is(NameBox()), Is(Selected(name))}},
+        {{"shift+Tab"}, {Is(NameBox()), Once(Selected(name))}},
         {{"KP_Enter"}, {Is(NameBox()), Is(Selected(name))}},
         {{"Tab"}, {Is(date), Is("3")}},
         {{"Tab"}, {Is(month), Is(Month("December"))}},
@@ -389,9 +413,9 @@ Journey ExitScreen() {
         {{"Tab"}, {Is(friendsAddress)}},
         {{"Tab"}, {Is(friendsName)}},
         {{"shift+Tab"}, {Is(friendsAddress)}},
-        {{"shift+Tab"}, {Is(yourAddress), Is(Selected(QStringLiteral("x@y.org")))}},
+        {{"shift+Tab"}, {Is(yourAddress), Once(Selected(QStringLiteral("x@y.org")))}},
         {{"shift+Tab"}, {Is(refer)}},
-        {{"shift+Tab"}, {Is(yourName), Is(Selected(QStringLiteral("Bob")))}},
+        {{"shift+Tab"}, {Is(yourName), Once(Selected(QStringLiteral("Bob")))}},
     };
 }
 
@@ -405,6 +429,7 @@ private slots:
     void cleanupTestCase();
     void listsAndFieldsSpeakWhatTheyHold();
     void findBackAndCloseAreHeard();
+    void flatReviewFindsTheWelcomeAfterABodyWindow();
     void aboutWindowNamesItsButton();
     void menusNameWhatTheKeysReach();
     void erisExitKeyNeverClosesTheHub();
@@ -424,6 +449,8 @@ private:
     // Presses Tab until Orca names the button `control` (Button()), at most
     // `presses` times.
     bool TabTo(const QString& control, int presses);
+    // Presses `key` until Orca says `line` (Has()), at most `presses` times.
+    bool ReviewTo(const QString& key, const QString& line, int presses);
     bool Type(const QString& key);
     // Keeps Orca's debug file beside the test; says where, for a message.
     QString KeptDebugFile() const;
@@ -484,15 +511,26 @@ void ScreenReaderTest::cleanupTestCase() {
 }
 
 bool ScreenReaderTest::Type(const QString& key) {
-    QProcess xdotool;
-    xdotool.setProcessEnvironment(desktop_->Environment());
+    const auto run = [this](const QStringList& arguments) {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(desktop_->Environment());
+        xdotool.start(xdotool_, arguments);
+        return xdotool.waitForFinished(kStepTimeoutMs) && xdotool.exitCode() == 0;
+    };
+    const QString delay = QStringLiteral("12");
     if (key.startsWith(QLatin1String("type:")))
-        xdotool.start(xdotool_, {QStringLiteral("type"), QStringLiteral("--delay"),
-                                 QStringLiteral("12"), key.mid(5)});
-    else
-        xdotool.start(xdotool_, {QStringLiteral("key"), QStringLiteral("--delay"),
-                                 QStringLiteral("12"), key});
-    return xdotool.waitForFinished(kStepTimeoutMs) && xdotool.exitCode() == 0;
+        return run({QStringLiteral("type"), QStringLiteral("--delay"), delay, key.mid(5)});
+    if (key.startsWith(QLatin1String("orca+"))) {
+        // Orca looks at its modifier as it acts on the key, which may be
+        // well after the key was typed: it stays down until then.
+        const QString insert = QStringLiteral("Insert");
+        if (!run({QStringLiteral("keydown"), insert})) return false;
+        const bool typed = run({QStringLiteral("key"), QStringLiteral("--delay"), delay,
+                                key.mid(5)});
+        QTest::qWait(kOrcaModifierHeldMs);
+        return run({QStringLiteral("keyup"), insert}) && typed;
+    }
+    return run({QStringLiteral("key"), QStringLiteral("--delay"), delay, key});
 }
 
 bool ScreenReaderTest::Run(const Journey& journey) {
@@ -542,6 +580,31 @@ bool ScreenReaderTest::Step(const QStringList& keys, const QList<Utterance>& exp
         }
         from = at + 1;
     }
+    if (std::none_of(expected.cbegin(), expected.cend(), [](const Utterance& u) { return u.once; }))
+        return true;
+    reader_->WaitForQuiet(kQuietMs);
+    const QStringList spoken = reader_->Spoken();
+    for (const Utterance& utterance : expected) {
+        if (!utterance.once) continue;
+        int times = 0;
+        for (qsizetype index = start; index < spoken.size(); ++index) {
+            if (utterance.Matches(spoken.at(index))) {
+                ++times;
+            } else if (index + 1 < spoken.size() &&
+                       utterance.Matches(Utterance::WithoutFullStop(spoken.at(index)) +
+                                         QLatin1Char(' ') + spoken.at(index + 1))) {
+                ++times;
+                ++index;
+            }
+        }
+        if (times != 1) {
+            problem_ = QStringLiteral("after %1 Orca said \"%2\" %3 times: \"%4\"%5")
+                           .arg(keys.join(QLatin1Char(' ')), utterance.Describe())
+                           .arg(times)
+                           .arg(spoken.mid(start).join(QStringLiteral("\" \"")), KeptDebugFile());
+            return false;
+        }
+    }
     return true;
 }
 
@@ -554,6 +617,29 @@ bool ScreenReaderTest::TabTo(const QString& control, int presses) {
         if (said >= 0 && name.Matches(reader_->Spoken().at(said))) return true;
     }
     problem_ = QStringLiteral("Tab never reached %1%2").arg(control, KeptDebugFile());
+    return false;
+}
+
+bool ScreenReaderTest::ReviewTo(const QString& key, const QString& line, int presses) {
+    const Utterance heard = Has(line);
+    for (int press = 0; press < presses; ++press) {
+        const qsizetype from = reader_->WaitForQuiet(kQuietMs);
+        if (!Type(key)) return false;
+        // Orca says something of every line it reviews.
+        if (reader_->WaitFor(
+                from, [](const QString&) { return true; }, kStepTimeoutMs) < 0)
+            break;
+        reader_->WaitForQuiet(kQuietMs);
+        const QStringList spoken = reader_->Spoken();
+        for (qsizetype index = from; index < spoken.size(); ++index)
+            if (heard.Matches(spoken.at(index))) return true;
+    }
+    problem_ = QStringLiteral("%1 never reached \"%2\"; Orca said: \"%3\"%4")
+                   .arg(key, line,
+                        reader_->Spoken()
+                            .mid(reader_->Spoken().size() - 3 * presses)
+                            .join(QStringLiteral("\" \"")),
+                        KeptDebugFile());
     return false;
 }
 
@@ -571,6 +657,30 @@ void ScreenReaderTest::listsAndFieldsSpeakWhatTheyHold() {
 
 void ScreenReaderTest::findBackAndCloseAreHeard() {
     QVERIFY2(Run(FindBackAndClose()), qPrintable(problem_));
+}
+
+// The Ceres window comes again, flat review reads its first line while the
+// hub's welcome panel is hidden behind it, and the window goes. From the
+// Ceres button, flat review goes down the hub line by line, past
+// the buttons, to the welcome and on to the coloured list of bodies, where
+// Orca's click on Sedna's line opens the Sedna window; Esc closes it, and
+// Tab goes back round to Ceres.
+void ScreenReaderTest::flatReviewFindsTheWelcomeAfterABodyWindow() {
+    namespace hd = hub_design;
+    QVERIFY2(Run({{{"Return"}, {Is(NameBox())}},
+                  {{"KP_Up"}, {Has(BodyText(kEntryNameCaptionText))}},
+                  {{"Escape"}, {Is(CeresButton())}}}),
+             qPrintable(problem_));
+    const QString nextLine = QStringLiteral("KP_Page_Up");
+    QVERIFY2(ReviewTo(nextLine, Shown(hd::kTextGroup, hd::kCaptions[0].text), 3 * kBodyCount),
+             qPrintable(problem_));
+    const QString sedna = Shown(hd::kTextGroup, hd::CaptionText(hd::kCaptions[7]));
+    QCOMPARE(hd::kCaptions[7].opens, std::optional(BodyId::Sedna));
+    QVERIFY2(ReviewTo(nextLine, sedna, static_cast<int>(hd::kCaptions.size())),
+             qPrintable(problem_));
+    QVERIFY2(Run({{{"KP_Divide"}, {Is(NameBox())}}, {{"Escape"}, {Is(HubButton(BodyId::Sedna))}}}),
+             qPrintable(problem_));
+    QVERIFY2(TabTo(CeresButton(), kBodyCount + 2), qPrintable(problem_));
 }
 
 void ScreenReaderTest::aboutWindowNamesItsButton() {

@@ -5,15 +5,19 @@
 // lands there, links as links that can be pressed, and the names controls
 // had; the lists' values as text, selected only while the list has the
 // focus, text fields as one run of text, the focus going round a body
-// window's own controls, and the caret of a field that is entered. (The
-// events a screen reader hears need the platform's accessibility bridge,
-// which the offscreen platform lacks: accessible_reports_test records them,
-// and the screen reader test hears what Orca makes of them.)
+// window's own controls, and the caret of a field that is entered; the
+// hub's welcome panel under new identities when a body window has come and
+// gone. (The events a screen reader hears need the platform's accessibility
+// bridge, which the offscreen platform lacks: accessible_reports_test
+// records them, and the screen reader test hears what Orca makes of them.)
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,6 +31,7 @@
 #include "windows/body_design.h"
 #include "windows/display_window.h"
 #include "windows/kit/link_label.h"
+#include "windows/kit/window_frame.h"
 
 namespace zel {
 
@@ -85,6 +90,10 @@ private slots:
     void windowsSayWhatTheyAreAsTheyOpen_data();
     void windowsSayWhatTheyAreAsTheyOpen();
     void theChildAreaIsAGroupWithoutAName();
+    void menusAreNamedAsTheBarShowsThem_data();
+    void menusAreNamedAsTheBarShowsThem();
+    void theWelcomePanelIsReportedVisibleAgain_data();
+    void theWelcomePanelIsReportedVisibleAgain();
 
 private:
     // The entry window of `body`, opened from the hub.
@@ -178,26 +187,31 @@ void AccessibilityTest::displayWindowDescribesItsReading() {
     const Reading reading = ComposeReading(body, CurrentSign(body));
     const QString placement = FromUtf8(GetBodyProfile(body).placementLine);
     const QString sign = QString::fromStdString(reading.signText);
-    const QString paragraph = QString::fromStdString(reading.descriptionText)
-                                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString paragraph = QString::fromStdString(reading.descriptionText);
     QVERIFY(!sign.isEmpty());
     // Exit, which has the focus as the window opens, carries it too: a
     // screen reader speaks the focused control's description, not the
-    // window's.
+    // window's. A full stop after the sign, which the window does not show,
+    // keeps a screen reader from running it into the paragraph.
     QWidget* exit = display->findChild<QWidget*>(QStringLiteral("cmdExit"));
     QTRY_COMPARE(QApplication::focusWidget(), exit);
-    const QString expected = placement + QLatin1Char(' ') + sign + QLatin1Char('\n') + paragraph;
+    const QString expected = placement + QLatin1Char(' ') + sign + QStringLiteral(". ") +
+                             paragraph.simplified();
     QCOMPARE(Read(display, QAccessible::Description), expected);
     QCOMPARE(Read(exit, QAccessible::Description), expected);
+    QCOMPARE(display->findChild<QLabel*>(QString::fromLatin1(GetDisplayDesign(body).signLabelName))
+                 ->text(),
+             sign);
 
     auto* window = qobject_cast<DisplayWindow*>(display);
     QVERIFY(window != nullptr);
     window->SetSign(QStringLiteral("Pisces"));
-    window->SetDescription(QStringLiteral("Another paragraph."));
-    QCOMPARE(Read(display, QAccessible::Description),
-             placement + QStringLiteral(" Pisces\nAnother paragraph."));
-    QCOMPARE(Read(exit, QAccessible::Description),
-             placement + QStringLiteral(" Pisces\nAnother paragraph."));
+    window->SetDescription(QStringLiteral("Another paragraph,\nin two lines!\nAnd a third."));
+    const QString another = placement + QStringLiteral(
+                                            " Pisces. Another paragraph, in two lines! "
+                                            "And a third.");
+    QCOMPARE(Read(display, QAccessible::Description), another);
+    QCOMPARE(Read(exit, QAccessible::Description), another);
 }
 
 void AccessibilityTest::linksAreLinksThatCanBePressed_data() {
@@ -545,6 +559,11 @@ void AccessibilityTest::windowsSayWhatTheyAreAsTheyOpen() {
             pages, run_->messages, [] {}, window.mid(12).toInt());
         screen->show();
         QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        // A window of its own, named by its title, not a part of another.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(screen.get());
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), QAccessible::Window);
+        QCOMPARE(accessible->text(QAccessible::Name), screen->windowTitle());
         focus = screen->findChild<QWidget*>(QStringLiteral("cmdClose"));
         label = screen->findChild<QLabel*>(QStringLiteral("Label2"))->text();
     } else {
@@ -570,6 +589,74 @@ void AccessibilityTest::theChildAreaIsAGroupWithoutAName() {
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->role(), QAccessible::Grouping);
     QCOMPARE(accessible->text(QAccessible::Name), QString());
+}
+
+void AccessibilityTest::menusAreNamedAsTheBarShowsThem_data() {
+    QTest::addColumn<QString>("window");  // "hub", "entry" or "display"
+    for (const char* window : {"hub", "entry", "display"}) QTest::newRow(window) << window;
+}
+
+// A menu that drops down by its access key is named with its first item:
+// as its caption on the bar reads, so that Orca says "File menu" and not
+// only "Exit".
+void AccessibilityTest::menusAreNamedAsTheBarShowsThem() {
+    QFETCH(QString, window);
+    QWidget* shown = run_->hub();
+    if (window == QLatin1String("entry")) shown = OpenEntry(BodyId::Juno);
+    if (window == QLatin1String("display")) shown = OpenReading(BodyId::Juno);
+    QVERIFY(shown != nullptr);
+    const auto* bar = window == QLatin1String("hub") ? run_->hub()->menuBar()
+                                                     : shown->findChild<QMenuBar*>();
+    QVERIFY(bar != nullptr);
+    int menus = 0;
+    for (QAction* item : bar->actions()) {
+        if (item->menu() == nullptr) continue;
+        ++menus;
+        const QString caption = QString(item->text()).remove(QLatin1Char('&'));
+        QVERIFY(!caption.isEmpty());
+        QCOMPARE(Read(item->menu(), QAccessible::Name), caption);
+    }
+    QCOMPARE(menus, 2);
+}
+
+void AccessibilityTest::theWelcomePanelIsReportedVisibleAgain_data() {
+    QTest::addColumn<bool>("reading");  // whether the body window went on to a reading
+    QTest::newRow("entry window closed") << false;
+    QTest::newRow("display window closed") << true;
+}
+
+// Orca, having learnt while a body window was open that the welcome panel
+// was neither showing nor visible, passed over the welcome and the list of
+// bodies for the rest of the run. Shown again, the panel and every caption
+// on it are known by new identities, which a screen reader asks about
+// afresh, none of them one that stood for anything before.
+// (accessible_reports_test checks the reports of them.)
+void AccessibilityTest::theWelcomePanelIsReportedVisibleAgain() {
+    QFETCH(bool, reading);
+    QWidget* panel = run_->Control(QStringLiteral("picMain"));
+    QVERIFY(panel != nullptr);
+    QList<QWidget*> parts{panel};
+    parts += panel->findChildren<QWidget*>();
+    QVERIFY(parts.size() > 1);
+    QHash<QWidget*, QAccessible::Id> before;
+    for (QWidget* part : parts)
+        before.insert(part, QAccessible::uniqueId(QAccessible::queryAccessibleInterface(part)));
+
+    QWidget* window = reading ? OpenReading(BodyId::Ceres) : OpenEntry(BodyId::Ceres);
+    QVERIFY(window != nullptr);
+    QVERIFY(panel->isHidden());
+    FrameOf(window)->close();
+    QVERIFY(panel->isVisible());
+
+    for (QWidget* part : parts) {
+        const QString name = part->objectName();
+        QAccessibleInterface* now = QAccessible::queryAccessibleInterface(part);
+        QVERIFY(!now->state().invisible);
+        QVERIFY2(QAccessible::uniqueId(now) != before.value(part),
+                 qPrintable(name + " kept the identity it had while hidden"));
+        QVERIFY2(!before.values().contains(QAccessible::uniqueId(now)),
+                 qPrintable(name + " took an identity that stood for another"));
+    }
 }
 
 }  // namespace zel

@@ -1,6 +1,7 @@
 #include "message_box_answerer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -25,8 +26,11 @@ void Poll(SeenBox& seen, const QString& answer, int pollsLeft) {
     seen.title = box->windowTitle();
     seen.text = box->text();
     seen.icon = box->icon();
-    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         seen.lines = label->sizeHint().height() / label->fontMetrics().lineSpacing();
+        if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label))
+            seen.spoken = read->text(QAccessible::Name);
+    }
     for (QAbstractButton* button : box->buttons()) seen.buttons.append(button->text().remove('&'));
     if (answer.isEmpty()) {
         QTest::keyClick(box, Qt::Key_Escape);

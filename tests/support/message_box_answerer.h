@@ -12,6 +12,7 @@ struct SeenBox {
     bool seen = false;
     QString title;
     QString text;
+    QString spoken;       // the text as a screen reader reads it
     int icon = 0;         // QMessageBox::Icon
     QStringList buttons;  // their texts, without access-key marks
     int lines = 0;        // the lines its text takes on screen

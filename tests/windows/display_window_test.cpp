@@ -11,9 +11,12 @@
 
 #include "design_oracle.h"
 #include "engine/catalogue.h"
+#include "engine/sign_table.h"
 #include "per_body.h"
+#include "shell/services/translations.h"
 #include "window_test_support.h"
 #include "windows/display_window.h"
+#include "windows/kit/translated.h"
 
 using namespace zel;
 using namespace zel::test;
@@ -244,6 +247,8 @@ private slots:
     void linksAndMenuItems_data();
     void linksAndMenuItems();
     void menuStructure();
+    void theReadingIsInTheUsersLanguage_data();
+    void theReadingIsInTheUsersLanguage();
 };
 
 // ------------------------------------------------------------------ design
@@ -804,6 +809,46 @@ void DisplayWindowTest::menuStructure() {
                          {"&Online Help", "&Visit Us Online", "-", "&Check for Software Update",
                           "-", "&About Software"}));
     ZEL_CHECK(CheckAboutAndMakeMoney(host, display));
+}
+
+void DisplayWindowTest::theReadingIsInTheUsersLanguage_data() {
+    QTest::addColumn<BodyId>("body");
+    for (const DesignedDisplay& d : kDesigned)
+        QTest::newRow(std::string(BodyText(d.body)).c_str()) << d.body;
+}
+
+// On a German desktop the reading is German: the sign as shown, and the
+// sign and paragraph a screen reader reads from Exit, none of them left in
+// English (Orca said "Zeichen Libra" where the sign had been left alone).
+void DisplayWindowTest::theReadingIsInTheUsersLanguage() {
+    QFETCH(BodyId, body);
+    const Translations german({QStringLiteral("de")});
+    QCOMPARE(german.Language(), QStringLiteral("de"));
+    const DesignedDisplay& d = Designed(body);
+    FindSign(body, BirthData{"ANNA", d.day, d.month, d.year});
+    const Reading reading = ComposeReading(body, CurrentSign(body));
+    const QString englishSign = QString::fromStdString(reading.signText);
+    const QString sign = Translated(text_group::kSigns, reading.signText);
+    const QString englishParagraph = QString::fromStdString(reading.descriptionText).simplified();
+    const QString paragraph = Translated(text_group::kCatalogue, reading.descriptionText)
+                                  .simplified();
+    QVERIFY(sign != englishSign);
+    QVERIFY(paragraph != englishParagraph);
+
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, body);
+    QVERIFY(entry);
+    QVERIFY(FillIn(entry, QStringLiteral("ANNA"), QString::fromLatin1(d.day),
+                   Translated(text_group::kMonths, d.month), QString::fromLatin1(d.year)));
+    QTest::mouseClick(Child(entry, "cmdNext"), Qt::LeftButton);
+    auto* display = qobject_cast<DisplayWindow*>(FindWidget(DisplayWindowName(body)));
+    QVERIFY(display);
+    QCOMPARE(Child<QLabel>(display, d.sign)->text(), sign);
+    const QString spoken = Child(display, "cmdExit")->accessibleDescription().simplified();
+    QVERIFY2(spoken.contains(sign) && spoken.contains(paragraph), qPrintable(spoken));
+    const QRegularExpression english(
+        QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(englishSign)));
+    QVERIFY2(!spoken.contains(english), qPrintable(spoken));
 }
 
 QTEST_MAIN(DisplayWindowTest)

@@ -45,6 +45,7 @@ void MessageBoxesTest::show() {
     QVERIFY(seen.seen);
     QCOMPARE(seen.title, QString::fromUtf8(oracle::kApplicationTitle));
     QCOMPARE(seen.text, QStringLiteral("Please Enter only Letters"));
+    QCOMPARE(seen.spoken, seen.text);
     QCOMPARE(seen.icon, expectedIcon);
     QCOMPARE(seen.buttons, QStringList{"OK"});
 }
@@ -72,6 +73,9 @@ void MessageBoxesTest::askYesNo() {
     QCOMPARE(result, answer);
     QCOMPARE(seen.title, QString::fromUtf8(oracle::kApplicationTitle));
     QCOMPARE(seen.text, question);
+    // Its two lines, read with a pause between them.
+    QCOMPARE(seen.spoken, QStringLiteral("There maybe an update to this software available. Do "
+                                         "you want to check for an update?"));
     QCOMPARE(seen.icon, int(QMessageBox::Information));
     QCOMPARE(seen.buttons.size(), 2);
     QVERIFY(seen.buttons.contains("Yes") && seen.buttons.contains("No"));
