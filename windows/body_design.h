@@ -68,6 +68,10 @@ inline constexpr char kExitButtonName[] = "cmdExit";
 //: not the one for quitting a program. The hub's own Exit (group "Hub") ends the program.
 //: A narrow button: keep the word about as short as the English.
 inline constexpr char kExitButtonCaption[] = QT_TRANSLATE_NOOP("BodyWindows", "&Exit");
+//: The last item of a body window's File menu, under the find or Back item: like the window's
+//: Exit button, it closes that window only. Your desktop's word for a File menu's Close item,
+//: not its Quit. "&" marks its key within the menu: not the other item's.
+inline constexpr char kExitMenuItemCaption[] = QT_TRANSLATE_NOOP("BodyWindows", "E&xit");
 
 // Both windows show the forum banner in a panel of this height at the top.
 inline constexpr int kBannerPanelHeight = 615;

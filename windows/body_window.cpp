@@ -53,9 +53,8 @@ BodyWindow::BodyWindow(BodyId body, WindowHost& host, const QString& name, const
     fileMenu_ = menuBar_->addMenu(Translated(menu_design::kTextGroup,
                                              menu_design::kFileMenuCaption));
     fileMenu_->setObjectName(QString::fromLatin1(menu_design::kFileMenuName));
-    exitItem_ = fileMenu_->addAction(Translated(menu_design::kTextGroup,
-                                                menu_design::kExitItemCaption),
-                                     this, &BodyWindow::Exit);
+    exitItem_ = fileMenu_->addAction(Translated(kBodyWindowTextGroup, kExitMenuItemCaption), this,
+                                     &BodyWindow::Exit);
     exitItem_->setObjectName(QString::fromLatin1(menu_design::kExitItemName));
     AddHelpAndDonateMenus(*menuBar_, *this, host_,
                           {.updateCaption = frame_.updateCaption,

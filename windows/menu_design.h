@@ -1,5 +1,5 @@
 // The design of the menus every window of the program has, the hub's and
-// the body windows': the File menu's Exit item, the Help menu, "&Donate" and
+// the body windows': the hub's File menu Exit item, the Help menu, "&Donate" and
 // "Make Money &Online" (windows/help_menus.h builds all but the File menu),
 // with their names and captions. "&" marks an access key.
 #pragma once
@@ -22,10 +22,10 @@ inline constexpr char kFileMenuName[] = "mnuFile";
 //: with another title of the menu bar or another button of the window.
 inline constexpr char kFileMenuCaption[] = QT_TRANSLATE_NOOP("Menus", "&File");
 inline constexpr char kExitItemName[] = "mnuExit";
-//: The File menu's last item, in the hub and in every body window alike. In the hub it
-//: ends the program (the exit screen shows first); in a body window it closes that window only.
-//: One translation serves both: your desktop's word for a File menu's Quit item. The exit
-//: screen's button, in the group "ExitScreen", has the same English; it ends the program.
+//: The hub's File menu's one item: it ends the program (the exit screen shows first). Your
+//: desktop's word for a File menu's Quit item. A body window's File menu has an item of the
+//: same English that closes that window only (group "BodyWindows"); the exit screen's button,
+//: in the group "ExitScreen", has it too, and ends the program.
 inline constexpr char kExitItemCaption[] = QT_TRANSLATE_NOOP("Menus", "E&xit");
 
 inline constexpr char kHelpMenuName[] = "mnuHelp";
