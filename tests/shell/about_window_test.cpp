@@ -143,14 +143,18 @@ void AboutWindowTest::liesWhollyOnTheScreen() {
 // Shown, and then the screen's free area changes under it and back: fitted
 // again each time, its frame from a real window manager within the area.
 // Checked under X, by refittedAsTheFreeAreaChangesUnderX.
-// On a screen of this size, under X.
-constexpr QSize kFreeAreaScreen(1024, 768);
+// On a screen of this size, under X: openbox keeps each panel to half the
+// screen, and a free area at the screen's corner smaller than the window
+// needs a screen less than twice its size.
+constexpr QSize kFreeAreaScreen(800, 480);
 
 void AboutWindowTest::refittedAsTheFreeAreaChanges_data() {
     QTest::addColumn<QRect>("small");
     QTest::addColumn<bool>("openSmall");
-    QTest::newRow("shown, then panels on every side") << QRect(200, 200, 400, 240) << false;
-    QTest::newRow("opened between panels, framed") << QRect(300, 150, 400, 240) << true;
+    QTest::newRow("shown, then 400x240 at the screen's corner") << QRect(0, 0, 400, 240) << false;
+    QTest::newRow("shown, then panels on every side") << QRect(200, 100, 400, 240) << false;
+    QTest::newRow("opened at the screen's corner, framed") << QRect(0, 0, 400, 240) << true;
+    QTest::newRow("opened between panels, framed") << QRect(100, 120, 400, 240) << true;
 }
 
 void AboutWindowTest::refittedAsTheFreeAreaChanges() {

@@ -131,14 +131,37 @@ inline bool Framed(const QWidget& window) {
     return window.windowHandle() != nullptr && !window.windowHandle()->frameMargins().isNull();
 }
 
+// Waits until `window`'s frame lies within `area`, as the window system
+// has it. Qt takes a window's new place as it asks for it, and the window
+// system's report of an earlier step (the size changed, the place not yet)
+// can still come after: the frame must stay there while that drains.
+inline bool FrameSettlesWithin(const QWidget& window, const QRect& area) {
+    const auto within = [&] { return area.contains(window.frameGeometry()); };
+    QTest::qWaitFor(within);
+    QTest::qWait(300);
+    QTest::qWaitFor(within);
+    const QRect frame = window.frameGeometry();
+    ZEL_VERIFY2(within(),
+                qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a free area of %5,%6 %7x%8")
+                               .arg(frame.x())
+                               .arg(frame.y())
+                               .arg(frame.width())
+                               .arg(frame.height())
+                               .arg(area.x())
+                               .arg(area.y())
+                               .arg(area.width())
+                               .arg(area.height())));
+    return true;
+}
+
 // `window` as designed on its screen under a window manager: of the
 // design's size, nothing that scrolls, its frame within the free area and
 // the window at its centre, as far as the frame lets it be.
 inline bool AsDesignedUnderAFrame(const QWidget& window, QSize design) {
     const QRect area = window.screen()->availableGeometry();
+    if (!FrameSettlesWithin(window, area)) return false;
     ZEL_VERIFY(QTest::qWaitFor([&] {
-        return window.size() == design && window.findChild<QScrollArea*>() == nullptr &&
-               area.contains(window.frameGeometry());
+        return window.size() == design && window.findChild<QScrollArea*>() == nullptr;
     }));
     const QMargins frame = window.windowHandle()->frameMargins();
     const QPoint off = window.geometry().center() - area.center();
@@ -180,31 +203,15 @@ inline bool RefittedAsTheFreeAreaChanges(QWidget& window, QSize design, const QR
     ZEL_VERIFY(show());
     // The frame settles the window's size and place once it is known.
     ZEL_VERIFY(QTest::qWaitFor([&] { return Framed(window); }));
-    const QRect free = window.screen()->availableGeometry();
-    QTest::qWaitFor([&] { return free.contains(window.frameGeometry()); });
-    ZEL_VERIFY2(free.contains(window.frameGeometry()),
-                qPrintable(QStringLiteral("frame %1,%2 %3x%4 on a free area of %5,%6 %7x%8")
-                               .arg(window.frameGeometry().x())
-                               .arg(window.frameGeometry().y())
-                               .arg(window.frameGeometry().width())
-                               .arg(window.frameGeometry().height())
-                               .arg(free.x())
-                               .arg(free.y())
-                               .arg(free.width())
-                               .arg(free.height())));
+    if (!FrameSettlesWithin(window, window.screen()->availableGeometry())) return false;
     QWidget* const focus = QApplication::focusWidget();
     ZEL_VERIFY(focus != nullptr && window.isAncestorOf(focus));
     if (!openSmall) {
         if (!AsDesignedUnderAFrame(window, design)) return false;
         if (!panel.Leave(small)) return false;
     }
-    ZEL_VERIFY(QTest::qWaitFor([&] { return small.contains(window.frameGeometry()); }));
+    if (!FrameSettlesWithin(window, small)) return false;
     const QRect frame = window.frameGeometry();
-    ZEL_VERIFY2(small.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                                      .arg(frame.x())
-                                                      .arg(frame.y())
-                                                      .arg(frame.width())
-                                                      .arg(frame.height())));
     if (design.width() > small.width()) ZEL_COMPARE(frame.left(), small.left());
     if (design.height() > small.height()) ZEL_COMPARE(frame.top(), small.top());
     ZEL_COMPARE(QApplication::focusWidget(), focus);

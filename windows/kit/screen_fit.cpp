@@ -19,16 +19,28 @@ namespace zel {
 
 namespace {
 
+// Whether the window system has told the frame around `window`. While the
+// window manager takes a window in, X can give a frame of nonsense (a
+// window of 1 x 1 pixels, margins below zero) for a moment.
+bool HasFrame(const QWindow* window) {
+    if (window == nullptr) {
+        return false;
+    }
+    const QMargins frame = window->frameMargins();
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+           frame.bottom() >= 0;
+}
+
 // The frame the window system puts around `window`: as the platform knows
 // it for the window, once it is made, or else as it is around the first of
 // the program's windows on screen that has one.
 QMargins FrameMargins(const QWidget& window) {
     const QWindow* own = window.windowHandle();
-    if (own != nullptr && !own->frameMargins().isNull()) {
+    if (HasFrame(own)) {
         return own->frameMargins();
     }
     for (const QWindow* other : QGuiApplication::topLevelWindows()) {
-        if (other->isVisible() && !other->frameMargins().isNull()) {
+        if (other->isVisible() && HasFrame(other)) {
             return other->frameMargins();
         }
     }
@@ -174,8 +186,7 @@ protected:
                    !framed_ && window_.isVisible()) {
             // The frame is known by the time the window is moved into it, or
             // at the latest as the window becomes active.
-            const QWindow* own = window_.windowHandle();
-            framed_ = own != nullptr && !own->frameMargins().isNull();
+            framed_ = HasFrame(window_.windowHandle());
             if (framed_ && screen_ != nullptr &&
                 !screen_->availableGeometry().contains(window_.frameGeometry())) {
                 Settle();
