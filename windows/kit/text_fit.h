@@ -12,13 +12,13 @@
 // wide as its contents, lie within it (a reading that needs more lines
 // makes its panel taller, see windows/display_window.h).
 //
-// A label's lines, wrapped or not, are drawn in line boxes at most as high
-// as Verdana's at the font's size (LinePitch), by the program's style: the
-// designs give a text the height of its lines in Verdana, and stand-ins
-// such as Noto Sans or URW Gothic keep more room above their capitals for
-// marks that Latin text seldom has, which would push a text's last line out
-// of its room. DejaVu Sans has Verdana's pitch at every size the designs
-// use, and Qt draws it as ever.
+// Every text the program's style draws (a label's, a button's), wrapped or
+// not, is drawn in lines at most as high as Verdana's at the font's size
+// (LinePitch): the designs give a text the height of its lines in Verdana,
+// and stand-ins such as Noto Sans or URW Gothic keep more room above their
+// capitals for marks that Latin text seldom has, which would push a text's
+// last line out of its room. DejaVu Sans has Verdana's pitch at every size
+// the designs use, and Qt draws it as ever.
 #pragma once
 
 class QFont;
