@@ -23,7 +23,9 @@
 #include "windows/kit/application_style.h"
 #include "windows/kit/captioned_panel.h"
 #include "windows/kit/design_types.h"
+#include "windows/kit/design_widgets.h"
 #include "windows/kit/flat_button.h"
+#include "windows/kit/link_label.h"
 #include "windows/kit/text_fit.h"
 
 using namespace zel;
@@ -149,6 +151,8 @@ private slots:
     void fitsTheLargestSizeThatFits();
     void fitsAWrappedLabelByItsLines_data();
     void fitsAWrappedLabelByItsLines();
+    void theBuildersFitWhatTheyWrap_data();
+    void theBuildersFitWhatTheyWrap();
     void drawsAsQtWhereTheFontsLinesAreNoHigherThanVerdanas_data();
     void drawsAsQtWhereTheFontsLinesAreNoHigherThanVerdanas();
     void drawsTallerFontsInVerdanasLines_data();
@@ -268,6 +272,38 @@ void TextFitTest::fitsAWrappedLabelByItsLines() {
     QVERIFY2(linesHigh(label.font()) <= height || fitted == kSmallPoints,
              "the fitted size's lines run out of the label");
     QVERIFY2(linesHigh(larger) > height, "a larger size fits as well");
+}
+
+// A text block and a link, as the kit builds them for a design, a pixel
+// shorter than their lines need in the design's font: built a size smaller.
+void TextFitTest::theBuildersFitWhatTheyWrap_data() {
+    QTest::addColumn<bool>("link");
+    QTest::newRow("text block") << false;
+    QTest::newRow("link") << true;
+}
+
+void TextFitTest::theBuildersFitWhatTheyWrap() {
+    QFETCH(bool, link);
+    const QString text = QStringLiteral(
+        "A paragraph much longer than the label is wide, on several lines of it");
+    const QFont designed = DesignFont(kDesigned, false);
+    constexpr int kWidth = 160;
+    const int needed = QFontMetrics(designed)
+                           .boundingRect(QRect(0, 0, kWidth, 1000),
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text)
+                           .height();
+    const TwipRect rect{0, 0, Twips(kWidth), Twips(needed - 1)};
+    QWidget parent;
+    const Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    QLabel* label = link ? AddLink(&parent, QStringLiteral("lnk"), text, designed, rect, alignment)
+                         : AddTextBlock(&parent, QStringLiteral("lbl"), text, designed, rect,
+                                        alignment);
+    QCOMPARE(label->height(), needed - 1);
+    QVERIFY(label->font().pointSizeF() < kDesigned);
+    QCOMPARE(label->property(kDesignedPointsProperty).toDouble(), kDesigned);
+    QVERIFY(TextRect(label->font(), label->contentsRect(),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text)
+                .height() <= label->height());
 }
 
 // What a text drawn by DrawText() puts on an image of `size`, in black.
