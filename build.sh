@@ -71,6 +71,11 @@ test_packages=(
   at-spi2-core
   dbus-daemon
   locales
+  # the fit test's other stand-ins for Verdana, as other distributions'
+  # desktops give it: Liberation Sans, Noto Sans and URW Gothic
+  fonts-liberation
+  fonts-noto-core
+  fonts-urw-base35
 )
 
 install_missing() {

@@ -10,6 +10,7 @@
 #include "recording_seams.h"
 #include "screen_fit_checks.h"
 #include "shell/about/about_window.h"
+#include "test_desktop.h"
 #include "windows/kit/app_identity.h"
 
 namespace oracle = zel::test::oracle;
@@ -61,6 +62,9 @@ class AboutWindowTest : public QObject {
 private slots:
     void design();
     void liesWhollyOnTheScreen();
+    void refittedAsTheFreeAreaChanges_data();
+    void refittedAsTheFreeAreaChanges();
+    void refittedAsTheFreeAreaChangesUnderX();
     void textsFitTheirLabels_data();
     void textsFitTheirLabels();
     void linksOpenPagesAndLeaveItOpen();
@@ -134,6 +138,44 @@ void AboutWindowTest::liesWhollyOnTheScreen() {
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));
     ZEL_CHECK(test::LiesWhollyOnTheScreen(about, QSize(454, 258)));
+}
+
+// Shown, and then the screen's free area changes under it and back: fitted
+// again each time, its frame from a real window manager within the area.
+// Checked under X, by refittedAsTheFreeAreaChangesUnderX.
+// On a screen of this size, under X: openbox keeps each panel to half the
+// screen, and a free area at the screen's corner smaller than the window
+// needs a screen less than twice its size.
+constexpr QSize kFreeAreaScreen(800, 480);
+
+void AboutWindowTest::refittedAsTheFreeAreaChanges_data() {
+    QTest::addColumn<QRect>("small");
+    QTest::addColumn<bool>("openSmall");
+    QTest::newRow("shown, then 400x240 at the screen's corner") << QRect(0, 0, 400, 240) << false;
+    QTest::newRow("shown, then panels on every side") << QRect(200, 100, 400, 240) << false;
+    QTest::newRow("opened at the screen's corner, framed") << QRect(0, 0, 400, 240) << true;
+    QTest::newRow("opened between panels, framed") << QRect(100, 120, 400, 240) << true;
+}
+
+void AboutWindowTest::refittedAsTheFreeAreaChanges() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP(
+            "needs an X server and a window manager: run by "
+            "refittedAsTheFreeAreaChangesUnderX");
+    QFETCH(QRect, small);
+    QFETCH(bool, openSmall);
+    RecordingUrlOpener opener;
+    PageLauncher launcher(opener);
+    AboutWindow about(launcher);
+    ZEL_CHECK(test::RefittedAsTheFreeAreaChanges(about, QSize(454, 258), small, openSmall, [&] {
+        about.show();
+        return QTest::qWaitForWindowActive(&about);
+    }));
+}
+
+void AboutWindowTest::refittedAsTheFreeAreaChangesUnderX() {
+    ZEL_CHECK(test::CheckCopyUnderX({QStringLiteral("refittedAsTheFreeAreaChanges")},
+                                    kFreeAreaScreen));
 }
 
 void AboutWindowTest::textsFitTheirLabels_data() {

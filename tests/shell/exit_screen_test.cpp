@@ -129,6 +129,9 @@ private slots:
     void randomPromptCoversAllTexts();
     void opensWithExitFocusedAndTabsInDesignedOrder();
     void liesWhollyOnTheScreen();
+    void refittedAsTheFreeAreaChanges_data();
+    void refittedAsTheFreeAreaChanges();
+    void refittedAsTheFreeAreaChangesUnderX();
 
     void placeholders_data();
     void placeholders();
@@ -281,6 +284,38 @@ void ExitScreenTest::liesWhollyOnTheScreen() {
     Screen screen;
     QVERIFY(screen.Show());
     ZEL_CHECK(test::LiesWhollyOnTheScreen(*screen.window, QSize(741, 315)));
+}
+
+// Shown, and then the screen's free area changes under it (a smaller
+// resolution chosen, a panel added) and back: fitted again each time, its
+// frame from a real window manager within the area. Checked under X, by
+// refittedAsTheFreeAreaChangesUnderX.
+// On a screen of this size, under X.
+constexpr QSize kFreeAreaScreen(1024, 768);
+
+void ExitScreenTest::refittedAsTheFreeAreaChanges_data() {
+    QTest::addColumn<QRect>("small");
+    QTest::addColumn<bool>("openSmall");
+    QTest::newRow("shown, then 640x480") << QRect(0, 0, 640, 480) << false;
+    QTest::newRow("shown, then panels on every side") << QRect(120, 200, 600, 268) << false;
+    QTest::newRow("opened between panels, framed") << QRect(120, 200, 600, 268) << true;
+}
+
+void ExitScreenTest::refittedAsTheFreeAreaChanges() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP(
+            "needs an X server and a window manager: run by "
+            "refittedAsTheFreeAreaChangesUnderX");
+    QFETCH(QRect, small);
+    QFETCH(bool, openSmall);
+    Screen screen;
+    ZEL_CHECK(test::RefittedAsTheFreeAreaChanges(*screen.window, QSize(741, 315), small, openSmall,
+                                                 [&] { return screen.Show(); }));
+}
+
+void ExitScreenTest::refittedAsTheFreeAreaChangesUnderX() {
+    ZEL_CHECK(test::CheckCopyUnderX({QStringLiteral("refittedAsTheFreeAreaChanges")},
+                                    kFreeAreaScreen));
 }
 
 void ExitScreenTest::placeholders_data() {

@@ -8,7 +8,8 @@
 // gives it:
 //   - a label on one line by its width and height, a wrapped label by the
 //     height its text needs at the label's width, so that no wrapped line
-//     lies below the label's edge;
+//     lies below the label's edge; the lines as the program's style draws
+//     them, no higher than Verdana's;
 //   - a button's, a check box's and a list's text by the room inside the
 //     style's margins (a list by its longest item), a group box's caption by
 //     the box it is drawn in on the frame, a menu bar by its items;
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -498,7 +500,9 @@ private:
         int flags = static_cast<int>(label.alignment());
         if (label.wordWrap()) flags |= Qt::TextWordWrap;
         if (label.buddy() != nullptr) flags |= Qt::TextShowMnemonic;
-        const QRect text = label.fontMetrics().boundingRect(room, flags, label.text());
+        // As the program's style draws it, its lines no higher than
+        // Verdana's.
+        const QRect text = TextRect(label.font(), room, flags, label.text());
         if (text.height() > room.height() &&
             !Excused(label, "height", text.height() - room.height()))
             Report(label,
@@ -679,9 +683,25 @@ private:
     Language language_;
 };
 
+// ZEL_FIT_FONT names the font the run is for (its ctest entry points
+// fontconfig at it): the windows' fonts must really be drawn in it, not in a
+// fallback that fontconfig found when it is missing.
 void FitTest::initTestCase() {
     test::QuietOffscreenNotices();
     Application::ConfigureProcess();
+    const QString expected = qEnvironmentVariable("ZEL_FIT_FONT");
+    if (expected.isEmpty()) return;
+    for (const bool bold : {false, true}) {
+        const QFontInfo drawn(DesignFont(kLargePoints, bold));
+        // With its foundry where two foundries give the family: "URW Gothic
+        // [UKWN]".
+        QVERIFY2(drawn.family() == expected ||
+                     drawn.family().startsWith(expected + QStringLiteral(" [")),
+                 qPrintable(QStringLiteral("the design's font is drawn in %1, not in %2: is %2 "
+                                           "installed, and FONTCONFIG_FILE set?")
+                                .arg(drawn.family(), expected)));
+    }
+    qInfo().noquote() << QStringLiteral("Measuring in %1").arg(expected);
 }
 
 void FitTest::init() {

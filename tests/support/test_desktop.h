@@ -220,10 +220,10 @@ constexpr int kCopyTimeoutMs = 120000;
 
 // Runs `arguments` (one test function of this test, say) once more, in a
 // copy of this test on the xcb platform, on an X server with a window manager
-// of its own. Skips the test where the machine has no such server, and fails
-// it when the copy fails. Run it through ZEL_CHECK.
-inline bool CheckCopyUnderX(const QStringList& arguments) {
-    XDesktop desktop(QSize(1280, 1024));
+// of its own and a screen of `size`. Skips the test where the machine has no
+// such server, and fails it when the copy fails. Run it through ZEL_CHECK.
+inline bool CheckCopyUnderX(const QStringList& arguments, QSize size = QSize(1280, 1024)) {
+    XDesktop desktop(size);
     if (!desktop.Missing().isEmpty()) {
         QTest::qSkip(qPrintable(desktop.Missing()), __FILE__, __LINE__);
         return false;

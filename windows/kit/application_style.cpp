@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "windows/kit/text_fit.h"
+
 namespace zel {
 namespace {
 
@@ -52,6 +54,22 @@ private:
 }  // namespace
 
 ApplicationStyle::ApplicationStyle() : QProxyStyle(nullptr) {}
+
+// A text, enabled (a disabled one is drawn etched or dithered by the style
+// underneath), in lines of LinePitch().
+void ApplicationStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                                    const QPalette& palette, bool enabled, const QString& text,
+                                    QPalette::ColorRole textRole) const {
+    if (!enabled || text.isEmpty()) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    painter->save();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), painter->pen().widthF()));
+    DrawText(*painter, painter->font(), rect, flags, text);
+    painter->restore();
+}
 
 bool ApplicationStyle::IsDeferred(StandardPixmap icon) {
     switch (icon) {

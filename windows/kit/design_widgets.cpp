@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "windows/kit/link_label.h"
+#include "windows/kit/text_fit.h"
 
 namespace zel {
 namespace {
@@ -68,6 +69,7 @@ QLabel* AddTextBlock(QWidget* parent, const QString& name, const QString& text, 
     label->setAlignment(alignment);
     label->setWordWrap(true);
     label->setGeometry(rect.ToPixels());
+    FitTextToRoom(*label);
     return label;
 }
 
@@ -87,6 +89,7 @@ LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& text, co
     link->setAlignment(alignment);
     link->setWordWrap(true);
     link->setGeometry(rect.ToPixels());
+    FitTextToRoom(*link);
     return link;
 }
 

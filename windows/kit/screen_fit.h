@@ -32,8 +32,12 @@ namespace zel {
 // The frame is known once the window is made, as it is shown, or, under X,
 // once it is on screen; until then it is taken to be the frame around the
 // program's other windows on screen, which the window manager gives alike.
-// So the size and place are settled again each time the window is shown. A
-// null `screen` is one large enough.
+// So the size and place are settled again each time the window is shown,
+// and, while it is shown, each time the screen's size or free area changes
+// (a smaller resolution chosen, a panel added) or the window moves to
+// another screen: a window that no longer fits gets the scroll area then,
+// its controls moved onto the page as they are, and one that fits again
+// loses it. A null `screen` is one large enough.
 QWidget* FitOnScreen(QWidget& window, QSize design, const QScreen* screen);
 
 }  // namespace zel
