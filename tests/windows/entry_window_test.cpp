@@ -759,6 +759,9 @@ const QList<Language> kLanguages = {
     {"pt_BR", QStringLiteral("Por favor, digite s\u00F3 letras"),
      QStringLiteral("\u00E1\u00E2\u00E3\u00E0\u00E7\u00E9\u00EA\u00ED\u00F3\u00F4\u00F5\u00FA"),
      QStringLiteral("\u00C1\u00C2\u00C3\u00C0\u00C7\u00C9\u00CA\u00CD\u00D3\u00D4\u00D5\u00DA")},
+    {"it", QStringLiteral("Inserisci solo lettere"),
+     QStringLiteral("\u00E0\u00E8\u00E9\u00EC\u00F2\u00F9"),
+     QStringLiteral("\u00C0\u00C8\u00C9\u00CC\u00D2\u00D9")},
 };
 
 const Language& LanguageOf(const char* code) {
@@ -910,6 +913,8 @@ QList<LanguageContent> LanguageContents() {
         {"es", "the name Nunez", QStringLiteral("N\u00FA\u00F1ez"),
          QStringLiteral("N\u00DA\u00D1EZ"), false},
         {"pt_BR", "the name Joao", QStringLiteral("Jo\u00E3o"), QStringLiteral("JO\u00C3O"), false},
+        {"it", "the name Nicolo", QStringLiteral("Nicol\u00F2"), QStringLiteral("NICOL\u00D2"),
+         false},
         // A letter of another language is no letter here.
         {"de", "French letters", QStringLiteral("H\u00E9l\u00E8ne"), QStringLiteral("HLNE"), true},
         {"fr", "German sharp s", QStringLiteral("Wei\u00DF"), QStringLiteral("WEI"), true},
