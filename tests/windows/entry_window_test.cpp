@@ -762,6 +762,9 @@ const QList<Language> kLanguages = {
     {"it", QStringLiteral("Inserisci solo lettere"),
      QStringLiteral("\u00E0\u00E8\u00E9\u00EC\u00F2\u00F9"),
      QStringLiteral("\u00C0\u00C8\u00C9\u00CC\u00D2\u00D9")},
+    {"pl", QStringLiteral("Wpisuj tylko litery"),
+     QStringLiteral("\u0105\u0107\u0119\u0142\u0144\u00F3\u015B\u017A\u017C"),
+     QStringLiteral("\u0104\u0106\u0118\u0141\u0143\u00D3\u015A\u0179\u017B")},
 };
 
 const Language& LanguageOf(const char* code) {
@@ -915,6 +918,8 @@ QList<LanguageContent> LanguageContents() {
         {"pt_BR", "the name Joao", QStringLiteral("Jo\u00E3o"), QStringLiteral("JO\u00C3O"), false},
         {"it", "the name Nicolo", QStringLiteral("Nicol\u00F2"), QStringLiteral("NICOL\u00D2"),
          false},
+        {"pl", "the name Lukasz Zolc", QStringLiteral("\u0141ukasz \u017B\u00F3\u0142\u0107"),
+         QStringLiteral("\u0141UKASZ \u017B\u00D3\u0141\u0106"), false},
         // A letter of another language is no letter here.
         {"de", "French letters", QStringLiteral("H\u00E9l\u00E8ne"), QStringLiteral("HLNE"), true},
         {"fr", "German sharp s", QStringLiteral("Wei\u00DF"), QStringLiteral("WEI"), true},
