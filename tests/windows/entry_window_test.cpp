@@ -765,6 +765,11 @@ const QList<Language> kLanguages = {
     {"pl", QStringLiteral("Wpisuj tylko litery"),
      QStringLiteral("\u0105\u0107\u0119\u0142\u0144\u00F3\u015B\u017A\u017C"),
      QStringLiteral("\u0104\u0106\u0118\u0141\u0143\u00D3\u015A\u0179\u017B")},
+    // The dotted capital I is its own small letter to the box: Qt lowers it
+    // to nothing else, and i is one of a to z.
+    {"tr", QStringLiteral("L\u00FCtfen yaln\u0131zca harf girin"),
+     QStringLiteral("\u00E7\u011F\u0130\u00F6\u015F\u00FC"),
+     QStringLiteral("\u00C7\u011E\u0130\u00D6\u015E\u00DC")},
 };
 
 const Language& LanguageOf(const char* code) {
@@ -920,6 +925,10 @@ QList<LanguageContent> LanguageContents() {
          false},
         {"pl", "the name Lukasz Zolc", QStringLiteral("\u0141ukasz \u017B\u00F3\u0142\u0107"),
          QStringLiteral("\u0141UKASZ \u017B\u00D3\u0141\u0106"), false},
+        {"tr", "the name Gulsen Ozturk", QStringLiteral("G\u00FCl\u015Fen \u00D6zt\u00FCrk"),
+         QStringLiteral("G\u00DCL\u015EEN \u00D6ZT\u00DCRK"), false},
+        {"tr", "a name with the dotted capital I", QStringLiteral("\u0130lkay \u00C7a\u011F"),
+         QStringLiteral("\u0130LKAY \u00C7A\u011E"), false},
         // A letter of another language is no letter here.
         {"de", "French letters", QStringLiteral("H\u00E9l\u00E8ne"), QStringLiteral("HLNE"), true},
         {"fr", "German sharp s", QStringLiteral("Wei\u00DF"), QStringLiteral("WEI"), true},
