@@ -19,12 +19,12 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link at the bottom of some body windows, in a fixed box of a few lines: it opens the maker&apos;s page on putting a web site&apos;s own name and link in this program. &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;. &quot;Help&quot; is the menu of that name. The English has no blank after &quot;details.&quot;; write the sentences as your language does. A twin of this text, with four blanks before &quot;Click&quot;, stands in other body windows: the design has both. Translate both alike, each keeping its own spacing there.</extracomment>
-        <translation>Il tuo marchio su questo programma.  Più fedeltà e traffico per il tuo sito. Qui nome &amp;&amp;  link del tuo sito. Dettagli in «Aiuto». Clic qui per saperne di più sul co-branding.</translation>
+        <translation>Il tuo marchio su questo programma.  Più fedeltà e traffico per il tuo sito. Qui nome &amp;&amp;  link del tuo sito. Dettagli in «Aiuto». Fai clic qui per saperne di più sul co-branding.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>The co-branding link again, as other body windows show it: four blanks before &quot;Click&quot; where the first has none. Translate it as the first, with the four blanks kept before the last sentence.</extracomment>
-        <translation>Il tuo marchio su questo programma.  Più fedeltà e traffico per il tuo sito. Qui nome &amp;&amp;  link del tuo sito. Dettagli in «Aiuto».    Clic qui per saperne di più sul co-branding.</translation>
+        <translation>Il tuo marchio su questo programma.  Più fedeltà e traffico per il tuo sito. Qui nome &amp;&amp;  link del tuo sito. Dettagli in «Aiuto».    Fai clic qui per saperne di più sul co-branding.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
@@ -44,7 +44,7 @@
     <message>
         <source>Click here for more details.</source>
         <extracomment>Follows the full-branding offer in the same link, or stands as a link of its own in the about window: it opens the page of that offer.</extracomment>
-        <translation>Clicca qui per i dettagli.</translation>
+        <translation>Fai clic qui per i dettagli.</translation>
     </message>
     <message>
         <source>Click here to visit Starloom</source>
