@@ -178,7 +178,7 @@
 <byte value="xd"/>
 This may also be a time for destruction if not controlled. Social cooperation is necessary for people to come out unhurt. Time for reorganization on a global scale.</source>
         <extracomment>Eris&apos;s reading. The two line breaks (carriage return and line feed, twice) begin its second paragraph: keep them where the English has them.</extracomment>
-        <translation>Indica caos e confusione. Il suo effetto dipende dalla posizione degli altri pianeti nel tuo tema natale. La trasformazione può essere positiva o negativa. Influisce sulla sessualità e sull&apos;occulto. È un buon momento per liberarti dalle dipendenze. È il momento giusto per comprendere la tua interiorità e raggiungere l&apos;appagamento spirituale. Fai attenzione a non essere avido. <byte value="xd"/>
+        <translation>Indica caos e confusione. Il suo effetto dipende dalla posizione degli altri pianeti nel tuo tema natale. La trasformazione può essere positiva o negativa. Influisce sulla sessualità e sull&apos;occulto. È un buon momento per liberarti dalle dipendenze. È il momento giusto per comprendere la tua interiorità e raggiungere l&apos;appagamento spirituale. Fai attenzione a non cedere all&apos;avidità. <byte value="xd"/>
 <byte value="xd"/>
 Se non è tenuto sotto controllo, può essere anche un tempo di distruzione. La cooperazione sociale è necessaria perché le persone ne escano indenni. È tempo di riorganizzazione su scala mondiale.</translation>
     </message>
