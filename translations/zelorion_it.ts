@@ -564,7 +564,7 @@ Se non è tenuto sotto controllo, può essere anche un tempo di distruzione. La 
     <message>
         <source>If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of astrology, psychic, tarot, numerology and occult programs is waiting for you.</source>
         <extracomment>The first paragraph of the right-hand frame, in a narrow column of large type.</extracomment>
-        <translation>Se questo programma ti è piaciuto, prova gli altri programmi Starloom: ti aspetta un intero catalogo di programmi di astrologia, sensitività, tarocchi, numerologia e occultismo.</translation>
+        <translation>Se questo programma ti è piaciuto, prova gli altri programmi Starloom: ti aspetta un intero catalogo di programmi di astrologia, paranormale, tarocchi, numerologia e occultismo.</translation>
     </message>
     <message>
         <source>All the programs of the suite are simple, fun and informative. Try them, and share the experience with your friends and family. </source>
