@@ -39,7 +39,7 @@
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
         <extracomment>An offer to sell this program under a web site&apos;s own name. The hub and the body windows show it in one link with &quot;Click here for more details.&quot; after it, so keep the blank at its end; the about window shows it as text, with that call as a link below.</extracomment>
-        <translation>Evden İş Fırsatı. Kendi İnternet işinizi kurun ve çevrimiçi para kazanın. Bu yazılımı tamamen sitenizin markasıyla edinin. </translation>
+        <translation>Evden İş Fırsatı. Kendi internet işinizi kurun ve çevrimiçi para kazanın. Bu yazılımı tamamen sitenizin markasıyla edinin. </translation>
     </message>
     <message>
         <source>Click here for more details.</source>
