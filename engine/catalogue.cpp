@@ -419,11 +419,11 @@ constexpr BodyProfile kErisProfile{
     .signFrameCaption = std::nullopt,
     .knownAsLine = std::nullopt,
     //: Line of Eris's reading window: the sign's name (group "Signs", as written there)
-    //: Xena is an old nickname of Eris: keep both, with the slash.
     //: follows it at once, in a label of its own, and a screen reader reads the line, then
     //: the sign. So the text must end where the sign's name can follow: where your
     //: language would put the sign before a verb (as Turkish does), word it so that the sign
-    //: comes last ("... in this sign:").
+    //: comes last ("... in this sign:"). Xena is an old nickname of Eris: keep both, with the
+    //: slash.
     .placementLine = ZEL_TEXT("Catalogue", "Xena/Eris in your Chart is Placed in"),
     .defaultDescription = kSharedDefault,
     .paragraphs = kErisParagraphs,

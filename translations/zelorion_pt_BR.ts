@@ -354,7 +354,7 @@ Sem controle, também pode ser um período de destruição. A cooperação socia
     </message>
     <message>
         <source>Xena/Eris in your Chart is Placed in</source>
-        <extracomment>Line of Eris&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) Xena is an old nickname of Eris: keep both, with the slash. follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
+        <extracomment>Line of Eris&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;). Xena is an old nickname of Eris: keep both, with the slash.</extracomment>
         <translation>No seu mapa astral, Xena/Éris está em</translation>
     </message>
     <message>

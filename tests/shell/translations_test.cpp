@@ -23,7 +23,7 @@ private slots:
 };
 
 void TranslationsTest::TheProgramSpeaksEachTranslatedLanguageBesideEnglish() {
-    QCOMPARE(Translations::Available(), QStringList({"de", "es", "fr", "pt_BR"}));
+    QCOMPARE(Translations::Available(), QStringList({"de", "es", "fr", "it", "pl", "pt_BR", "tr"}));
 }
 
 void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
@@ -66,7 +66,7 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks() {
     int looks = 0;
     const QString language = ChooseLanguage(uiLanguages, [&looks] {
         ++looks;
-        return QStringList{"de", "es", "fr", "pt_BR"};
+        return QStringList{"de", "es", "fr", "it", "pl", "pt_BR", "tr"};
     });
     QCOMPARE(language, chosen);
     QVERIFY(looks <= 1);

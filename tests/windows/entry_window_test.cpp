@@ -888,6 +888,17 @@ const QList<Language> kLanguages = {
     {"pt_BR", QStringLiteral("Por favor, digite s\u00F3 letras"),
      QStringLiteral("\u00E1\u00E2\u00E3\u00E0\u00E7\u00E9\u00EA\u00ED\u00F3\u00F4\u00F5\u00FA"),
      QStringLiteral("\u00C1\u00C2\u00C3\u00C0\u00C7\u00C9\u00CA\u00CD\u00D3\u00D4\u00D5\u00DA")},
+    {"it", QStringLiteral("Inserisci solo lettere"),
+     QStringLiteral("\u00E0\u00E8\u00E9\u00EC\u00F2\u00F9"),
+     QStringLiteral("\u00C0\u00C8\u00C9\u00CC\u00D2\u00D9")},
+    {"pl", QStringLiteral("Wpisuj tylko litery"),
+     QStringLiteral("\u0105\u0107\u0119\u0142\u0144\u00F3\u015B\u017A\u017C"),
+     QStringLiteral("\u0104\u0106\u0118\u0141\u0143\u00D3\u015A\u0179\u017B")},
+    // The dotted capital I is its own small letter to the box: Qt lowers it
+    // to nothing else, and i is one of a to z.
+    {"tr", QStringLiteral("L\u00FCtfen yaln\u0131zca harf girin"),
+     QStringLiteral("\u00E7\u011F\u0130\u00F6\u015F\u00FC"),
+     QStringLiteral("\u00C7\u011E\u0130\u00D6\u015E\u00DC")},
 };
 
 const Language& LanguageOf(const char* code) {
@@ -1039,6 +1050,14 @@ QList<LanguageContent> LanguageContents() {
         {"es", "the name Nunez", QStringLiteral("N\u00FA\u00F1ez"),
          QStringLiteral("N\u00DA\u00D1EZ"), false},
         {"pt_BR", "the name Joao", QStringLiteral("Jo\u00E3o"), QStringLiteral("JO\u00C3O"), false},
+        {"it", "the name Nicolo", QStringLiteral("Nicol\u00F2"), QStringLiteral("NICOL\u00D2"),
+         false},
+        {"pl", "the name Lukasz Zolc", QStringLiteral("\u0141ukasz \u017B\u00F3\u0142\u0107"),
+         QStringLiteral("\u0141UKASZ \u017B\u00D3\u0141\u0106"), false},
+        {"tr", "the name Gulsen Ozturk", QStringLiteral("G\u00FCl\u015Fen \u00D6zt\u00FCrk"),
+         QStringLiteral("G\u00DCL\u015EEN \u00D6ZT\u00DCRK"), false},
+        {"tr", "a name with the dotted capital I", QStringLiteral("\u0130lkay \u00C7a\u011F"),
+         QStringLiteral("\u0130LKAY \u00C7A\u011E"), false},
         // A letter of another language is no letter here.
         {"de", "French letters", QStringLiteral("H\u00E9l\u00E8ne"), QStringLiteral("HLNE"), true},
         {"fr", "German sharp s", QStringLiteral("Wei\u00DF"), QStringLiteral("WEI"), true},

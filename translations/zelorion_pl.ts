@@ -1,0 +1,847 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
+        <extracomment>The about window&apos;s text under the program&apos;s name and version, in a box of four lines. Chiron and Eros are other asteroids, named as your astrologers write them; &quot;&amp;&quot; here is a plain ampersand, not an access key (&quot;and&quot; is as good). GNU GPL stays as it is.</extracomment>
+        <translation>Zelorion to zbiór programów, które łączą położenie planetoid w znakach zodiaku z osobowością człowieka: Chirona, Junony, Westy, Erosa, Ceres i innych. To wolne oprogramowanie, które możesz udostępniać i zmieniać na warunkach GNU GPL w wersji 3 lub późniejszej.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The about window&apos;s button, which closes it: your desktop&apos;s OK.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>Advertising</name>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
+        <extracomment>A link at the bottom of some body windows, in a fixed box of a few lines: it opens the maker&apos;s page on putting a web site&apos;s own name and link in this program. &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;. &quot;Help&quot; is the menu of that name. The English has no blank after &quot;details.&quot;; write the sentences as your language does. A twin of this text, with four blanks before &quot;Click&quot;, stands in other body windows: the design has both. Translate both alike, each keeping its own spacing there.</extracomment>
+        <translation>Twoja marka w tym programie.  Więcej gości i ruchu na stronie. Tu nazwa &amp;&amp;  link twojej strony. Szczegóły w „Pomocy”. Więcej o co-brandingu: kliknij.</translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
+        <extracomment>The co-branding link again, as other body windows show it: four blanks before &quot;Click&quot; where the first has none. Translate it as the first, with the four blanks kept before the last sentence.</extracomment>
+        <translation>Twoja marka w tym programie.  Więcej gości i ruchu na stronie. Tu nazwa &amp;&amp;  link twojej strony. Szczegóły w „Pomocy”.    Więcej o co-brandingu: kliknij.</translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
+        <extracomment>The banner link at the top of every body window: it opens the maker&apos;s forum (Starloom, a name kept as it is) in the web browser. One line of large bold text: keep it about as long as the English. The hub&apos;s banner says the same with &quot;Forum&quot; for &quot;Discussion Board&quot;: the design words them differently; both exist.</extracomment>
+        <translation>Najpopularniejszy mistyczny serwis dyskusyjny w sieci. Wszystko, co mistyczne. Odwiedź Starloom teraz</translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit Starloom Now</source>
+        <extracomment>The banner link at the top of the hub, opening the maker&apos;s forum in the web browser. The body windows&apos; banner says the same with &quot;Discussion Board&quot;.</extracomment>
+        <translation>Najpopularniejsze mistyczne forum w sieci. Wszystko, co mistyczne. Odwiedź Starloom teraz</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
+        <extracomment>An offer to sell this program under a web site&apos;s own name. The hub and the body windows show it in one link with &quot;Click here for more details.&quot; after it, so keep the blank at its end; the about window shows it as text, with that call as a link below.</extracomment>
+        <translation>Biznes z domu. Załóż własną firmę internetową i zarabiaj w sieci. Zamów ten program w pełni oznaczony marką twojej strony. </translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <extracomment>Follows the full-branding offer in the same link, or stands as a link of its own in the about window: it opens the page of that offer.</extracomment>
+        <translation>Szczegóły: kliknij tutaj.</translation>
+    </message>
+    <message>
+        <source>Click here to visit Starloom</source>
+        <extracomment>A link of the about window that opens the maker&apos;s home page; one short line.</extracomment>
+        <translation>Kliknij, aby odwiedzić Starloom</translation>
+    </message>
+</context>
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Ceres</source>
+        <extracomment>The body&apos;s name as your language&apos;s astrologers write it. Never shown as a text: a screen reader reads it as the name of the body&apos;s icon in the hub.</extracomment>
+        <translation>Ceres</translation>
+    </message>
+    <message>
+        <source>Eris</source>
+        <translation>Eris</translation>
+    </message>
+    <message>
+        <source>Juno</source>
+        <translation>Junona</translation>
+    </message>
+    <message>
+        <source>Quaoar</source>
+        <translation>Quaoar</translation>
+    </message>
+    <message>
+        <source>Sedna</source>
+        <translation>Sedna</translation>
+    </message>
+    <message>
+        <source>Vesta</source>
+        <translation>Westa</translation>
+    </message>
+</context>
+<context>
+    <name>BodyWindows</name>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Button at the bottom of every body window (entry and reading): it closes that body&apos;s window only and returns to the hub; the program goes on. Your desktop&apos;s word for Close, not the one for quitting a program. The hub&apos;s own Exit (group &quot;Hub&quot;) ends the program. A narrow button: keep the word about as short as the English.</extracomment>
+        <translation>Zam&amp;knij</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Caption left of the name box in a body&apos;s entry window (a person&apos;s name, the user&apos;s own). A screen reader names the box by it.</extracomment>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Date Of Birth</source>
+        <extracomment>Bold caption left of the three lists (day, month, year) of the birth date, in a body&apos;s entry window. Little room: about as long as the English.</extracomment>
+        <translation>Data urodzenia</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The day of the month (1 to 31), not a whole date: caption over the list of days, and the list&apos;s name for a screen reader. A short word; the caption is centred over a narrow list.</extracomment>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <extracomment>Caption over the list of months, and the list&apos;s name for a screen reader.</extracomment>
+        <translation>Miesiąc</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Caption over the list of years, and the list&apos;s name for a screen reader.</extracomment>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <extracomment>Button of a body&apos;s reading window, and an item of its File menu: goes back to the entry window with the name and date still filled in.</extracomment>
+        <translation>Ws&amp;tecz</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
+        <extracomment>The paragraph a reading window shows under the sign when the body has no paragraph of its own for that sign (every body but Sedna).</extracomment>
+        <translation>To idealistyczne połączenie: potrafisz podchodzić do spraw bez uprzedzeń. Masz wizję, której towarzyszą wyobraźnia i pomysłowość. Twoja natura jest ludzka i życzliwa. Uważaj jednak, by nie szukać wymówek, gdy ktoś cię potrzebuje.</translation>
+    </message>
+    <message>
+        <source>You show care through action and quick help. You protect the people you love and fight their battles for them. You feel cared for when others give you room to be independent and praise your courage.</source>
+        <translation>Okazujesz troskę czynem i szybką pomocą. Chronisz tych, których kochasz, i toczysz za nich ich bitwy. Troskę czujesz wtedy, gdy inni dają ci swobodę i chwalą twoją odwagę.</translation>
+    </message>
+    <message>
+        <source>You nurture with good food, comfort and a steady presence. You are patient and loyal to those in your care. You feel cared for through physical affection, a calm home and the security of things that last.</source>
+        <translation>Dbasz o innych dobrym jedzeniem, wygodą i stałą obecnością. Wobec tych, którymi się opiekujesz, okazujesz cierpliwość i wierność. Opiekę poznajesz po czułym dotyku, spokojnym domu i rzeczach, które trwają.</translation>
+    </message>
+    <message>
+        <source>You care for others by talking, listening and sharing ideas. You explain things with ease. You feel looked after when someone takes an interest in your thoughts and keeps up a lively conversation with you.</source>
+        <translation>Troszczysz się o innych, rozmawiając, słuchając i dzieląc się pomysłami. Z łatwością wszystko wyjaśniasz. Wiesz, że ktoś o ciebie dba, gdy interesuje się twoimi myślami i prowadzi z tobą żywą rozmowę.</translation>
+    </message>
+    <message>
+        <source>You are a born caregiver. You make your home a shelter for family and friends. You sense what people need before they ask. You feel cared for when you are needed and when your loved ones stay close.</source>
+        <translation>Opiekuńczość masz we krwi. Twój dom jest schronieniem dla rodziny i przyjaciół. Wyczuwasz, czego ludzie potrzebują, zanim o to poproszą. Troskę odczuwasz wtedy, gdy ktoś cię potrzebuje, a bliscy są przy tobie.</translation>
+    </message>
+    <message>
+        <source>You nurture with warmth, generosity and encouragement. You like to see others shine and you cheer them on. You feel cared for when you receive attention, loyalty and sincere thanks for what you give.</source>
+        <translation>Wspierasz innych ciepłem, hojnością i zachętą. Lubisz patrzeć, jak inni błyszczą, i im kibicujesz. Troski szukasz w uwadze, wierności i szczerym podziękowaniu za to, co dajesz.</translation>
+    </message>
+    <message>
+        <source>You show love through practical help and attention to detail. You fix, organise and look after the health of others. You feel cared for when people notice your efforts and life around you runs in good order.</source>
+        <translation>Miłość okazujesz praktyczną pomocą i dbałością o szczegóły. Naprawiasz, organizujesz i dbasz o zdrowie innych. Czujesz troskę, gdy ludzie dostrzegają twój wysiłek, a życie wokół ciebie toczy się w porządku.</translation>
+    </message>
+    <message>
+        <source>You care for others by keeping the peace and making things fair. You are gentle and considerate. You feel cared for in a harmonious partnership and a pleasant setting, where your kindness is returned.</source>
+        <translation>Troszczysz się o innych, dbając o spokój i sprawiedliwość. Masz w sobie łagodność i takt. Opiekę odnajdujesz w harmonijnym związku i miłym otoczeniu, gdzie twoja dobroć do ciebie wraca.</translation>
+    </message>
+    <message>
+        <source>Your care runs deep and you stand by people through their hardest times. You can be protective and possessive. You feel cared for when someone trusts you completely and shares their secrets with you.</source>
+        <translation>Twoja troska sięga głęboko i wspierasz ludzi w najtrudniejszych chwilach. Potrafisz chronić, aż do zaborczości. Bezpieczeństwo daje ci ktoś, kto ufa ci bez reszty i powierza ci swoje sekrety.</translation>
+    </message>
+    <message>
+        <source>You nurture by sharing wisdom, humour and hope. You encourage people to grow and explore. You feel cared for when you are given freedom, honest words and the chance to learn something new.</source>
+        <translation>Dbasz o innych, dzieląc się mądrością, humorem i nadzieją. Zachęcasz ludzi do rozwoju i odkrywania świata. Dobrze ci, gdy dostajesz wolność, szczere słowa i szansę, by nauczyć się czegoś nowego.</translation>
+    </message>
+    <message>
+        <source>You care by providing for others and teaching them responsibility. You build a secure future for those who depend on you. You feel cared for when your hard work is respected and your goals are reached.</source>
+        <translation>Troszczysz się o innych, zapewniając im byt i ucząc ich odpowiedzialności. Budujesz bezpieczną przyszłość dla tych, którzy na tobie polegają. Troskę innych poznajesz po szacunku dla twojej ciężkiej pracy i po osiągniętych celach.</translation>
+    </message>
+    <message>
+        <source>You are scared to get into relationships. Being with friends makes you feel happy.</source>
+        <translation>Boisz się wchodzić w związki. Szczęście dają ci spotkania z przyjaciółmi.</translation>
+    </message>
+    <message>
+        <source>You nurture with compassion and selfless devotion. You feel the pain of others as your own and give without counting. You feel cared for through quiet understanding, music and gentle sympathy.</source>
+        <translation>Otaczasz innych współczuciem i bezinteresownym oddaniem. Czujesz cudzy ból jak własny i dajesz bez liczenia. Ukojenie przynoszą ci ciche zrozumienie, muzyka i łagodna życzliwość.</translation>
+    </message>
+    <message>
+        <source>This signifies chaos and confusion. This has an effect based on position of different planets in your birth chart. The transformation can be good or bad. This has an effect on sex and occult. Good time to quit your addictions. This is the right time to understand your inner self and attain spiritual satisfaction. Be careful not to be greedy. <byte value="xd"/>
+<byte value="xd"/>
+This may also be a time for destruction if not controlled. Social cooperation is necessary for people to come out unhurt. Time for reorganization on a global scale.</source>
+        <extracomment>Eris&apos;s reading. The two line breaks (carriage return and line feed, twice) begin its second paragraph: keep them where the English has them.</extracomment>
+        <translation>Oznacza chaos i zamęt. Jej wpływ zależy od położenia pozostałych planet w twoim horoskopie urodzeniowym. Przemiana może być dobra lub zła. Dotyczy seksu i okultyzmu. To dobry czas, by rzucić nałogi. To właściwa chwila, by zrozumieć swoje wnętrze i osiągnąć duchowe spełnienie. Uważaj, by nie ulec chciwości. <byte value="xd"/>
+<byte value="xd"/>
+Bez kontroli może to być także czas zniszczenia. Współpraca społeczna jest konieczna, by ludzie wyszli z tego bez szwanku. To czas reorganizacji na skalę światową.</translation>
+    </message>
+    <message>
+        <source>This brings a time of idealism and shared dreams. Old boundaries dissolve and people unite for common causes. Faith, art and compassion grow stronger. You may feel drawn to serve a higher purpose. Be careful of illusions and false leaders. Keep your ideals, but keep your judgement too.</source>
+        <translation>To czas idealizmu i wspólnych marzeń. Dawne granice się zacierają, a ludzie jednoczą się we wspólnych sprawach. Wiara, sztuka i współczucie rosną w siłę. Może cię pociągać służba wyższemu celowi. Strzeż się złudzeń i fałszywych przywódców. Zachowaj ideały, ale zachowaj też rozsądek.</translation>
+    </message>
+    <message>
+        <source>You need a bold and energetic partner who loves a challenge. Your relationship is lively and full of passion. Give each other freedom and the bond stays strong.</source>
+        <translation>Potrzebujesz odważnego i energicznego partnera, który kocha wyzwania. Wasz związek jest żywy i pełen namiętności. Dawajcie sobie nawzajem swobodę, a więź pozostanie silna.</translation>
+    </message>
+    <message>
+        <source>A loyal, patient and sensual partner suits you best. You seek a stable bond built on trust and comfort. Your match grows slowly but lasts for life.</source>
+        <translation>Najlepiej pasuje do ciebie partner lojalny, cierpliwy i zmysłowy. Szukasz stabilnej więzi opartej na zaufaniu i wygodzie. Wasz związek rośnie powoli, ale trwa przez całe życie.</translation>
+    </message>
+    <message>
+        <source>You are drawn to a witty and talkative partner who keeps your mind busy. Your relationship thrives on conversation, variety and shared friends. Boredom is the only real danger.</source>
+        <translation>Pociąga cię dowcipny i rozmowny partner, przy którym twój umysł ma zajęcie. Wasz związek kwitnie dzięki rozmowom, różnorodności i wspólnym przyjaciołom. Jedynym prawdziwym zagrożeniem jest nuda.</translation>
+    </message>
+    <message>
+        <source>A caring, home-loving partner is right for you. You want a bond that feels like family and gives you emotional security. Your match is tender and protective, though moods can run high.</source>
+        <translation>Odpowiedni jest dla ciebie troskliwy, domowy partner. Pragniesz więzi, która jest jak rodzina i daje ci poczucie bezpieczeństwa. Wasz związek jest czuły i opiekuńczy, choć emocje potrafią sięgać zenitu.</translation>
+    </message>
+    <message>
+        <source>You want a proud, generous and admiring partner. Your relationship should feel like a celebration. You give great loyalty and expect to be treated like royalty in return.</source>
+        <translation>Pragniesz partnera dumnego, hojnego i pełnego podziwu. Wasz związek powinien być jak święto. Dajesz wielką lojalność i w zamian oczekujesz królewskiego traktowania.</translation>
+    </message>
+    <message>
+        <source>A sensible, helpful and hard-working partner suits you. You show love through small daily services. Your match is practical and dependable, but try not to criticise too much.</source>
+        <translation>Pasuje do ciebie partner rozsądny, pomocny i pracowity. Miłość okazujesz drobnymi codziennymi przysługami. Wasz związek jest praktyczny i niezawodny, ale staraj się nie krytykować za wiele.</translation>
+    </message>
+    <message>
+        <source>You seek an equal partner with charm and good taste. Fairness and balance matter most in your union. Your relationship is graceful and sociable, and you both avoid open conflict.</source>
+        <translation>Szukasz równego sobie partnera z urokiem i dobrym gustem. W waszym związku najważniejsze są sprawiedliwość i równowaga. Wasza relacja jest pełna wdzięku i towarzyska, a oboje unikacie otwartych konfliktów.</translation>
+    </message>
+    <message>
+        <source>An intense and brooding partner is the one for you.</source>
+        <translation>Twoim partnerem powinien być ktoś intensywny i pełen mrocznej zadumy.</translation>
+    </message>
+    <message>
+        <source>A free-spirited, honest and adventurous partner is best for you. You like to travel and learn together. Your match needs space and shared ideals to last.</source>
+        <translation>Najlepszy dla ciebie jest partner wolny duchem, szczery i żądny przygód. Lubisz wspólne podróże i naukę. Wasz związek potrzebuje przestrzeni i wspólnych ideałów, by przetrwać.</translation>
+    </message>
+    <message>
+        <source>You look for a serious, ambitious and reliable partner. Your relationship is run like a firm, with clear goals and duties. It may start slowly but it grows stronger with time.</source>
+        <translation>Szukasz partnera poważnego, ambitnego i niezawodnego. Wasz związek działa jak firma, z jasnymi celami i obowiązkami. Może zaczynać się powoli, ale z czasem staje się coraz silniejszy.</translation>
+    </message>
+    <message>
+        <source>An unusual, independent partner who is also your best friend suits you. You want a meeting of minds rather than a set of rules. Your match is open and unconventional.</source>
+        <translation>Pasuje do ciebie nietuzinkowy, niezależny partner, który jest też twoim najlepszym przyjacielem. Chcesz spotkania umysłów, a nie zbioru zasad. Wasz związek jest otwarty i niekonwencjonalny.</translation>
+    </message>
+    <message>
+        <source>A gentle, romantic and sensitive partner is the one for you. You dream of a spiritual union. Your match is deeply devoted, but keep your feet on the ground.</source>
+        <translation>Dla ciebie jest partner łagodny, romantyczny i wrażliwy. Marzysz o duchowym związku. Wasza więź jest pełna oddania, ale stąpaj twardo po ziemi.</translation>
+    </message>
+    <message>
+        <source>Your intuition works through your sense of beauty and fairness. You pick up the moods of people around you with ease. Your generation seeks harmony and creates through partnership, art and design.</source>
+        <translation>Twoja intuicja działa poprzez zmysł piękna i sprawiedliwości. Z łatwością wyczuwasz nastroje ludzi wokół. Twoje pokolenie szuka harmonii i tworzy poprzez partnerstwo, sztukę i projektowanie.</translation>
+    </message>
+    <message>
+        <source>You have strong psychic insight and sense what lies hidden. Your creativity comes from deep feeling. Your generation is intense and searching, and is not afraid to face the darker side of life.</source>
+        <translation>Masz silny wgląd parapsychiczny i wyczuwasz to, co ukryte. Twoja kreatywność płynie z głębokich uczuć. Twoje pokolenie jest intensywne i poszukujące, i nie boi się zmierzyć z ciemniejszą stroną życia.</translation>
+    </message>
+    <message>
+        <source>Your intuition shows you the bigger picture. You find inspiration in travel, faith and philosophy. Your generation is open-minded and restless, and looks for meaning beyond its own borders.</source>
+        <translation>Intuicja pokazuje ci szerszą perspektywę. Inspiracji szukasz w podróżach, wierze i filozofii. Twoje pokolenie jest otwarte i niespokojne, i szuka sensu poza własnymi granicami.</translation>
+    </message>
+    <message>
+        <source>You will learn to overcome your fears. You will prosper in fields of teaching, education and communication. This will give rise to a significant happening in your life. You will learn to pursue your interests in life and attain satisfaction by achieving happiness in something that you have always wanted to do but never got around to doing it.</source>
+        <translation>Nauczysz się pokonywać swoje lęki. Odniesiesz sukces w nauczaniu, edukacji i komunikacji. Przyniesie to ważne wydarzenie w twoim życiu. Nauczysz się podążać za swoimi zainteresowaniami i znajdziesz spełnienie w czymś, o czym zawsze marzysz, ale na co wciąż brak ci czasu.</translation>
+    </message>
+    <message>
+        <source>You will learn to face your fears about money and security. Great changes may shake the world around you, but you will hold your ground. Patience brings you lasting rewards. You will build something of value from the ruins of the old.</source>
+        <translation>Nauczysz się stawiać czoła lękom o pieniądze i bezpieczeństwo. Wielkie zmiany mogą wstrząsnąć światem wokół ciebie, ale nie stracisz gruntu pod nogami. Cierpliwość przyniesie ci trwałe nagrody. Z ruin starego zbudujesz coś wartościowego.</translation>
+    </message>
+    <message>
+        <source>You put your energy into new ventures and tasks that need courage. You work best when you lead and can start things yourself. Guard against burning out early and leaving projects unfinished.</source>
+        <translation>Wkładasz energię w nowe przedsięwzięcia i zadania wymagające odwagi. Najlepiej pracujesz, gdy przewodzisz i możesz działać z własnej inicjatywy. Strzeż się szybkiego wypalenia i porzucania niedokończonych projektów.</translation>
+    </message>
+    <message>
+        <source>You do well in steady work that produces something solid, such as building, finance or gardening. You keep going long after others stop. Guard against stubbornness and resistance to change.</source>
+        <translation>Dobrze radzisz sobie w stałej pracy, która daje coś trwałego, jak budownictwo, finanse czy ogrodnictwo. Wytrwasz długo po tym, jak inni się poddadzą. Strzeż się uporu i oporu wobec zmian.</translation>
+    </message>
+    <message>
+        <source>Your energy goes into writing, teaching, trading and every kind of communication. You can handle many tasks at once. Guard against scattering your strength over too many projects.</source>
+        <translation>Twoja energia idzie w pisanie, nauczanie, handel i każdy rodzaj komunikacji. Potrafisz zajmować się wieloma sprawami naraz. Strzeż się rozpraszania sił na zbyt wiele projektów.</translation>
+    </message>
+    <message>
+        <source>You devote yourself to home, family and work that looks after people, such as nursing or catering. Guard against taking on the worries of everyone around you and neglecting your own needs.</source>
+        <translation>Poświęcasz się domowi, rodzinie i pracy, w której dba się o ludzi, jak pielęgniarstwo czy gastronomia. Strzeż się brania na siebie trosk wszystkich wokół i zaniedbywania własnych potrzeb.</translation>
+    </message>
+    <message>
+        <source>You shine in creative and leading roles where your work is seen. Performing, organising events and working with children suit you. Guard against pride and a need for constant praise.</source>
+        <translation>Błyszczysz w rolach twórczych i przywódczych, w których widać twoją pracę. Pasują do ciebie występy, organizacja wydarzeń i praca z dziećmi. Strzeż się pychy i potrzeby ciągłych pochwał.</translation>
+    </message>
+    <message>
+        <source>You excel at careful, detailed work: research, health care, accounts and any task that needs precision. You serve with dedication. Guard against perfectionism and worry that drain your energy.</source>
+        <translation>Celujesz w starannej, szczegółowej pracy: badaniach, opiece zdrowotnej, księgowości i każdym zadaniu wymagającym precyzji. Służysz z oddaniem. Strzeż się perfekcjonizmu i zamartwiania się, które wyczerpują twoją energię.</translation>
+    </message>
+    <message>
+        <source>You work best with a partner or in a team. Law, design, diplomacy and the arts suit your sense of balance. Guard against depending on others to finish what you start.</source>
+        <translation>Najlepiej pracujesz z partnerem lub w zespole. Prawo, projektowanie, dyplomacja i sztuka odpowiadają twojemu poczuciu równowagi. Strzeż się polegania na innych, by dokończyli to, co zaczynasz.</translation>
+    </message>
+    <message>
+        <source>You are drawn to deep and demanding tasks such as research, investigation, finance or healing. Your focus is intense. Guard against obsession and secrecy, which can wear you out.</source>
+        <translation>Pociągają cię głębokie i wymagające zadania, takie jak badania, śledztwa, finanse czy uzdrawianie. Twoje skupienie jest intensywne. Strzeż się obsesji i skrytości, które mogą cię wyczerpać.</translation>
+    </message>
+    <message>
+        <source>Your energy goes into study, travel, teaching and causes you believe in. You do well in work that broadens minds. Guard against restlessness and promising more than you can deliver.</source>
+        <translation>Twoja energia idzie w naukę, podróże, nauczanie i sprawy, w które wierzysz. Dobrze radzisz sobie w pracy, która poszerza horyzonty. Strzeż się niepokoju i obiecywania więcej, niż możesz dać.</translation>
+    </message>
+    <message>
+        <source>You are devoted to your career and climb step by step. Management and long-term projects suit you. Guard against working so hard that you forget rest, fun and the people close to you.</source>
+        <translation>Poświęcasz się karierze i wspinasz się krok po kroku. Pasują do ciebie zarządzanie i długofalowe projekty. Strzeż się pracy tak ciężkiej, że zapomnisz o odpoczynku, rozrywce i bliskich.</translation>
+    </message>
+    <message>
+        <source>You do well in science, technology and group work for a better world. You like to work in your own original way. Guard against detachment and rebelling for its own sake.</source>
+        <translation>Dobrze radzisz sobie w nauce, technice i pracy zespołowej dla lepszego świata. Lubisz pracować po swojemu, w oryginalny sposób. Strzeż się dystansu i buntu dla samego buntu.</translation>
+    </message>
+    <message>
+        <source>You give your energy to art, music, healing and helping those in need. Your work is inspired by feeling. Guard against confusion, escapism and letting others take advantage of your kindness.</source>
+        <translation>Oddajesz energię sztuce, muzyce, uzdrawianiu i pomocy potrzebującym. Twoją pracę inspirują uczucia. Strzeż się zagubienia, ucieczki od rzeczywistości i tego, by inni nie wykorzystywali twojej dobroci.</translation>
+    </message>
+    <message>
+        <source>Zel Ceres Astrology</source>
+        <extracomment>Title of Ceres&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
+        <translation>Zel Astrologia Ceres</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Ceres Astrology Sign</source>
+        <extracomment>The big button of Ceres&apos;s entry window, and the same item in its File menu: it finds the sign Ceres stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
+        <translation>Znajdź mój znak C&amp;eres</translation>
+    </message>
+    <message>
+        <source>Zel Ceres Astrology describes your characteristics based on the placement of Ceres in your birth chart. Ceres is an asteroid which is responsible for the nurturing aspect of your personality. This sign describes how you nurture people and what makes you feel taken care of.</source>
+        <extracomment>Text above the name box of Ceres&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
+        <translation>Zel Astrologia Ceres opisuje twoje cechy na podstawie położenia Ceres w twoim horoskopie urodzeniowym. Ceres to planetoida odpowiedzialna za opiekuńczą stronę twojej osobowości. Ten znak mówi, jak troszczysz się o ludzi i co daje ci poczucie, że ktoś się tobą opiekuje.</translation>
+    </message>
+    <message>
+        <source>Ceres Astrology Sign</source>
+        <extracomment>Caption on the frame of Ceres&apos;s reading, in its reading window, above the sign found: the sign that Ceres gives, as a title.</extracomment>
+        <translation>Astrologiczny znak Ceres</translation>
+    </message>
+    <message>
+        <source>Ceres is known as  Mothering Asteroid</source>
+        <extracomment>First line of Ceres&apos;s reading window, above the sign: Ceres&apos;s name in astrology, &quot;the mothering asteroid&quot;. The double blank and missing &quot;the&quot; are the English&apos;s own slips: write it as your language would.</extracomment>
+        <translation>Ceres uchodzi za matczyną planetoidę</translation>
+    </message>
+    <message>
+        <source>Ceres in your Chart is Placed in</source>
+        <extracomment>Line of Ceres&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
+        <translation>Ceres w twoim horoskopie jest w znaku:</translation>
+    </message>
+    <message>
+        <source>Zel Eris Astrology</source>
+        <extracomment>Title of Eris&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
+        <translation>Zel Astrologia Eris</translation>
+    </message>
+    <message>
+        <source>Get My &amp;Eris Astrology Sign</source>
+        <extracomment>The big button of Eris&apos;s entry window, and the same item in its File menu: it finds the sign Eris stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has. (The English shares E with Exit here; give yours a letter of its own.)</extracomment>
+        <translation>Poznaj mój znak &amp;Eris</translation>
+    </message>
+    <message>
+        <source>Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your birth chart. This helps you know more about your energy, material needs, discords, problems, disputes and quarrels.</source>
+        <extracomment>Text above the name box of Eris&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
+        <translation>Zel Astrologia Eris opisuje położenie planetoidy Eris, zwanej też Xeną, w twoim horoskopie urodzeniowym. Pomaga lepiej poznać twoją energię, potrzeby materialne, niezgody, problemy, spory i kłótnie.</translation>
+    </message>
+    <message>
+        <source>Xena/Eris in your Chart is Placed in</source>
+        <extracomment>Line of Eris&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;). Xena is an old nickname of Eris: keep both, with the slash.</extracomment>
+        <translation>Xena/Eris w twoim horoskopie jest w znaku:</translation>
+    </message>
+    <message>
+        <source>Zel Juno Astrology</source>
+        <extracomment>Title of Juno&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
+        <translation>Zel Astrologia Junony</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Juno Astrology Sign</source>
+        <extracomment>The big button of Juno&apos;s entry window, and the same item in its File menu: it finds the sign Juno stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
+        <translation>Znajdź mój znak &amp;Junony</translation>
+    </message>
+    <message>
+        <source>Zel Juno Astrology describes your characteristics based on the placement of Juno in your birth chart. Juno is an asteroid which is considered to be responsible for your long lasting relationships, romantic as well as business. This sign helps identify yourself and the kind of partner who would best suit you in a relationship</source>
+        <extracomment>Text above the name box of Juno&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
+        <translation>Zel Astrologia Junony opisuje twoje cechy na podstawie położenia Junony w twoim horoskopie urodzeniowym. Junona to planetoida uważana za odpowiedzialną za trwałe związki, zarówno uczuciowe, jak i biznesowe. Ten znak pomaga poznać siebie i rodzaj partnera, który najlepiej do ciebie pasuje</translation>
+    </message>
+    <message>
+        <source>Juno Astrology Sign</source>
+        <extracomment>Caption on the frame of Juno&apos;s reading, in its reading window, above the sign found.</extracomment>
+        <translation>Astrologiczny znak Junony</translation>
+    </message>
+    <message>
+        <source>Juno is known as the Soulmate Asteroid</source>
+        <extracomment>First line of Juno&apos;s reading window, above the sign: Juno&apos;s name in astrology, the asteroid of soulmates (the partner one is meant for).</extracomment>
+        <translation>Junona uchodzi za planetoidę bratnich dusz</translation>
+    </message>
+    <message>
+        <source>Juno in your Chart is Placed in</source>
+        <extracomment>Line of Juno&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
+        <translation>Junona w twoim horoskopie jest w znaku:</translation>
+    </message>
+    <message>
+        <source>Zel Quaoar Astrology</source>
+        <extracomment>Title of Quaoar&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
+        <translation>Zel Astrologia Quaoara</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Quaoar Astrology Sign</source>
+        <extracomment>The big button of Quaoar&apos;s entry window, and the same item in its File menu: it finds the sign Quaoar stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
+        <translation>Znajdź mój znak &amp;Quaoara</translation>
+    </message>
+    <message>
+        <source>Zel Quaoar Astrology describes the placement of the asteroid Quaoar in your birth chart. This helps you know more about the creative, psychic and intuitive side of your inner self.</source>
+        <extracomment>Text above the name box of Quaoar&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
+        <translation>Zel Astrologia Quaoara opisuje położenie planetoidy Quaoar w twoim horoskopie urodzeniowym. Pomaga lepiej poznać twórczą, parapsychiczną i intuicyjną stronę twojego wnętrza.</translation>
+    </message>
+    <message>
+        <source>Quaoar in your Chart is Placed in</source>
+        <extracomment>Line of Quaoar&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
+        <translation>Quaoar w twoim horoskopie jest w znaku:</translation>
+    </message>
+    <message>
+        <source>Zel Sedna Astrology</source>
+        <extracomment>Title of Sedna&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
+        <translation>Zel Astrologia Sedny</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Sedna Astrology Sign</source>
+        <extracomment>The big button of Sedna&apos;s entry window, and the same item in its File menu: it finds the sign Sedna stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
+        <translation>Znajdź mój znak &amp;Sedny</translation>
+    </message>
+    <message>
+        <source>Zel Sedna Astrology describes the placement of the asteroid Sedna in your birth chart. This helps you face the gravest of problems and come out a winner. </source>
+        <extracomment>Text above the name box of Sedna&apos;s entry window; a screen reader reads it as the window opens. &quot;Come out a winner&quot;: overcome those problems, not win a contest.</extracomment>
+        <translation>Zel Astrologia Sedny opisuje położenie planetoidy Sedna w twoim horoskopie urodzeniowym. Pomaga stawić czoła najpoważniejszym problemom i wyjść z nich zwycięsko. </translation>
+    </message>
+    <message>
+        <source>Sedna in your Chart is Placed in</source>
+        <extracomment>Line of Sedna&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
+        <translation>Sedna w twoim horoskopie jest w znaku:</translation>
+    </message>
+    <message>
+        <source>Zel Vesta Astrology Sign</source>
+        <extracomment>Title of Vesta&apos;s entry and reading windows, on their frames inside the hub. &quot;Zel&quot; is the name of the maker&apos;s line of programs: keep it as it is, first.</extracomment>
+        <translation>Zel Astrologiczny znak Westy</translation>
+    </message>
+    <message>
+        <source>Find My &amp;Vesta Astrology Sign</source>
+        <extracomment>The big button of Vesta&apos;s entry window, and the same item in its File menu: it finds the sign Vesta stood in on the birth date typed. &quot;&amp;&quot; marks the access key: a letter no other button, menu title or File menu item of that window has.</extracomment>
+        <translation>Znajdź mój znak W&amp;esty</translation>
+    </message>
+    <message>
+        <source>Zel Vesta Astrology describes your characteristics based on the placement of Vesta in your birth chart. Vesta is an asteroid which describes our sexual drive and the areas in which we need to concentrate, so that we don&apos;t feel drained out and are ready for the battle of life</source>
+        <extracomment>Text above the name box of Vesta&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
+        <translation>Zel Astrologia Westy opisuje twoje cechy na podstawie położenia Westy w twoim horoskopie urodzeniowym. Westa to planetoida, która opisuje nasz popęd seksualny i dziedziny, na których musimy się skupić, by nie czuć wyczerpania i być gotowymi do życiowej walki</translation>
+    </message>
+    <message>
+        <source>Vesta Astrology Sign</source>
+        <extracomment>Caption on the frame of Vesta&apos;s reading, in its reading window, above the sign found.</extracomment>
+        <translation>Astrologiczny znak Westy</translation>
+    </message>
+    <message>
+        <source>Vesta is known as the Asteroid of Energy</source>
+        <extracomment>First line of Vesta&apos;s reading window, above the sign: Vesta&apos;s name in astrology.</extracomment>
+        <translation>Westa uchodzi za planetoidę energii</translation>
+    </message>
+    <message>
+        <source>Vesta in your Chart is Placed in</source>
+        <extracomment>Line of Vesta&apos;s reading window: the sign&apos;s name (group &quot;Signs&quot;, as written there) follows it at once, in a label of its own, and a screen reader reads the line, then the sign. So the text must end where the sign&apos;s name can follow: where your language would put the sign before a verb (as Turkish does), word it so that the sign comes last (&quot;... in this sign:&quot;).</extracomment>
+        <translation>Westa w twoim horoskopie jest w znaku:</translation>
+    </message>
+</context>
+<context>
+    <name>ExitScreen</name>
+    <message>
+        <source>Starloom Softwares, such as this can be created and maintained only with your support. The best way to support Starloom Board is to visit Starloom regularly and take part in the discussions and other activities on the board.</source>
+        <extracomment>The exit screen, shown as the program ends, opens with one of four messages drawn at random, in large bold type in a box of four or five lines; a screen reader reads it as the screen opens. Starloom is the maker&apos;s forum; &quot;Softwares&quot; is the English&apos;s own quirk: write your language&apos;s plural of programs. Keep about the English length.</extracomment>
+        <translation>Programy Starloom, takie jak ten, mogą powstawać i być rozwijane tylko dzięki twojemu wsparciu. Najlepiej wesprzesz Starloom Board, regularnie odwiedzając Starloom i biorąc udział w dyskusjach i innych działaniach na forum.</translation>
+    </message>
+    <message>
+        <source>Visit Starloom regularly. Support Starloom by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Starloom</source>
+        <translation>Regularnie odwiedzaj Starloom. Wspieraj Starloom, biorąc udział w dyskusjach i innych działaniach. Bez twoich regularnych wizyt w Starloom tych programów nie da się wspierać i rozwijać</translation>
+    </message>
+    <message>
+        <source>Starloom is a FREE online discussion forum for all things mystic. To help Starloom develop and maintain this software visit Starloom regularly.</source>
+        <translation>Starloom to BEZPŁATNE forum dyskusyjne o wszystkim, co mistyczne. Aby pomóc Starloom rozwijać i utrzymywać ten program, regularnie odwiedzaj Starloom.</translation>
+    </message>
+    <message>
+        <source>Starloom needs your help. All you need to do is visit Starloom regularly and take part in the various discussions and activites to help us maintain and develop more Starloom Softwares.</source>
+        <translation>Starloom potrzebuje twojej pomocy. Wystarczy, że będziesz regularnie odwiedzać Starloom i brać udział w dyskusjach i działaniach, by pomóc nam utrzymywać i rozwijać kolejne programy Starloom.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>The exit screen&apos;s button: it closes the screen and so ends the program. Your desktop&apos;s word for quitting (as File &gt; Exit in the group &quot;Menus&quot;). A small button.</extracomment>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Starloom Now</source>
+        <extracomment>A check box that works as a link: ticking it opens the maker&apos;s forum in the web browser. One line of large text.</extracomment>
+        <translation>Kliknij, aby odwiedzić Starloom teraz</translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <extracomment>Title of the exit screen&apos;s framed form that sends a recommendation of the program to a friend&apos;s e-mail address.</extracomment>
+        <translation>Poleć znajomemu</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <extracomment>A field of the refer-a-friend form shows this text, grey, until something is typed in it; a screen reader names the field by it. The narrow field shows one short line.</extracomment>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <extracomment>Message box shown when the form is sent with that field empty. The same English in the group &quot;Validation&quot; is the body windows&apos; message for an empty name box.</extracomment>
+        <translation>Podaj swoje imię</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <extracomment>Grey text inside the field for the user&apos;s own e-mail address, and its name for a screen reader. One short line.</extracomment>
+        <translation>Twój e-mail</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <extracomment>Message box: the user&apos;s e-mail address is missing.</extracomment>
+        <translation>Podaj swój adres e-mail</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <extracomment>A field of the form that lies outside its frame and is never seen; a screen reader may still name it by this text.</extracomment>
+        <translation>Twoja wiadomość</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation>Wpisz swoją wiadomość</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <extracomment>Grey text inside the field for the friend&apos;s name, and its name for a screen reader. One short line.</extracomment>
+        <translation>Imię znajomego</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <extracomment>Message box: the friend&apos;s name is missing.</extracomment>
+        <translation>Podaj imię znajomego</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <extracomment>Grey text inside the field for the friend&apos;s e-mail address, and its name for a screen reader. One short line.</extracomment>
+        <translation>E-mail znajomego</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <extracomment>Message box: the friend&apos;s e-mail address is missing.</extracomment>
+        <translation>Podaj adres e-mail znajomego</translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <extracomment>Message box shown as soon as a blank is typed or pasted into an e-mail address field of the form (the blank is left out).</extracomment>
+        <translation>Adres e-mail nie może zawierać spacji</translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <extracomment>Message box: the user&apos;s and the friend&apos;s e-mail addresses are the same; it asks for two different addresses (not two e-mail messages).</extracomment>
+        <translation>Podaj dwa różne adresy e-mail</translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <extracomment>Message box when the form is sent with an e-mail address that lacks &quot;@&quot; or a dot; it asks for one valid address.</extracomment>
+        <translation>Podaj prawidłowy adres e-mail</translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <extracomment>The form&apos;s button that sends the recommendation to the friend. A narrow button of one line.</extracomment>
+        <translation>&amp;Poleć teraz</translation>
+    </message>
+    <message>
+        <source>Download Starloom Softwares</source>
+        <extracomment>Title of the exit screen&apos;s right-hand frame, which invites the user to download the maker&apos;s other programs. One line over a narrow frame. &quot;Softwares&quot; is the English&apos;s own quirk.</extracomment>
+        <translation>Pobierz programy Starloom</translation>
+    </message>
+    <message>
+        <source>If you have enjoyed this software, try the other Starloom Softwares: a whole catalogue of astrology, psychic, tarot, numerology and occult programs is waiting for you.</source>
+        <extracomment>The first paragraph of the right-hand frame, in a narrow column of large type.</extracomment>
+        <translation>Jeśli ten program ci się spodobał, wypróbuj inne programy Starloom: czeka na ciebie cały katalog programów o astrologii, zdolnościach parapsychicznych, tarocie, numerologii i okultyzmie.</translation>
+    </message>
+    <message>
+        <source>All the programs of the suite are simple, fun and informative. Try them, and share the experience with your friends and family. </source>
+        <extracomment>The frame&apos;s second paragraph, below the first; keep the blank at its end.</extracomment>
+        <translation>Wszystkie programy pakietu są proste, zabawne i pouczające. Wypróbuj je i podziel się wrażeniami z przyjaciółmi i rodziną. </translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Starloom Softwares</source>
+        <extracomment>The link at the foot of the right-hand frame: opens the maker&apos;s page of programs in the web browser. One line of a narrow frame: keep it about as long as the English.</extracomment>
+        <translation>Zobacz programy Starloom</translation>
+    </message>
+</context>
+<context>
+    <name>Hub</name>
+    <message>
+        <source>Visit Starloom</source>
+        <extracomment>Never shown: what a screen reader calls the hub&apos;s top strip, which opens the maker&apos;s forum (Starloom) in the web browser when clicked. A short call to visit it.</extracomment>
+        <translation>Odwiedź Starloom</translation>
+    </message>
+    <message>
+        <source>Ceres Astrology</source>
+        <extracomment>A button of the hub&apos;s grid that opens the body&apos;s window; the same text is a line of the list below the grid. The body&apos;s name as your astrologers write it. The six buttons are narrow: keep each about as long as the English.</extracomment>
+        <translation>Astrologia Ceres</translation>
+    </message>
+    <message>
+        <source>Eris Astrology</source>
+        <translation>Astrologia Eris</translation>
+    </message>
+    <message>
+        <source>Juno Astrology</source>
+        <translation>Astrologia Junony</translation>
+    </message>
+    <message>
+        <source>Quaoar Astrology</source>
+        <translation>Astrologia Quaoara</translation>
+    </message>
+    <message>
+        <source>Sedna Astrology</source>
+        <translation>Astrologia Sedny</translation>
+    </message>
+    <message>
+        <source>Vesta Astrology</source>
+        <translation>Astrologia Westy</translation>
+    </message>
+    <message>
+        <source>Astrology programs</source>
+        <extracomment>Never shown: what a screen reader calls the group of the hub&apos;s six buttons, each of which opens one body&apos;s program.</extracomment>
+        <translation>Programy astrologiczne</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <extracomment>Never shown: the name a screen reader reads for the hub&apos;s black welcome panel. A noun naming a panel (&quot;Welcome&quot; as a title, as a welcome page is named), not a greeting said to someone.</extracomment>
+        <translation>Powitanie</translation>
+    </message>
+    <message>
+        <source>Welcome to Zelorion</source>
+        <extracomment>The first line of the hub&apos;s welcome panel, a greeting in large bold letters.</extracomment>
+        <translation>Witaj w programie Zelorion</translation>
+    </message>
+    <message>
+        <source>Asteroids have always played an important role in astrology. Know more about how they can affect your personality. The different programs can help you analyze yourself better.</source>
+        <extracomment>The welcome panel&apos;s paragraph, wrapped and centred in a box of four lines.</extracomment>
+        <translation>Planetoidy zawsze odgrywały ważną rolę w astrologii. Dowiedz się, jak mogą wpływać na twoją osobowość. Poszczególne programy pomogą ci lepiej siebie poznać.</translation>
+    </message>
+    <message>
+        <source>Zelorion includes the following programs</source>
+        <extracomment>Line of the welcome panel above the list of the six bodies&apos; programs; no colon follows it in the design.</extracomment>
+        <translation>Zelorion zawiera następujące programy</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>The hub&apos;s button at the bottom right: it ends the program (after the exit screen). Your desktop&apos;s word for quitting a program. A narrow button.</extracomment>
+        <translation>Za&amp;kończ</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The File menu&apos;s title on the menu bar of every window: the word your desktop uses for its File menu. &quot;&amp;&quot; marks the access key (Alt and that letter): one letter, not shared with another title of the menu bar or another button of the window.</extracomment>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>The File menu&apos;s last item, in the hub and in every body window alike. In the hub it ends the program (the exit screen shows first); in a body window it closes that window only. One translation serves both: your desktop&apos;s word for a File menu&apos;s Quit item. The exit screen&apos;s button, in the group &quot;ExitScreen&quot;, has the same English; it ends the program.</extracomment>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>The Help menu&apos;s title on the menu bar: your desktop&apos;s usual word for it.</extracomment>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <extracomment>Help menu item: opens the program&apos;s help pages in the web browser.</extracomment>
+        <translation>Pomoc &amp;online</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <extracomment>Help menu item: opens the maker&apos;s home page in the web browser.</extracomment>
+        <translation>O&amp;dwiedź nas w sieci</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <extracomment>Help menu item of the hub and the entry windows: opens the download page in the web browser. The same text with its access key on &quot;C&quot; stands in the reading windows&apos; Help menu; both exist because the windows mark different letters. Translate both alike, but for where &quot;&amp;&quot; stands.</extracomment>
+        <translation>Sprawdź &amp;aktualizacje</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Software Update</source>
+        <extracomment>The reading windows&apos; Help menu item, the one above but with its access key on the first letter (the design marks C here, U in the other windows). Same words as the other.</extracomment>
+        <translation>&amp;Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <extracomment>Help menu item: opens the about window (the program&apos;s name, version and licence).</extracomment>
+        <translation>O &amp;programie</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <extracomment>A title on the menu bar that is no menu: choosing it opens the maker&apos;s donation page in the web browser. A verb or a call to give, as a menu title (KDE: &quot;Donate&quot;).</extracomment>
+        <translation>&amp;Wesprzyj</translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <extracomment>A title on the menu bar that is no menu, shown dimmed: it never opens anything. It offers the maker&apos;s scheme to earn money with a web site of your own.</extracomment>
+        <translation>&amp;Zarabiaj w sieci</translation>
+    </message>
+</context>
+<context>
+    <name>Months</name>
+    <message>
+        <source>January</source>
+        <extracomment>An item of the month list in a body&apos;s entry window, between the day list and the year list; a screen reader reads it as the list&apos;s value. Write the months as your language writes them in a date or a list: with a small letter where it does (French, Spanish, Portuguese), a capital where it does (German). The list hands the program the English month whatever it shows.</extracomment>
+        <translation>styczeń</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>luty</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>marzec</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>kwiecień</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <extracomment>The month, an item of the month list: not the verb.</extracomment>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>czerwiec</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>lipiec</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>sierpień</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>wrzesień</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>październik</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>listopad</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>grudzień</translation>
+    </message>
+</context>
+<context>
+    <name>Signs</name>
+    <message>
+        <source>Aries</source>
+        <extracomment>The signs of the zodiac, as your language&apos;s astrologers name them. A reading window shows the sign found in a label of its own right after the placement line (&quot;Ceres in your Chart is Placed in&quot;), and a screen reader reads them one after the other: the sign&apos;s name as it stands alone, in the form that can follow that line.</extracomment>
+        <translation>Baran</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Byk</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Bliźnięta</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Rak</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Lew</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Panna</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Waga</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Skorpion</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Strzelec</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Koziorożec</translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation>Wodnik</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Ryby</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Application is already running</source>
+        <extracomment>Message box at start when the program is already open: this second copy then ends.</extracomment>
+        <translation>Program jest już uruchomiony</translation>
+    </message>
+    <message>
+        <source>Cannot check whether the application is already running</source>
+        <extracomment>Message box at start when the program cannot tell whether another copy of it is open; this one goes on.</extracomment>
+        <translation>Nie można sprawdzić, czy program jest już uruchomiony</translation>
+    </message>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <extracomment>A question in a message box at start, answered with Yes or No; Yes opens the download page. The carriage return between the two sentences breaks the line there: keep it. The first sentence has no full stop in the English; give it the mark your language wants.</extracomment>
+        <translation>Może być dostępna aktualizacja tego programu.<byte value="xd"/>Czy chcesz ją teraz sprawdzić?</translation>
+    </message>
+</context>
+<context>
+    <name>Validation</name>
+    <message>
+        <source>Please Enter Your Name</source>
+        <extracomment>Message box when the find button of a body&apos;s entry window is pressed with the name box empty. The exit screen&apos;s form (group &quot;ExitScreen&quot;) has the same English.</extracomment>
+        <translation>Podaj swoje imię</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month!</source>
+        <extracomment>Message box when the birth date picked does not exist (the 29th, 30th or 31st of a February that lacks it). &quot;Date&quot; is the day of the month. The 31st of a thirty-day month has its own message, the same words with a blank before &quot;!&quot;: the design has both. The blank is the English&apos;s quirk, not a rule: write both messages as your language writes an exclamation (French: a narrow no-break space, U+202F, before &quot;!&quot;).</extracomment>
+        <translation>Wybierz poprawny dzień lub miesiąc!</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month !</source>
+        <extracomment>Message box when the 31st of a month of thirty days is picked. The same words as the message for a day February lacks, but for the blank before &quot;!&quot;: the design has both messages. Write it as your language writes an exclamation, not with the English blank (French: U+202F before &quot;!&quot;); it may then read exactly as the other.</extracomment>
+        <translation>Wybierz poprawny dzień lub miesiąc!</translation>
+    </message>
+    <message>
+        <source>Please Enter only Letters</source>
+        <extracomment>Message box when the name box of a body&apos;s entry window refuses a key or a paste that is no letter or blank. Shown once per key: keep it short.</extracomment>
+        <translation>Wpisuj tylko litery</translation>
+    </message>
+    <message>
+        <source>Letters beyond A to Z</source>
+        <extracomment>Not a text to translate: the letters of your language beyond A to Z that names are written with, each once, as its capital, the way your language writes a name in capitals. German: A, O and U with diaeresis and the capital sharp s (U+1E9E). The name box takes each one typed as a capital or as a small letter, writes its capital, and refuses every other letter with &quot;Please Enter only Letters&quot;. Anything but letters in your text is left out. Where your language needs no letter beyond A to Z, leave the English text as it is.</extracomment>
+        <translation>ĄĆĘŁŃÓŚŹŻ</translation>
+    </message>
+</context>
+</TS>
