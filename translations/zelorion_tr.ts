@@ -117,6 +117,11 @@
         <extracomment>Button of a body&apos;s reading window, and an item of its File menu: goes back to the entry window with the name and date still filled in.</extracomment>
         <translation>&amp;Geri</translation>
     </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>The last item of a body window&apos;s File menu, under the find or Back item: like the window&apos;s Exit button, it closes that window only. Your desktop&apos;s word for a File menu&apos;s Close item, not its Quit. &quot;&amp;&quot; marks its key within the menu: not the other item&apos;s.</extracomment>
+        <translation>&amp;Kapat</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -649,7 +654,7 @@ Kontrol edilmezse bu bir yıkım dönemi de olabilir. İnsanların zarar görmed
     </message>
     <message>
         <source>E&amp;xit</source>
-        <extracomment>The File menu&apos;s last item, in the hub and in every body window alike. In the hub it ends the program (the exit screen shows first); in a body window it closes that window only. One translation serves both: your desktop&apos;s word for a File menu&apos;s Quit item. The exit screen&apos;s button, in the group &quot;ExitScreen&quot;, has the same English; it ends the program.</extracomment>
+        <extracomment>The hub&apos;s File menu&apos;s one item: it ends the program (the exit screen shows first). Your desktop&apos;s word for a File menu&apos;s Quit item. A body window&apos;s File menu has an item of the same English that closes that window only (group &quot;BodyWindows&quot;); the exit screen&apos;s button, in the group &quot;ExitScreen&quot;, has it too, and ends the program.</extracomment>
         <translation>Çı&amp;k</translation>
     </message>
     <message>
