@@ -19,12 +19,12 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link at the bottom of some body windows, in a fixed box of a few lines: it opens the maker&apos;s page on putting a web site&apos;s own name and link in this program. &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;. &quot;Help&quot; is the menu of that name. The English has no blank after &quot;details.&quot;; write the sentences as your language does. A twin of this text, with four blanks before &quot;Click&quot;, stands in other body windows: the design has both. Translate both alike, each keeping its own spacing there.</extracomment>
-        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Votre nom de site &amp;&amp;  votre lien ici. Détails&#xa0;: voir «&#x202f;Aide&#x202f;». Cliquez ici pour en savoir plus sur le co-branding.</translation>
+        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Votre nom de site &amp;&amp;  votre lien ici. Détails&#xa0;: voir «&#xa0;Aide&#xa0;». Cliquez ici pour en savoir plus sur le co-branding.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>The co-branding link again, as other body windows show it: four blanks before &quot;Click&quot; where the first has none. Translate it as the first, with the four blanks kept before the last sentence.</extracomment>
-        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Votre nom de site &amp;&amp;  votre lien ici. Détails&#xa0;: voir «&#x202f;Aide&#x202f;».    Cliquez ici pour en savoir plus sur le co-branding.</translation>
+        <translation>Personnalisez ce logiciel pour votre site.  Gagnez en fidélité et en trafic. Votre nom de site &amp;&amp;  votre lien ici. Détails&#xa0;: voir «&#xa0;Aide&#xa0;».    Cliquez ici pour en savoir plus sur le co-branding.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
