@@ -3,7 +3,6 @@
 // shows nothing itself.
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "engine/vocabulary.h"

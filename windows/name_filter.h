@@ -37,9 +37,8 @@
 // and passes unfiltered, only cut to the box's length.
 //
 // A change that the filter alters, or cuts to the box's length, is refused
-// whole, and what the filter
-// let through of it goes in right after, from the event loop, as a change
-// of its own at the same place. The box's undo history stays as it was:
+// whole, and what the filter let through of it goes in right after, from
+// the event loop, as a change of its own at the same place. The box's undo history stays as it was:
 // Undo takes back the paste. (A validator that altered the text in place
 // would have the box empty its undo history.)
 #pragma once

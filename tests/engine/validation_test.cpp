@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
-#include <span>
 #include <string>
 
 #include "design_oracle.h"
