@@ -193,6 +193,7 @@ private slots:
     void nameFilterInTheUsersLanguageUnderX();
     void nameBoxHoldsItsLengthInLetters_data();
     void nameBoxHoldsItsLengthInLetters();
+    void nameBoxHoldsItsLengthInLettersUnderX();
     void nameFilterKeyByKeyInTheUsersLanguage_data();
     void nameFilterKeyByKeyInTheUsersLanguage();
     void nameFilterOnKeyboardKeys_data();
@@ -1195,6 +1196,11 @@ void EntryWindowTest::nameBoxHoldsItsLengthInLetters() {
     QCoreApplication::sendPostedEvents();
     QCOMPARE(txtName->text(), after);
     QCOMPARE(host.messages.shown.size(), refused ? 1 : 0);
+}
+
+// The same under X, where the middle button pastes the selection.
+void EntryWindowTest::nameBoxHoldsItsLengthInLettersUnderX() {
+    ZEL_CHECK(CheckCopyUnderXHere({QStringLiteral("nameBoxHoldsItsLengthInLetters")}));
 }
 
 // Typed a key at a time, each key that is no letter of the language shows
