@@ -64,15 +64,4 @@ inline constexpr char kWrongThirtyFirstMessage[] = ZEL_TEXT("Validation",
 //: that is no letter or blank. Shown once per key: keep it short.
 inline constexpr char kOnlyLettersMessage[] = ZEL_TEXT("Validation", "Please Enter only Letters");
 
-// The letters of the user's language beyond A to Z, which its name box takes
-// besides A to Z, as a translation lists them (the windows read them there).
-// The English text lists none: its letters are all A to Z.
-//: Not a text to translate: the letters of your language beyond A to Z that names are written
-//: with, each once, as its capital, the way your language writes a name in capitals. German:
-//: A, O and U with diaeresis and the capital sharp s (U+1E9E). The name box takes each one
-//: typed as a capital or as a small letter, writes its capital, and refuses every other letter
-//: with "Please Enter only Letters". Anything but letters in your text is left out. Where your
-//: language needs no letter beyond A to Z, leave the English text as it is.
-inline constexpr char kLettersBeyondAToZ[] = ZEL_TEXT("Validation", "Letters beyond A to Z");
-
 }  // namespace zel

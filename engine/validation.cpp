@@ -19,7 +19,6 @@ constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kSpace = 32;
 constexpr int kCaseOffset = 'a' - 'A';
-constexpr int kLastAscii = 0x7F;
 
 }  // namespace
 
@@ -43,16 +42,10 @@ BirthDataVerdict ValidateBirthData(const BirthData& birth) {
     return {true, "", false};
 }
 
-NameKeyVerdict FilterNameKey(int code, std::span<const NameLetter> letters) {
+NameKeyVerdict FilterNameKey(int code) {
     if (code >= 'A' && code <= 'Z') return {code, ""};
     if (code >= 'a' && code <= 'z') return {code - kCaseOffset, ""};
     if (code == kSpace || code == kBackspace || code == kEnter) return {code, ""};
-    if (code > kLastAscii) {
-        for (const NameLetter& letter : letters) {
-            if (letter.capital > kLastAscii && (code == letter.capital || code == letter.small))
-                return {letter.capital, ""};
-        }
-    }
     return {0, kOnlyLettersMessage};
 }
 

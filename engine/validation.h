@@ -3,7 +3,6 @@
 // shows nothing itself.
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "engine/vocabulary.h"
@@ -23,8 +22,9 @@ struct BirthDataVerdict {
 // Name first, then February, then the thirty-day months.
 BirthDataVerdict ValidateBirthData(const BirthData& birth);
 
-// The longest name, in characters (UTF-16 code units), that a name box
-// takes: the name box of the entry windows, and the two names of the
+// The longest name that a name box takes: in letters as a reader counts
+// them (a letter with its accents is one) in the name box of the entry
+// windows, in characters (UTF-16 code units) in the two names of the
 // refer-a-friend form. Longer than the full names people go by (a box shows
 // about thirty characters of one), and small enough that text of any size
 // pasted or typed into a box costs no more than this much.
@@ -35,22 +35,12 @@ struct NameKeyVerdict {
     std::string message;  // the information message to show, or ""
 };
 
-// A letter of the user's language beyond A to Z (German's A with diaeresis,
-// French's OE ligature), as code points: its capital, which the name box
-// writes, and its small letter, which the box takes as that capital. A
-// letter without a small form of its own has the capital as its small letter.
-struct NameLetter {
-    int capital;
-    int small;
-};
-
-// One typed character code (a Unicode code point) of the name box: A to Z
-// and the given letters of the user's language are taken as capitals, a to
-// z and those letters' small forms turned into their capitals; space,
-// Backspace and Enter pass unchanged; anything else is refused with a
-// message. Without `letters` (English) A to Z are the only letters. Only
-// letters beyond the first 128 codes count: a letter given within them (an
-// A to Z, a control character) changes nothing.
-NameKeyVerdict FilterNameKey(int code, std::span<const NameLetter> letters = {});
+// One typed character code (a Unicode code point) of the name box of the
+// English program: A to Z are taken as they are, a to z turned into their
+// capitals; space, Backspace and Enter pass unchanged; anything else is
+// refused with a message. A translated program takes the letters of every
+// script, as its language writes them in capitals; the windows decide that
+// with Unicode's tables, which the engine does without.
+NameKeyVerdict FilterNameKey(int code);
 
 }  // namespace zel

@@ -843,10 +843,5 @@ Sans maîtrise, ce peut aussi être un temps de destruction. La coopération soc
         <extracomment>Message box when the name box of a body&apos;s entry window refuses a key or a paste that is no letter or blank. Shown once per key: keep it short.</extracomment>
         <translation>N&apos;utilisez que des lettres</translation>
     </message>
-    <message>
-        <source>Letters beyond A to Z</source>
-        <extracomment>Not a text to translate: the letters of your language beyond A to Z that names are written with, each once, as its capital, the way your language writes a name in capitals. German: A, O and U with diaeresis and the capital sharp s (U+1E9E). The name box takes each one typed as a capital or as a small letter, writes its capital, and refuses every other letter with &quot;Please Enter only Letters&quot;. Anything but letters in your text is left out. Where your language needs no letter beyond A to Z, leave the English text as it is.</extracomment>
-        <translation>ÀÂÇÉÈÊËÎÏÔÙÛÜŸŒÆ</translation>
-    </message>
 </context>
 </TS>

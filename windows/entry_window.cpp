@@ -152,7 +152,6 @@ void EntryWindow::BuildMiddle() {
     txtName_->setAccessibleDescription(description->text());
     txtName_->setFont(DesignFont(kSmallPoints, true));
     txtName_->setGeometry(kEntryNameBox.ToPixels());
-    txtName_->setMaxLength(kLongestName);
     txtName_->installEventFilter(this);
     nameFilter_ = new NameFilter(*txtName_);
     connect(nameFilter_, &NameFilter::Refused, this,
@@ -298,11 +297,12 @@ void EntryWindow::FilterComposedText(QInputMethodEvent& event) {
 }
 
 // Each typed character through the name filter: what may be inserted, in
-// capitals. A refused character shows the filter's message once.
+// capitals, as much as the box has room for. A refused character shows the
+// filter's message once.
 QString EntryWindow::FilterTypedText(const QString& text) {
     const FilteredName filtered = nameFilter_->Filter(text);
     if (!filtered.message.isEmpty()) ShowNameRefused(filtered.message);
-    return filtered.accepted;
+    return nameFilter_->Fit(filtered.accepted);
 }
 
 void EntryWindow::ShowNameRefused(const QString& message) {

@@ -1,10 +1,10 @@
 // The birth-data entry window of one body: a name box, three lists for the
 // birth date and the find button.
 //
-// How data moves: the user types a name (each character through the
-// engine's FilterNameKey, with the letters of the user's language, before it
-// reaches the box; pasted or dropped text through the same filter in the
-// box's NameFilter) and picks a date; Find
+// How data moves: the user types a name (each character through the name
+// filter of the program's language before it reaches the box; pasted or
+// dropped text through the same filter in the box's NameFilter) and picks a
+// date; Find
 // reads the four texts into a BirthData, has ValidateBirthData check them
 // (a refusal becomes an information box through the host), runs FindSign,
 // turns the body's CurrentSign into a Reading with ComposeReading, writes it

@@ -1,67 +1,39 @@
 #include "windows/name_filter.h"
 
 #include <QLineEdit>
+#include <QLocale>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <utility>
 
 #include "engine/catalogue.h"
 #include "engine/texts.h"
 #include "engine/validation.h"
+#include "windows/kit/program_language.h"
 #include "windows/kit/translated.h"
 
 namespace zel {
 
 namespace {
 
-constexpr char16_t kLastAscii = 0x7F;
+constexpr char32_t kBackspace = 8;
+constexpr char32_t kEnter = 13;
+constexpr char32_t kSpace = 32;
+constexpr char16_t kSmallSharpS = 0x00DF;
+constexpr char16_t kCapitalSharpS = 0x1E9E;
 
-// `text` with each character that combining marks follow made one with them
-// where Unicode has a letter for the two (NFC), the rest left as it is. The
-// filter refuses every mark, so what it takes holds none, and comes back
-// from here unchanged.
-QString WithAccentsComposed(const QString& text) {
-    QString composed;
-    composed.reserve(text.size());
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start + 1;
-        while (end < text.size() && text[end].isMark()) ++end;
-        if (end - start == 1)
-            composed.append(text[start]);
-        else
-            composed.append(
-                text.sliced(start, end - start).normalized(QString::NormalizationForm_C));
-        start = end;
-    }
-    return composed;
-}
+// The most characters (UTF-16 code units) the box takes in at once, before
+// the filter has seen them: room for the longest name with several accents
+// on each letter, and small enough that text of any size pasted or typed
+// costs no more than this much.
+constexpr int kMostUnits = kLongestName * 16;
 
-}  // namespace
-
-std::vector<NameLetter> LettersOf(const QString& listed) {
-    std::vector<NameLetter> letters;
-    for (const QChar character : listed.normalized(QString::NormalizationForm_C)) {
-        if (!character.isLetter()) continue;
-        const QChar capital = character.toUpper();
-        if (capital.unicode() <= kLastAscii) continue;
-        if (QString(capital).normalized(QString::NormalizationForm_C) != QString(capital)) continue;
-        const bool known = std::any_of(letters.begin(), letters.end(), [&](const NameLetter& l) {
-            return l.capital == capital.unicode();
-        });
-        if (!known) letters.push_back({capital.unicode(), capital.toLower().unicode()});
-    }
-    return letters;
-}
-
-std::vector<NameLetter> LanguageLetters() {
-    return LettersOf(Translated(text_group::kValidation, kLettersBeyondAToZ));
-}
-
-FilteredName FilterName(const QString& text, std::span<const NameLetter> letters) {
+// The design's rule, a character at a time: A to Z, a to z as capitals,
+// blanks.
+FilteredName FilterAToZ(const QString& text) {
     FilteredName filtered;
-    // English takes the text as it comes, character by character.
-    for (const QChar character : letters.empty() ? text : WithAccentsComposed(text)) {
-        const NameKeyVerdict verdict = FilterNameKey(character.unicode(), letters);
+    for (const QChar character : text) {
+        const NameKeyVerdict verdict = FilterNameKey(character.unicode());
         if (!verdict.message.empty())
             filtered.message = Translated(text_group::kValidation, verdict.message);
         // Backspace and Enter pass the filter but are no characters of a name.
@@ -70,19 +42,91 @@ FilteredName FilterName(const QString& text, std::span<const NameLetter> letters
     return filtered;
 }
 
-NameFilter::NameFilter(QLineEdit& box) : QValidator(&box), box_(box), before_(box.text()) {
+// A mark that belongs to the letter before it: an accent, a vowel sign.
+// An enclosing mark (a circle around a letter) makes no letter.
+bool IsLettersMark(char32_t code) {
+    const QChar::Category category = QChar::category(code);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining;
+}
+
+// The letters of every script, with their marks, as `language` writes them
+// in capitals.
+FilteredName FilterLetters(const QString& text, const QString& language) {
+    FilteredName filtered;
+    QString letters;
+    bool afterLetter = false;
+    bool refused = false;
+    for (const char32_t code : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+        if (QChar::isLetter(code) || (afterLetter && IsLettersMark(code))) {
+            letters.append(QString::fromUcs4(&code, 1));
+            afterLetter = true;
+            continue;
+        }
+        afterLetter = false;
+        if (code == kSpace)
+            letters.append(QLatin1Char(' '));
+        else if (code != kBackspace && code != kEnter)
+            refused = true;
+    }
+    letters.replace(QChar(kSmallSharpS), QChar(kCapitalSharpS));
+    filtered.accepted = QLocale(language).toUpper(letters).normalized(QString::NormalizationForm_C);
+    if (refused) filtered.message = Translated(text_group::kValidation, kOnlyLettersMessage);
+    return filtered;
+}
+
+}  // namespace
+
+qsizetype LettersIn(const QString& text) {
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (letters.toNextBoundary() > 0) ++count;
+    return count;
+}
+
+QString FirstLetters(const QString& text, qsizetype count) {
+    if (count <= 0) return {};
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype next = letters.toNextBoundary();
+        if (next < 0) break;
+        end = next;
+    }
+    return text.left(end);
+}
+
+FilteredName FilterName(const QString& text, const QString& language) {
+    return language.isEmpty() ? FilterAToZ(text) : FilterLetters(text, language);
+}
+
+NameFilter::NameFilter(QLineEdit& box)
+    : QValidator(&box), box_(box), language_(ProgramLanguage()), before_(box.text()) {
+    box.setMaxLength(kMostUnits);
     box.setValidator(this);
     connect(&box, &QLineEdit::textChanged, this, &NameFilter::OnTextChanged);
 }
 
-FilteredName NameFilter::Filter(const QString& text) const { return FilterName(text, letters_); }
+FilteredName NameFilter::Filter(const QString& text) const { return FilterName(text, language_); }
+
+QString NameFilter::Fit(const QString& accepted) const {
+    QString kept = box_.text();
+    if (box_.hasSelectedText()) kept.remove(box_.selectionStart(), box_.selectedText().size());
+    return FirstLetters(accepted, kLongestName - LettersIn(kept));
+}
 
 // Every change of the box's text comes here before it is shown. What the
 // change inserted lies between what it kept of the text at either end.
-QValidator::State NameFilter::validate(QString& text, int& /*cursor*/) const {
+QValidator::State NameFilter::validate(QString& text, int& cursor) const {
     // setText() clears the modified flag before the text is validated; the
-    // user's changes set it.
-    if (!box_.isModified()) return Acceptable;
+    // user's changes set it. The program's text is only cut to length,
+    // which costs no history: setText has none.
+    if (!box_.isModified()) {
+        if (LettersIn(text) > kLongestName) {
+            text = FirstLetters(text, kLongestName);
+            cursor = std::min(cursor, static_cast<int>(text.size()));
+        }
+        return Acceptable;
+    }
 
     const qsizetype shorter = std::min(text.size(), before_.size());
     qsizetype kept = 0;
@@ -94,7 +138,10 @@ QValidator::State NameFilter::validate(QString& text, int& /*cursor*/) const {
     const qsizetype insertedSize = text.size() - kept - keptAtEnd;
     const QString inserted = text.mid(kept, insertedSize);
 
-    const FilteredName filtered = Filter(inserted);
+    FilteredName filtered = Filter(inserted);
+    const qsizetype room = kLongestName - LettersIn(text.left(kept) + text.right(keptAtEnd));
+    if (LettersIn(filtered.accepted) > room)
+        filtered.accepted = FirstLetters(filtered.accepted, room);
     if (filtered.accepted == inserted) return Acceptable;
     // The box takes the change back, cursor and selection included, and
     // keeps its undo history; the filtered text follows.
@@ -104,7 +151,6 @@ QValidator::State NameFilter::validate(QString& text, int& /*cursor*/) const {
     refused_.append(filtered);
     return Invalid;
 }
-
 void NameFilter::InsertFiltered() {
     for (const FilteredName& filtered : std::exchange(refused_, {})) {
         refusal_ = filtered.message;

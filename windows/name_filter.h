@@ -1,17 +1,30 @@
 // The filter of the entry windows' name box: letters only, as capitals,
-// through the engine's FilterNameKey, with its message for anything else.
-// The letters are A to Z and, in a translated program, the letters of the
-// user's language beyond them, which its translation lists: German's
-// umlauts and sharp s, French's accented letters and ligatures, and so on.
-// English has A to Z alone.
+// with its message for anything else.
 //
-// German's sharp s goes in as the capital sharp s (U+1E9E), which German
-// spelling allows in names written in capitals, rather than as "SS": one
-// character stays one character, so a name takes the room in the box (and
-// of its longest length, kLongestName) that it takes as typed, a key puts
-// in one letter, and Weiss and Weiss with sharp s stay two names. DejaVu
-// Sans draws it; where a design font lacks it, Qt draws it from one that
-// has it.
+// The English program keeps the design's rule, the engine's FilterNameKey:
+// A to Z are the letters, and every other character is refused. A
+// translated program takes the letters of every script: a name its people
+// carry may come from anywhere (René in Germany, Müller in Brazil). A
+// letter is what Unicode calls one, with the accents and vowel signs that
+// follow it, composed with it where Unicode has one letter for the two. It
+// goes in as the capital the program's language writes (ProgramLanguage,
+// through ICU): Turkish writes i as dotted capital I and dotless i as I, a
+// Greek final sigma is a capital sigma, and a letter of a script without
+// capitals (Arabic, Japanese) stays as it is. Digits, punctuation, symbols,
+// emoji, marks of direction and controls are refused, with the message in
+// the language.
+//
+// Sharp s goes in as the capital sharp s (U+1E9E), which German spelling
+// allows in names written in capitals, rather than as "SS": one letter stays
+// one letter, so a name takes the room in the box that it takes as typed, a
+// key puts in one letter, and Weiss and Weiss with sharp s stay two names.
+// DejaVu Sans draws it; where a design font lacks it, Qt draws it from one
+// that has it.
+//
+// The box holds at most kLongestName letters as a reader counts them: a
+// letter with its accents is one, however many characters (UTF-16 code
+// units) it takes. What would go beyond is left out, a whole letter at a
+// time, without a message, as a box that is full takes no more.
 //
 // Typed text (keys and what an input method composes) goes through
 // FilterName before it reaches the box (EntryWindow). Everything else the
@@ -19,19 +32,16 @@
 // the middle mouse button or the context menu, dropped), passes the box's
 // validator, a NameFilter: the one place every change of the box's text
 // goes through. It runs the same filter over what the change inserted and
-// leaves the rest of the text alone; typed text reaches it filtered already.
-// Text the program itself sets (setText) is not the user's and passes as it
-// is.
+// leaves the rest of the text alone; typed text reaches it filtered and
+// fitted already. Text the program itself sets (setText) is not the user's
+// and passes unfiltered, only cut to the box's length.
 //
-// A change that the filter alters is refused whole, and what the filter
-// let through of it goes in right after, from the event loop, as a change
-// of its own at the same place. The box's undo history stays as it was:
+// A change that the filter alters, or cuts to the box's length, is refused
+// whole, and what the filter let through of it goes in right after, from
+// the event loop, as a change of its own at the same place. The box's undo history stays as it was:
 // Undo takes back the paste. (A validator that altered the text in place
 // would have the box empty its undo history.)
 #pragma once
-
-#include <span>
-#include <vector>
 
 #include <QList>
 #include <QString>
@@ -43,39 +53,37 @@ class QLineEdit;
 
 namespace zel {
 
-// The letters beyond A to Z that `listed` names (the translation of the
-// catalogue's kLettersBeyondAToZ), each once, as its capital with its small
-// letter: a letter listed small stands for its capital. Anything but
-// letters is left out, and so are A to Z and a letter that Unicode writes
-// otherwise in composed text (a compatibility character such as the
-// Angstrom sign), which would never stay in the box as it is.
-std::vector<NameLetter> LettersOf(const QString& listed);
+// How many letters `text` holds as a reader counts them: a letter and the
+// marks that follow it are one (grapheme clusters).
+qsizetype LettersIn(const QString& text);
 
-// The letters of the user's language beyond A to Z, as its translation
-// lists them: none in English, or where the translation lists none.
-std::vector<NameLetter> LanguageLetters();
+// The first `count` letters of `text`, as LettersIn counts them.
+QString FirstLetters(const QString& text, qsizetype count);
 
-// What of `text` the name box takes (capitals and blanks), with the given
-// letters beyond A to Z, and the message, in the user's language, for what
-// it refuses, or an empty one. With letters beyond A to Z, a letter written
-// as a base letter and combining accents (as some systems paste "u" and a
-// combining diaeresis) counts as the one letter they make. What the filter
-// takes, it takes again as it is.
+// What of `text` the name box takes (capitals and blanks) in a program in
+// `language` (as ProgramLanguage names it; empty for English), and the
+// message, in the program's language, for what it refuses, or an empty one.
+// What the filter takes, it takes again as it is.
 struct FilteredName {
     QString accepted;
     QString message;
 };
-FilteredName FilterName(const QString& text, std::span<const NameLetter> letters);
+FilteredName FilterName(const QString& text, const QString& language);
 
 class NameFilter final : public QValidator {
     Q_OBJECT
 public:
-    // Becomes the validator of `box`, and is owned by it. It takes the
-    // letters of the user's language as they are when it is made.
+    // Becomes the validator of `box`, and is owned by it, and bounds the
+    // box's length. It writes names in the program's language as it is when
+    // it is made.
     explicit NameFilter(QLineEdit& box);
 
-    // What of `text` the box takes: FilterName with the language's letters.
+    // What of `text` the box takes: FilterName in the program's language.
     FilteredName Filter(const QString& text) const;
+
+    // As much of `accepted` (what Filter took) as the box has room for in
+    // place of its selection, whole letters only.
+    QString Fit(const QString& accepted) const;
 
     State validate(QString& text, int& cursor) const override;
 
@@ -90,7 +98,7 @@ private:
     void InsertFiltered();
 
     QLineEdit& box_;
-    const std::vector<NameLetter> letters_ = LanguageLetters();
+    const QString language_;
     // The box's text before the change being validated.
     QString before_;
     // The message of a refusal, until the box holds its outcome.

@@ -7,6 +7,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "windows/kit/program_language.h"
+
 namespace zel {
 namespace {
 
@@ -68,6 +70,7 @@ Translations::Translations(const QStringList& uiLanguages)
         return;
     }
     QCoreApplication::installTranslator(program_.get());
+    SetProgramLanguage(language_);
     // Qt's own texts, where the system has them (Debian's
     // qt6-translations-l10n); the program's texts do without.
     qt_ = std::make_unique<QTranslator>();
@@ -80,7 +83,10 @@ Translations::Translations(const QStringList& uiLanguages)
 
 Translations::~Translations() {
     if (qt_) QCoreApplication::removeTranslator(qt_.get());
-    if (program_) QCoreApplication::removeTranslator(program_.get());
+    if (program_) {
+        QCoreApplication::removeTranslator(program_.get());
+        SetProgramLanguage(QString());
+    }
 }
 
 }  // namespace zel

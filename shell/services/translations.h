@@ -28,8 +28,9 @@ namespace zel {
 class Translations {
 public:
     // Installs the translations of the first language of `uiLanguages` that
-    // the program speaks (see above) into the application, until the object
-    // is destroyed; installs none for English.
+    // the program speaks (see above) into the application, and makes it the
+    // program's language (ProgramLanguage), until the object is destroyed;
+    // installs none for English.
     explicit Translations(const QStringList& uiLanguages);
     ~Translations();
     Translations(const Translations&) = delete;

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
-#include <span>
 #include <string>
 
 #include "design_oracle.h"
@@ -170,90 +168,6 @@ TEST(FilterNameKeyTest, SmallLettersBecomeTheirCapitals) {
     EXPECT_EQ(FilterNameKey('a').code, 'A');
     EXPECT_EQ(FilterNameKey('z').code, 'Z');
     EXPECT_EQ(FilterNameKey(0xE9).code, 0) << "e acute is no letter of the name box";
-}
-
-// --- The letters of a language beyond A to Z -----------------------------------
-
-// German's letters beyond A to Z: the umlauts, and sharp s, whose capital is
-// U+1E9E.
-constexpr NameLetter kGerman[] = {{0xC4, 0xE4}, {0xD6, 0xF6}, {0xDC, 0xFC}, {0x1E9E, 0xDF}};
-// Some of French's: e acute, the ligatures, and y with diaeresis, whose
-// capital lies beyond Latin-1.
-constexpr NameLetter kFrench[] = {{0xC9, 0xE9}, {0xC6, 0xE6}, {0x152, 0x153}, {0x178, 0xFF}};
-// Letters that cannot stand beyond A to Z: a capital within the first 128
-// codes (an A to Z, a control character, Nul), whatever its small letter.
-constexpr NameLetter kWithinAscii[] = {{'I', 0x131}, {0, 0xE9}, {13, 0xF1}, {'1', 0xE0}};
-// A capital beyond them whose small letter is an A to Z: dotted capital I.
-constexpr NameLetter kDottedI[] = {{0x130, 'i'}};
-
-struct LetterCase {
-    const char* name;
-    std::span<const NameLetter> letters;
-    int code;
-    int expected;  // 0 when refused
-};
-
-class FilterNameKeyWithLettersTest : public testing::TestWithParam<LetterCase> {};
-
-TEST_P(FilterNameKeyWithLettersTest, TakesTheLettersAsTheirCapitals) {
-    const LetterCase& c = GetParam();
-    const NameKeyVerdict verdict = FilterNameKey(c.code, c.letters);
-    EXPECT_EQ(verdict.code, c.expected);
-    EXPECT_EQ(verdict.message, c.expected == 0 ? kOnlyLetters : "");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Letters, FilterNameKeyWithLettersTest,
-    testing::Values(LetterCase{"GermanCapitalStays", kGerman, 0xD6, 0xD6},
-                    LetterCase{"GermanSmallBecomesItsCapital", kGerman, 0xFC, 0xDC},
-                    LetterCase{"SharpSBecomesCapitalSharpS", kGerman, 0xDF, 0x1E9E},
-                    LetterCase{"CapitalSharpSStays", kGerman, 0x1E9E, 0x1E9E},
-                    LetterCase{"EAcuteIsNoGermanLetter", kGerman, 0xE9, 0},
-                    LetterCase{"CapitalEAcuteIsNoGermanLetter", kGerman, 0xC9, 0},
-                    LetterCase{"SmallAToZStillCapitalised", kGerman, 'j', 'J'},
-                    LetterCase{"DigitStillRefused", kGerman, '5', 0},
-                    LetterCase{"HyphenStillRefused", kFrench, '-', 0},
-                    LetterCase{"SpacePassesOn", kFrench, ' ', ' '},
-                    LetterCase{"BackspacePassesOn", kGerman, 8, 8},
-                    LetterCase{"EnterPassesOn", kFrench, 13, 13},
-                    LetterCase{"FrenchEAcuteBecomesItsCapital", kFrench, 0xE9, 0xC9},
-                    LetterCase{"SmallOeBecomesCapitalOe", kFrench, 0x153, 0x152},
-                    LetterCase{"SmallAeBecomesCapitalAe", kFrench, 0xE6, 0xC6},
-                    LetterCase{"YDiaeresisBecomesItsCapitalBeyondLatin1", kFrench, 0xFF, 0x178},
-                    LetterCase{"SharpSIsNoFrenchLetter", kFrench, 0xDF, 0},
-                    LetterCase{"UmlautIsNoFrenchLetter", kFrench, 0xE4, 0},
-                    LetterCase{"DotlessIWithCapitalIChangesNothing", kWithinAscii, 0x131, 0},
-                    LetterCase{"EAcuteWithCapitalNulChangesNothing", kWithinAscii, 0xE9, 0},
-                    LetterCase{"NTildeWithCapitalEnterChangesNothing", kWithinAscii, 0xF1, 0},
-                    LetterCase{"AGraveWithCapitalDigitChangesNothing", kWithinAscii, 0xE0, 0},
-                    LetterCase{"NulStillRefused", kWithinAscii, 0, 0},
-                    LetterCase{"SmallIStaysCapitalI", kDottedI, 'i', 'I'},
-                    LetterCase{"DottedCapitalIStays", kDottedI, 0x130, 0x130}),
-    [](const testing::TestParamInfo<LetterCase>& info) { return std::string(info.param.name); });
-
-// A language's letters add those letters and change nothing else: every other
-// code, of every plane and beyond, is treated as English treats it.
-TEST(FilterNameKeyWithLettersTest, AddsItsLettersAndNothingElse) {
-    for (const std::span<const NameLetter> letters :
-         {std::span<const NameLetter>(kGerman), std::span<const NameLetter>(kFrench),
-          std::span<const NameLetter>(kWithinAscii), std::span<const NameLetter>(kDottedI)}) {
-        for (int code = -300; code <= 0x110000; ++code) {
-            const auto own = std::find_if(letters.begin(), letters.end(), [&](const NameLetter& l) {
-                return l.capital > 0x7F && code > 0x7F && (l.capital == code || l.small == code);
-            });
-            const NameKeyVerdict verdict = FilterNameKey(code, letters);
-            const NameKeyVerdict english = FilterNameKey(code);
-            if (own != letters.end()) {
-                ASSERT_EQ(verdict.code, own->capital) << "code " << code;
-                ASSERT_EQ(verdict.message, "") << "code " << code;
-            } else {
-                ASSERT_EQ(verdict.code, english.code) << "code " << code;
-                ASSERT_EQ(verdict.message, english.message) << "code " << code;
-            }
-        }
-        EXPECT_EQ(FilterNameKey(INT_MIN, letters).code, 0);
-        EXPECT_EQ(FilterNameKey(INT_MAX, letters).code, 0);
-    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // for any input:
 //   - the name box takes only what the name filter lets through (capitals
 //     and blanks), typed, composed or pasted, and never holds more than its
-//     limit;
+//     limit; in a translated program (Turkish, for its own capitals) it
+//     holds only what the filter takes again as it is (composed), and
+//     never more than its limit of letters as a reader counts them;
 //   - the address fields never take a typed or composed blank, and hold at
 //     most 254 characters; the name fields 64, the message 200;
 //   - one key press, one composed text or one paste shows at most one
@@ -34,6 +36,8 @@
 #include "shell/services/page_launcher.h"
 #include "windows/entry_window.h"
 #include "windows/kit/message_boxes.h"
+#include "windows/kit/program_language.h"
+#include "windows/name_filter.h"
 #include "windows/window_host.h"
 
 namespace zel {
@@ -80,12 +84,18 @@ struct Fixture {
     PageLauncher launcher{urls};
     Host host{messages};
     std::unique_ptr<EntryWindow> entry;
+    std::unique_ptr<EntryWindow> turkishEntry;
     std::unique_ptr<ExitScreen> exitScreen;
-    QList<QWidget*> fields;  // the name box, then the form's five fields
+    // The name box, the form's five fields, then the name box of a Turkish
+    // program.
+    QList<QWidget*> fields;
     QList<int> limits;
 };
 
 Fixture* fixture = nullptr;
+
+constexpr char kTurkish[] = "tr";
+constexpr qsizetype kTurkishNameBox = 6;
 
 QString Text(QWidget* field) {
     if (auto* edit = qobject_cast<QPlainTextEdit*>(field)) return edit->toPlainText();
@@ -119,6 +129,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         fixture->fields << fixture->exitScreen->findChild<QWidget*>(QLatin1String(name));
     }
     fixture->limits << kLongestName << 254 << 200 << kLongestName << 254;
+    // The program's language is read as the window is made.
+    SetProgramLanguage(QString::fromLatin1(kTurkish));
+    fixture->turkishEntry = std::make_unique<EntryWindow>(BodyId::Vesta, fixture->host);
+    SetProgramLanguage(QString());
+    fixture->fields << fixture->turkishEntry->findChild<QLineEdit*>(QStringLiteral("txtName"));
+    fixture->limits << kLongestName;
     for (QWidget* field : fixture->fields) Require(field != nullptr);
     return 0;
 }
@@ -194,6 +210,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(f.messages.shown - shownBefore <= 1);
 
         const QString now = Text(field);
+        if (index == kTurkishNameBox) {
+            Require(LettersIn(now) <= f.limits[index]);
+            // Text put in beside the box's own is filtered alone, so the two
+            // may compose further where they meet (Korean jamo into a
+            // syllable), and nothing else.
+            Require(FilterName(now, QString::fromLatin1(kTurkish)).accepted ==
+                    now.normalized(QString::NormalizationForm_C));
+            continue;
+        }
         Require(now.size() <= f.limits[index]);
         if (index == 0) Require(OnlyNameCharacters(now));
         if (pasted[index]) continue;

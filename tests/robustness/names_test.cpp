@@ -1,11 +1,11 @@
 // Names out of the ordinary in the entry window of the real hub: a mebibyte
 // pasted, set or typed into txtName, and characters beyond Latin-1.
 //
-// Oversized names: the name box holds at most maxLength() characters however
-// much arrives, so Find works on a bounded name whatever the size of the
-// paste; the mebibyte rows finish well inside the test's ctest TIMEOUT. The
-// typed paths filter every character once (linear), and however many
-// characters they refuse, they show one message.
+// Oversized names: the name box holds at most its 64 letters however much
+// arrives (a paste cut to them goes in from the event loop, as a change of
+// its own), so Find works on a bounded name whatever the size of the paste; the mebibyte rows
+// finish well inside the test's ctest TIMEOUT. The typed paths filter every character once
+// (linear), and however many characters they refuse, they show one message.
 //
 // Characters beyond Latin-1: set into the box they reach validation, which
 // only asks for a name that is not empty, and the reading appears; typed, the
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "bounded_waits.h"
 #include "design_oracle.h"
 #include "running_application.h"
 #include "windows/body_design.h"
@@ -173,9 +174,8 @@ void NamesTest::oversizedName() {
     QFETCH(QStringList, messages);
 
     QLineEdit* box = NameBox();
-    QCOMPARE(box->maxLength(), kNameBoxLimit);
     Enter(box, entry, text);
-    QCOMPARE(box->text().size(), kept.size());
+    ZEL_TRY_COMPARE(box->text().size(), kept.size());
     QCOMPARE(box->text(), kept);
     QCOMPARE(run_->messages.Texts(), messages);
 

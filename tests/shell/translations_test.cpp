@@ -6,6 +6,7 @@
 
 #include "engine/texts.h"
 #include "shell/services/translations.h"
+#include "windows/kit/program_language.h"
 
 namespace zel {
 
@@ -19,6 +20,7 @@ private slots:
     void TwoRegionsTranslationsServeOnlyTheirOwn();
     void InstallsTheLanguageUntilDestroyed();
     void EnglishInstallsNothing();
+    void ALanguageWithoutTranslationLeavesTheProgramEnglish();
     void QtsOwnTextsComeInTheSameLanguage();
 };
 
@@ -89,14 +91,26 @@ void TranslationsTest::InstallsTheLanguageUntilDestroyed() {
         QCOMPARE(german.Language(), QStringLiteral("de"));
         QCOMPARE(QCoreApplication::translate(text_group::kSigns, "Gemini"),
                  QStringLiteral("Zwillinge"));
+        // The name box writes capitals as German does.
+        QCOMPARE(ProgramLanguage(), QStringLiteral("de"));
     }
     QCOMPARE(QCoreApplication::translate(text_group::kSigns, "Gemini"), QStringLiteral("Gemini"));
+    QCOMPARE(ProgramLanguage(), QString());
 }
 
 void TranslationsTest::EnglishInstallsNothing() {
     const Translations english({"en-US", "de-DE"});
     QVERIFY(english.Language().isEmpty());
     QCOMPARE(QCoreApplication::translate(text_group::kMonths, "March"), QStringLiteral("March"));
+    QCOMPARE(ProgramLanguage(), QString());
+}
+
+// A desktop in a language the program does not speak gets the program in
+// English, its name box A to Z, whatever that language's capitals.
+void TranslationsTest::ALanguageWithoutTranslationLeavesTheProgramEnglish() {
+    const Translations japanese({"ja-JP"});
+    QVERIFY(japanese.Language().isEmpty());
+    QCOMPARE(ProgramLanguage(), QString());
 }
 
 void TranslationsTest::QtsOwnTextsComeInTheSameLanguage() {

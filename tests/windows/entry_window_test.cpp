@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 
 #include "body_oracle.h"
@@ -22,6 +23,8 @@
 #include "test_desktop.h"
 #include "ways_in.h"
 #include "window_test_support.h"
+#include "windows/kit/program_language.h"
+#include "windows/kit/translated.h"
 #include "windows/name_filter.h"
 
 using namespace zel;
@@ -183,13 +186,14 @@ private slots:
     void nameFilterOnEveryWayIn();
     void nameFilterOnEveryWayInUnderX();
     void nameFilterLeavesEditingKeysUnderX();
-    void lettersOfATranslation_data();
-    void lettersOfATranslation();
     void languageLettersAreDrawn_data();
     void languageLettersAreDrawn();
     void nameFilterInTheUsersLanguage_data();
     void nameFilterInTheUsersLanguage();
     void nameFilterInTheUsersLanguageUnderX();
+    void nameBoxHoldsItsLengthInLetters_data();
+    void nameBoxHoldsItsLengthInLetters();
+    void nameBoxHoldsItsLengthInLettersUnderX();
     void nameFilterKeyByKeyInTheUsersLanguage_data();
     void nameFilterKeyByKeyInTheUsersLanguage();
     void nameFilterOnKeyboardKeys_data();
@@ -912,71 +916,36 @@ QStringList DesktopLanguages(const QString& language) {
     return {language.isEmpty() ? QStringLiteral("en") : language};
 }
 
-QString Capitals(const std::vector<NameLetter>& letters) {
-    QString capitals;
-    for (const NameLetter& letter : letters) capitals.append(QChar(letter.capital));
-    return capitals;
+bool HasTranslation(const QString& code) {
+    return std::any_of(kLanguages.begin(), kLanguages.end(),
+                       [&](const Language& language) { return code == language.code; });
 }
 
-QString Smalls(const std::vector<NameLetter>& letters) {
-    QString smalls;
-    for (const NameLetter& letter : letters) smalls.append(QChar(letter.small));
-    return smalls;
-}
+// The program in a language: its translation where the program has one; the
+// language alone, English texts written as it writes names, where it has
+// none (yet).
+struct ProgramIn {
+    explicit ProgramIn(const QString& language) : translations(DesktopLanguages(language)) {
+        if (translations.Language().isEmpty()) SetProgramLanguage(language);
+    }
+    ~ProgramIn() { SetProgramLanguage(QString()); }
+    ProgramIn(const ProgramIn&) = delete;
+    ProgramIn& operator=(const ProgramIn&) = delete;
+
+    // "Please Enter only Letters" as the program in `language` shows it.
+    QString OnlyLetters(const QString& language) const {
+        if (language.isEmpty()) return QString::fromLatin1(kOnlyLetters);
+        if (HasTranslation(language)) return LanguageOf(qPrintable(language)).message;
+        return Translated(text_group::kValidation, kOnlyLettersMessage);
+    }
+
+    Translations translations;
+};
 
 }  // namespace
 
-// What a translator's list of letters beyond A to Z gives the name box: each
-// letter once, as its capital with its small letter, whatever else the text
-// holds.
-void EntryWindowTest::lettersOfATranslation_data() {
-    QTest::addColumn<QString>("listed");
-    QTest::addColumn<QString>("capitals");
-    QTest::addColumn<QString>("smalls");
-
-    const QString german = QStringLiteral("\u00C4\u00D6\u00DC\u1E9E");
-    const QString germanSmall = QStringLiteral("\u00E4\u00F6\u00FC\u00DF");
-    QTest::newRow("capitals") << german << german << germanSmall;
-    QTest::newRow("small letters stand for their capitals")
-        << QStringLiteral("\u00E4\u00F6\u00FC") << german.left(3) << germanSmall.left(3);
-    QTest::newRow("blanks, commas and digits left out")
-        << QStringLiteral("\u00C4, \u00D6 1 \u00DC;\u1E9E.") << german << germanSmall;
-    QTest::newRow("each letter once")
-        << QStringLiteral("\u00C4\u00E4\u00C4") << german.left(1) << germanSmall.left(1);
-    QTest::newRow("the English text lists none") << QStringLiteral("Letters beyond A to Z") << ""
-                                                 << "";
-    QTest::newRow("empty") << ""
-                           << ""
-                           << "";
-    QTest::newRow("a letter and its combining accent are the letter")
-        << QStringLiteral("A\u0308o\u0308") << german.left(2) << germanSmall.left(2);
-    QTest::newRow("the Angstrom sign is the letter A with ring")
-        << QStringLiteral("\u212B") << QStringLiteral("\u00C5") << QStringLiteral("\u00E5");
-    QTest::newRow("the Kelvin sign is K, which is A to Z") << QStringLiteral("\u212A") << ""
-                                                           << "";
-    // Simple case mapping gives small sharp s no capital: listed small, it
-    // stays small in the box. A translation lists U+1E9E.
-    QTest::newRow("small sharp s stays small")
-        << QStringLiteral("\u00DF") << QStringLiteral("\u00DF") << QStringLiteral("\u00DF");
-    QTest::newRow("French capitals beyond Latin-1")
-        << QStringLiteral("\u0152\u0178") << QStringLiteral("\u0152\u0178")
-        << QStringLiteral("\u0153\u00FF");
-    QTest::newRow("letters beyond the Basic Multilingual Plane left out")
-        << QStringLiteral("\U0001D400\U00010400") << ""
-        << "";
-}
-
-void EntryWindowTest::lettersOfATranslation() {
-    QFETCH(QString, listed);
-    QFETCH(QString, capitals);
-    QFETCH(QString, smalls);
-    const std::vector<NameLetter> letters = LettersOf(listed);
-    QCOMPARE(Capitals(letters), capitals);
-    QCOMPARE(Smalls(letters), smalls);
-}
-
-// Each language's translation lists its letters, which the name box's font
-// draws; English lists none.
+// The capitals of each language's letters beyond A to Z are drawn by the
+// name box's font.
 void EntryWindowTest::languageLettersAreDrawn_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("capitals");
@@ -994,14 +963,16 @@ void EntryWindowTest::languageLettersAreDrawn() {
     QFETCH(QString, smalls);
     const Translations translations(DesktopLanguages(language));
     QCOMPARE(translations.Language(), language);
-    const std::vector<NameLetter> letters = LanguageLetters();
-    QCOMPARE(Capitals(letters), capitals);
-    QCOMPARE(Smalls(letters), smalls);
 
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, BodyId::Ceres);
     QVERIFY(entry);
-    const QFont font = Child<QLineEdit>(entry, "txtName")->font();
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
+    ZEL_CHECK(PutIn(txtName, WayIn::Typed, smalls));
+    QCOMPARE(txtName->text(), capitals);
+    QVERIFY(host.messages.shown.isEmpty());
+    const QFont font = txtName->font();
     const QFontMetrics metrics(font);
     const QRawFont designFont = QRawFont::fromFont(font);
     for (const QChar capital : capitals) {
@@ -1058,19 +1029,43 @@ QList<LanguageContent> LanguageContents() {
          QStringLiteral("G\u00DCL\u015EEN \u00D6ZT\u00DCRK"), false},
         {"tr", "a name with the dotted capital I", QStringLiteral("\u0130lkay \u00C7a\u011F"),
          QStringLiteral("\u0130LKAY \u00C7A\u011E"), false},
-        // A letter of another language is no letter here.
-        {"de", "French letters", QStringLiteral("H\u00E9l\u00E8ne"), QStringLiteral("HLNE"), true},
-        {"fr", "German sharp s", QStringLiteral("Wei\u00DF"), QStringLiteral("WEI"), true},
-        // Some systems paste a letter as its base letter and combining
-        // accents.
-        {"de", "decomposed umlaut", QStringLiteral("Ju\u0308rgen"), QStringLiteral("J\u00DCRGEN"),
+        // The names people of a language carry, whatever letters they are
+        // written with, as the language writes them in capitals.
+        {"de", "French names", QStringLiteral("ren\u00E9 andr\u00E9 h\u00E9l\u00E8ne"),
+         QStringLiteral("REN\u00C9 ANDR\u00C9 H\u00C9L\u00C8NE"), false},
+        {"de", "a name with a sharp s", QStringLiteral("ren\u00E9 m\u00FCller wei\u00DF"),
+         QStringLiteral("REN\u00C9 M\u00DCLLER WEI\u1E9E"), false},
+        {"fr", "German sharp s", QStringLiteral("Wei\u00DF"), QStringLiteral("WEI\u1E9E"), false},
+        {"pt_BR", "a German name", QStringLiteral("Ana M\u00FCller"),
+         QStringLiteral("ANA M\u00DCLLER"), false},
+        {"es", "a Catalan name", QStringLiteral("Francesc Maci\u00E0"),
+         QStringLiteral("FRANCESC MACI\u00C0"), false},
+        // Turkish writes i as dotted capital I, dotless i as I.
+        {"tr", "a Turkish name", QStringLiteral("ismail \u0131hlamur \u00E7a\u011Fr\u0131"),
+         QStringLiteral("\u0130SMA\u0130L IHLAMUR \u00C7A\u011ERI"), false},
+        {"tr", "dotted and dotless capitals", QStringLiteral("\u0130I"), QStringLiteral("\u0130I"),
          false},
-        {"fr", "decomposed accents", QStringLiteral("He\u0301le\u0300ne"),
-         QStringLiteral("H\u00C9L\u00C8NE"), false},
-        {"fr", "a mark that makes no letter", QStringLiteral("Zo\u20DDe"), QStringLiteral("ZOE"),
-         true},
-        {"fr", "an accent that makes a letter of no language here", QStringLiteral("Zo\u0304e"),
-         QStringLiteral("ZE"), true},
+        {"pl", "a Polish name", QStringLiteral("\u0142ukasz \u017Ad\u017Ab\u0142o"),
+         QStringLiteral("\u0141UKASZ \u0179D\u0179B\u0141O"), false},
+        // Greek capitals carry no accent, and the final sigma is a sigma.
+        {"el", "a final sigma", QStringLiteral("\u03BD\u03AF\u03BA\u03BF\u03C2"),
+         QStringLiteral("\u039D\u0399\u039A\u039F\u03A3"), false},
+        // Scripts without capitals stay as they are, vowel marks included.
+        {"ar", "Arabic letters and vowel marks",
+         QStringLiteral("\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F \u0639\u0644\u064A"),
+         QStringLiteral("\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F \u0639\u0644\u064A"),
+         false},
+        {"ja", "Japanese letters", QStringLiteral("\u5C71\u7530 \u30E6\u30FC\u30B3"),
+         QStringLiteral("\u5C71\u7530 \u30E6\u30FC\u30B3"), false},
+        {"de", "a letter beyond the Basic Multilingual Plane", QStringLiteral("\U00020B9F"),
+         QStringLiteral("\U00020B9F"), false},
+        // What is no letter in any language is refused: digits, emoji, a
+        // mark of direction, a mark alone.
+        {"tr", "a digit, an emoji and a mark of direction", QStringLiteral("ali 2\U0001F600\u200F"),
+         QStringLiteral("AL\u0130 "), true},
+        {"ar", "a mark of direction", QStringLiteral("\u200F\u0639\u0644\u064A"),
+         QStringLiteral("\u0639\u0644\u064A"), true},
+        {"de", "an accent alone", QStringLiteral("\u0301ann"), QStringLiteral("ANN"), true},
         // English keeps A to Z, and takes a decomposed letter apart as it
         // always did.
         {"", "German letters", QStringLiteral("J\u00FCrgen Wei\u00DF"), QStringLiteral("JRGEN WEI"),
@@ -1086,9 +1081,9 @@ QList<LanguageContent> LanguageContents() {
 
 }  // namespace
 
-// In a translated program the letters of its language are letters too, taken
-// as the language writes them in capitals, whatever way they come in; the
-// message, in that language, shows once for what is no letter there. A
+// In a translated program the letters of every script are letters too, taken
+// as the program's language writes them in capitals, whatever way they come
+// in; the message, in that language, shows once for what is no letter. A
 // change the filter alters still goes in as a change of its own, which Undo
 // takes back.
 void EntryWindowTest::nameFilterInTheUsersLanguage_data() {
@@ -1096,18 +1091,16 @@ void EntryWindowTest::nameFilterInTheUsersLanguage_data() {
     QTest::addColumn<WayIn>("way");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("after");
-    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("refused");
 
     for (const WayIn way : kAllWaysIn) {
         for (const LanguageContent& content : LanguageContents()) {
-            const QString message = *content.language != '\0' ? LanguageOf(content.language).message
-                                                              : QString::fromLatin1(kOnlyLetters);
             const bool refused = way == WayIn::CtrlV;
             QTest::addRow("%s, %s, %s", *content.language != '\0' ? content.language : "en",
                           WayInName(way), content.name)
                 << QString::fromLatin1(content.language) << way << content.text
                 << (refused ? kSetName : kSetName.left(2) + content.kept + kSetName.mid(2))
-                << (refused || content.refused ? QStringList{message} : QStringList{});
+                << (refused || content.refused);
         }
     }
 }
@@ -1117,12 +1110,14 @@ void EntryWindowTest::nameFilterInTheUsersLanguage() {
     QFETCH(WayIn, way);
     QFETCH(QString, text);
     QFETCH(QString, after);
-    QFETCH(QStringList, messages);
+    QFETCH(bool, refused);
     if (const QString unavailable = WayInUnavailable(way); !unavailable.isEmpty())
         QSKIP(qPrintable(unavailable));
 
-    const Translations translations(DesktopLanguages(language));
-    QCOMPARE(translations.Language(), language);
+    const ProgramIn program(language);
+    if (HasTranslation(language)) QCOMPARE(program.translations.Language(), language);
+    const QStringList messages = refused ? QStringList{program.OnlyLetters(language)}
+                                         : QStringList{};
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, BodyId::Vesta);
     QVERIFY(entry);
@@ -1144,6 +1139,89 @@ void EntryWindowTest::nameFilterInTheUsersLanguageUnderX() {
     ZEL_CHECK(CheckCopyUnderXHere({QStringLiteral("nameFilterInTheUsersLanguage")}));
 }
 
+// The name box holds kLongestName letters as a reader counts them, a letter
+// with its accents one, however many characters they take and whatever way
+// they come in; what goes beyond is left out a whole letter at a time,
+// without a message. English takes an accent apart from its letter.
+void EntryWindowTest::nameBoxHoldsItsLengthInLetters_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<WayIn>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("refused");
+
+    const QString decomposedU = QStringLiteral("U\u0308");
+    const QString u = QStringLiteral("\u00DC");
+    // E with a dot below and a grave: one letter, two characters in any form.
+    const QString eDotGrave = QStringLiteral("E\u0323\u0300")
+                                  .normalized(QString::NormalizationForm_C);
+    const QString sixtyThreeA(kLongestName - 1, QLatin1Char('A'));
+    struct Content {
+        const char* language;
+        const char* name;
+        QString text;
+        QString after;
+        bool refused;
+    };
+    const QList<Content> contents = {
+        {"de", "decomposed letters to the length", decomposedU.repeated(kLongestName),
+         u.repeated(kLongestName), false},
+        {"de", "decomposed letters beyond the length", decomposedU.repeated(kLongestName + 3),
+         u.repeated(kLongestName), false},
+        {"de", "the last letter decomposed", sixtyThreeA + decomposedU, sixtyThreeA + u, false},
+        {"de", "the last letter one that no character holds alone", sixtyThreeA + eDotGrave + "B",
+         sixtyThreeA + eDotGrave, false},
+        {"de", "a letter beyond the length", sixtyThreeA + "AB", sixtyThreeA + "A", false},
+        {"ja", "letters beyond the Basic Multilingual Plane",
+         QStringLiteral("\U00020B9F").repeated(kLongestName + 1),
+         QStringLiteral("\U00020B9F").repeated(kLongestName), false},
+        {"", "decomposed letters", decomposedU.repeated(kLongestName),
+         QString(kLongestName, QLatin1Char('U')), true},
+        {"", "letters beyond the length", sixtyThreeA + "ab", sixtyThreeA + "A", false},
+    };
+    for (const WayIn way : kAllWaysIn) {
+        if (way == WayIn::CtrlV) continue;  // refused whole, whatever its length
+        for (const Content& content : contents) {
+            QTest::addRow("%s, %s, %s", *content.language != '\0' ? content.language : "en",
+                          WayInName(way), content.name)
+                << QString::fromLatin1(content.language) << way << content.text << content.after
+                << content.refused;
+        }
+    }
+}
+
+void EntryWindowTest::nameBoxHoldsItsLengthInLetters() {
+    QFETCH(QString, language);
+    QFETCH(WayIn, way);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(bool, refused);
+    if (const QString unavailable = WayInUnavailable(way); !unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+
+    const ProgramIn program(language);
+    FakeHost host;
+    EntryWindow* entry = OpenEntry(host, BodyId::Quaoar);
+    QVERIFY(entry);
+    auto* txtName = Child<QLineEdit>(entry, "txtName");
+    ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
+
+    ZEL_CHECK(PutIn(txtName, way, text));
+    ZEL_TRY_COMPARE(txtName->text(), after);
+    ZEL_TRY_COMPARE(host.messages.Texts(),
+                    refused ? QStringList{program.OnlyLetters(language)} : QStringList{});
+    // Full, the box takes no more letters, and says nothing of it.
+    ZEL_CHECK(PutIn(txtName, way, QStringLiteral("z")));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(txtName->text(), after);
+    QCOMPARE(host.messages.shown.size(), refused ? 1 : 0);
+}
+
+// The same under X, where the middle button pastes the selection.
+void EntryWindowTest::nameBoxHoldsItsLengthInLettersUnderX() {
+    ZEL_CHECK(CheckCopyUnderXHere({QStringLiteral("nameBoxHoldsItsLengthInLetters")}));
+}
+
 // Typed a key at a time, each key that is no letter of the language shows
 // its message once.
 void EntryWindowTest::nameFilterKeyByKeyInTheUsersLanguage_data() {
@@ -1163,6 +1241,9 @@ void EntryWindowTest::nameFilterKeyByKeyInTheUsersLanguage_data() {
         << "fr" << QStringLiteral("\u0153uvre? !") << QStringLiteral("\u0152UVRE ") << 2;
     QTest::newRow("en, German letters")
         << "" << QStringLiteral("J\u00FCrgen Wei\u00DF") << QStringLiteral("JRGEN WEI") << 2;
+    QTest::newRow("tr, a Turkish name and an emoji")
+        << "tr" << QStringLiteral("ismail \u0131hlamur\U0001F600")
+        << QStringLiteral("\u0130SMA\u0130L IHLAMUR") << 1;
 }
 
 void EntryWindowTest::nameFilterKeyByKeyInTheUsersLanguage() {
@@ -1171,22 +1252,20 @@ void EntryWindowTest::nameFilterKeyByKeyInTheUsersLanguage() {
     QFETCH(QString, after);
     QFETCH(int, messages);
 
-    const Translations translations(DesktopLanguages(language));
+    const ProgramIn program(language);
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, BodyId::Eris);
     QVERIFY(entry);
     auto* txtName = Child<QLineEdit>(entry, "txtName");
     ZEL_TRY_COMPARE(QApplication::focusWidget(), txtName);
-    for (const QChar character : text) {
+    for (const char32_t code : text.toUcs4()) {
         // Qt's key codes of Latin-1 are their capitals' codes.
-        const QChar capital = character.toUpper();
-        const auto key = capital.unicode() <= 0xFF ? Qt::Key(capital.unicode()) : Qt::Key_unknown;
-        SendKey(txtName, key, Qt::NoModifier, QString(character));
+        const char32_t capital = QChar::toUpper(code);
+        const auto key = capital <= 0xFF ? Qt::Key(capital) : Qt::Key_unknown;
+        SendKey(txtName, key, Qt::NoModifier, QString::fromUcs4(&code, 1));
     }
     QCOMPARE(txtName->text(), after);
-    const QString message = language.isEmpty() ? QString::fromLatin1(kOnlyLetters)
-                                               : LanguageOf(qPrintable(language)).message;
-    QCOMPARE(host.messages.Texts(), QStringList(messages, message));
+    QCOMPARE(host.messages.Texts(), QStringList(messages, program.OnlyLetters(language)));
 }
 
 namespace {
@@ -1223,9 +1302,13 @@ void EntryWindowTest::nameFilterOnKeyboardKeys_data() {
         << "de"
         << "de" << QStringList{"adiaeresis", "odiaeresis", "Udiaeresis", "ssharp"}
         << QStringLiteral("\u00C4\u00D6\u00DC\u1E9E") << 0;
-    QTest::newRow("de, dead circumflex and o")
+    QTest::newRow("de, dead circumflex and o, a letter of French names")
         << "de"
-        << "de" << QStringList{"u", "dead_circumflex o"} << "U" << 1;
+        << "de" << QStringList{"u", "dead_circumflex o"} << QStringLiteral("U\u00D4") << 0;
+    QTest::newRow("tr, the keys of the letters")
+        << "tr"
+        << "tr" << QStringList{"i", "idotless", "ccedilla", "gbreve", "scedilla"}
+        << QStringLiteral("\u0130I\u00C7\u011E\u015E") << 0;
     QTest::newRow("fr, the keys of the letters")
         << "fr"
         << "fr" << QStringList{"eacute", "egrave", "ccedilla", "agrave", "ugrave"}
@@ -1259,7 +1342,7 @@ void EntryWindowTest::nameFilterOnKeyboardKeys() {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("keys come from an X server's keyboard: see nameFilterOnKeyboardKeysUnderX");
 
-    const Translations translations(DesktopLanguages(language));
+    const ProgramIn program(language);
     ZEL_CHECK(SetKeyboardLayout(layout));
     FakeHost host;
     EntryWindow* entry = OpenEntry(host, BodyId::Juno);
@@ -1273,10 +1356,8 @@ void EntryWindowTest::nameFilterOnKeyboardKeys() {
         ZEL_TRY_VERIFY2(txtName->text() != textBefore || host.messages.shown.size() != shownBefore,
                         qPrintable(stroke));
     }
-    const QString message = language.isEmpty() ? QString::fromLatin1(kOnlyLetters)
-                                               : LanguageOf(qPrintable(language)).message;
     QCOMPARE(txtName->text(), after);
-    QCOMPARE(host.messages.Texts(), QStringList(messages, message));
+    QCOMPARE(host.messages.Texts(), QStringList(messages, program.OnlyLetters(language)));
 }
 
 void EntryWindowTest::nameFilterOnKeyboardKeysUnderX() {
