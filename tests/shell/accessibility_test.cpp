@@ -6,8 +6,8 @@
 // had; the lists' values as text, selected only while the list has the
 // focus, text fields as one run of text, the focus going round a body
 // window's own controls, and the caret of a field that is entered; the
-// hub's welcome panel under new identities when a body window has come and
-// gone. (The events a screen reader hears need the platform's accessibility
+// hub's welcome panel keeping its identities while no screen reader listens.
+// (The events a screen reader hears need the platform's accessibility
 // bridge, which the offscreen platform lacks: accessible_reports_test
 // records them, and the screen reader test hears what Orca makes of them.)
 #include <QAccessible>
@@ -92,8 +92,8 @@ private slots:
     void theChildAreaIsAGroupWithoutAName();
     void menusAreNamedAsTheBarShowsThem_data();
     void menusAreNamedAsTheBarShowsThem();
-    void theWelcomePanelIsReportedVisibleAgain_data();
-    void theWelcomePanelIsReportedVisibleAgain();
+    void theWelcomePanelKeepsItsIdentitiesUnheard_data();
+    void theWelcomePanelKeepsItsIdentitiesUnheard();
 
 private:
     // The entry window of `body`, opened from the hub.
@@ -619,20 +619,20 @@ void AccessibilityTest::menusAreNamedAsTheBarShowsThem() {
     QCOMPARE(menus, 2);
 }
 
-void AccessibilityTest::theWelcomePanelIsReportedVisibleAgain_data() {
+void AccessibilityTest::theWelcomePanelKeepsItsIdentitiesUnheard_data() {
     QTest::addColumn<bool>("reading");  // whether the body window went on to a reading
     QTest::newRow("entry window closed") << false;
     QTest::newRow("display window closed") << true;
 }
 
-// Orca, having learnt while a body window was open that the welcome panel
-// was neither showing nor visible, passed over the welcome and the list of
-// bodies for the rest of the run. Shown again, the panel and every caption
-// on it are known by new identities, which a screen reader asks about
-// afresh, none of them one that stood for anything before.
-// (accessible_reports_test checks the reports of them.)
-void AccessibilityTest::theWelcomePanelIsReportedVisibleAgain() {
+// Where a screen reader listens, the hub's welcome panel and its captions
+// take new identities as they are shown again (accessible_reports_test
+// checks that on the accessibility bus). Each identity Qt hands out costs a
+// connection to the widget for the rest of the run, so where no one listens,
+// as here, none is handed out: the parts keep the ones they had.
+void AccessibilityTest::theWelcomePanelKeepsItsIdentitiesUnheard() {
     QFETCH(bool, reading);
+    QVERIFY(!QAccessible::isActive());
     QWidget* panel = run_->Control(QStringLiteral("picMain"));
     QVERIFY(panel != nullptr);
     QList<QWidget*> parts{panel};
@@ -649,13 +649,9 @@ void AccessibilityTest::theWelcomePanelIsReportedVisibleAgain() {
     QVERIFY(panel->isVisible());
 
     for (QWidget* part : parts) {
-        const QString name = part->objectName();
         QAccessibleInterface* now = QAccessible::queryAccessibleInterface(part);
         QVERIFY(!now->state().invisible);
-        QVERIFY2(QAccessible::uniqueId(now) != before.value(part),
-                 qPrintable(name + " kept the identity it had while hidden"));
-        QVERIFY2(!before.values().contains(QAccessible::uniqueId(now)),
-                 qPrintable(name + " took an identity that stood for another"));
+        QVERIFY2(QAccessible::uniqueId(now) == before.value(part), qPrintable(part->objectName()));
     }
 }
 

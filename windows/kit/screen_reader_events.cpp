@@ -112,7 +112,10 @@ void RenewIdentities(const QList<QWidget*>& widgets) {
 }  // namespace
 
 void ReportShownAgain(QWidget& widget) {
-    if (!widget.isVisible()) return;
+    // Without a screen reader there is nothing to tell, and identities are
+    // not free: Qt's cache of them keeps a connection to each widget for
+    // every identity it has ever given it, until the widget is gone.
+    if (!widget.isVisible() || !QAccessible::isActive()) return;
     QList<QWidget*> shown{&widget};
     for (QWidget* child : widget.findChildren<QWidget*>())
         if (child->isVisible()) shown.append(child);

@@ -38,6 +38,7 @@ void KeepScreenReaderReportsTrue();
 // and every widget it shows are reported visible again, and are given new
 // identities on the accessibility bus, which a screen reader knows nothing
 // of yet and asks about afresh. Call it after the widget has been shown.
+// Nothing happens while no screen reader listens (QAccessible::isActive).
 void ReportShownAgain(QWidget& widget);
 
 // Names each menu of `menuBar` by its caption on the bar, without its
