@@ -16,8 +16,10 @@
 # With ZEL_BENCH_PROFILES=FOLDER every callgrind profile is kept there, for
 # callgrind_annotate or kcachegrind.
 #
-# ZelOrbit starts in English, as designed, and again in German (LANGUAGE=de),
-# whose column shows what loading a translation costs.
+# ZelOrbit starts in English, as designed, and again in each language it
+# speaks (LANGUAGE=<language>, as its translation files name them; or the
+# languages ZEL_BENCH_LANGUAGES lists, "de it"), each column with its ratio
+# to the English start of the same run: what loading a translation costs.
 #
 # Both programs run maximised under Xvfb on a 1920x1080 screen with a window
 # manager and a session bus, on
@@ -86,22 +88,40 @@ peak() {  # program [language] -> median peak resident memory of five starts, in
     done | sort -n | sed -n 3p
 }
 
-printf '%-24s %14s %14s %7s %14s %7s\n' "instructions to" "minimal frame" "ZelOrbit" "ratio" \
-    "in German" "ratio"
+# The languages: the program's translation files, as the build made them.
+if [ -n "${ZEL_BENCH_LANGUAGES:-}" ]; then
+    read -r -a languages <<<"$ZEL_BENCH_LANGUAGES"
+else
+    languages=()
+    for qm in "$build"/translations/zelorion_*.qm; do
+        name=${qm##*/zelorion_}
+        languages+=("${name%.qm}")
+    done
+fi
+
+printf '%-24s %14s %14s %7s\n' "instructions to" "minimal frame" "ZelOrbit" "ratio"
 for end in shown painted; do
     m=$(count "$end" "$minimal")
     z=$(count "$end" "$zelorbit")
-    d=$(count "$end" "$zelorbit" de)
     label="the window $end"
     [ "$end" = painted ] && label="its first full paint"
-    awk -v l="$label" -v m="$m" -v z="$z" -v d="$d" \
-        'BEGIN { printf "%-24s %13.1fM %13.1fM %7.2f %13.1fM %7.2f\n", l, m / 1e6, z / 1e6, z / m, d / 1e6, d / m }'
+    awk -v l="$label" -v m="$m" -v z="$z" \
+        'BEGIN { printf "%-24s %13.1fM %13.1fM %7.2f\n", l, m / 1e6, z / 1e6, z / m }'
+    for language in "${languages[@]}"; do
+        d=$(count "$end" "$zelorbit" "$language")
+        awk -v l="  in $language" -v z="$z" -v d="$d" \
+            'BEGIN { printf "%-24s %14s %13.1fM %7.3f to English\n", l, "", d / 1e6, d / z }'
+    done
 done
 m=$(peak "$minimal")
 z=$(peak "$zelorbit")
-d=$(peak "$zelorbit" de)
-awk -v m="$m" -v z="$z" -v d="$d" \
-    'BEGIN { printf "%-24s %11.1fMiB %11.1fMiB %7.2f %11.1fMiB %7.2f\n", "peak resident memory", m / 1024, z / 1024, z / m, d / 1024, d / m }'
+awk -v m="$m" -v z="$z" \
+    'BEGIN { printf "%-24s %11.1fMiB %11.1fMiB %7.2f\n", "peak resident memory", m / 1024, z / 1024, z / m }'
+for language in "${languages[@]}"; do
+    d=$(peak "$zelorbit" "$language")
+    awk -v l="  in $language" -v z="$z" -v d="$d" \
+        'BEGIN { printf "%-24s %14s %11.1fMiB %7.3f to English\n", l, "", d / 1024, d / z }'
+done
 
 windows=$build/bench/window_instructions
 [ -x "$windows" ] || exit 0
