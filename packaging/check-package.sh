@@ -52,13 +52,10 @@ fail() {
 
 [ -f "$build_dir/CPackConfig.cmake" ] || fail "$build_dir is not a configured build folder"
 
-# The one .deb that cpack made from the build folder $1 into the folder $2;
-# with SOURCE_DATE_EPOCH unset, as nothing may need setting by hand, or set
-# to $3 when given, as a packager may set it.
+# The one .deb that cpack made from the build folder $1 into the folder $2,
+# with SOURCE_DATE_EPOCH unset, as nothing may need setting by hand.
 make_package() {
-    local epoch=(-u SOURCE_DATE_EPOCH)
-    [ -z "${3:-}" ] || epoch=(SOURCE_DATE_EPOCH="$3")
-    env "${epoch[@]}" cpack --config "$1/CPackConfig.cmake" -B "$2" >"$2.log" 2>&1 ||
+    env -u SOURCE_DATE_EPOCH cpack --config "$1/CPackConfig.cmake" -B "$2" >"$2.log" 2>&1 ||
         { cat "$2.log" >&2; fail "cpack in $1"; }
     shopt -s nullglob
     local made=("$2/${package_name}"_*.deb)

@@ -74,6 +74,11 @@ FilteredName FilterLetters(const QString& text, const QString& language) {
     return filtered;
 }
 
+// As much of `accepted` as a box that keeps `kept` has room for.
+QString WithinLimit(const QString& accepted, const QString& kept) {
+    return FirstLetters(accepted, kLongestName - LettersIn(kept));
+}
+
 }  // namespace
 
 qsizetype LettersIn(const QString& text) {
@@ -111,7 +116,7 @@ FilteredName NameFilter::Filter(const QString& text) const { return FilterName(t
 QString NameFilter::Fit(const QString& accepted) const {
     QString kept = box_.text();
     if (box_.hasSelectedText()) kept.remove(box_.selectionStart(), box_.selectedText().size());
-    return FirstLetters(accepted, kLongestName - LettersIn(kept));
+    return WithinLimit(accepted, kept);
 }
 
 // Every change of the box's text comes here before it is shown. What the
@@ -139,9 +144,7 @@ QValidator::State NameFilter::validate(QString& text, int& cursor) const {
     const QString inserted = text.mid(kept, insertedSize);
 
     FilteredName filtered = Filter(inserted);
-    const qsizetype room = kLongestName - LettersIn(text.left(kept) + text.right(keptAtEnd));
-    if (LettersIn(filtered.accepted) > room)
-        filtered.accepted = FirstLetters(filtered.accepted, room);
+    filtered.accepted = WithinLimit(filtered.accepted, text.left(kept) + text.right(keptAtEnd));
     if (filtered.accepted == inserted) return Acceptable;
     // The box takes the change back, cursor and selection included, and
     // keeps its undo history; the filtered text follows.
@@ -151,6 +154,7 @@ QValidator::State NameFilter::validate(QString& text, int& cursor) const {
     refused_.append(filtered);
     return Invalid;
 }
+
 void NameFilter::InsertFiltered() {
     for (const FilteredName& filtered : std::exchange(refused_, {})) {
         refusal_ = filtered.message;

@@ -81,9 +81,6 @@ Widget* Place(Widget* widget, const char* name, const TwipRect& rect, const Font
     return widget;
 }
 
-// Check1: a click opens the maker's home page, and the box stays as it
-// was, never checked. (Checked and at once unchecked again, it told a
-// screen reader of two changes, and Orca said "not checked" twice.)
 // The exit screen as a screen reader learns of it: a window, named by its
 // title, as the hub is. As Qt describes a plain top-level widget, Orca took
 // it for a filler, part of some other window.
@@ -93,6 +90,9 @@ QAccessibleInterface* MakeExitScreenAccessible(const QString& className, QObject
     return nullptr;
 }
 
+// Check1: a click opens the maker's home page, and the box stays as it
+// was, never checked. (Checked and at once unchecked again, it told a
+// screen reader of two changes, and Orca said "not checked" twice.)
 class VisitBox final : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
@@ -351,8 +351,7 @@ void ExitScreen::ShowBlankRefused(ReferralField field) {
     Field(field)->setFocus(Qt::OtherFocusReason);
 }
 
-// The box is a link that never stays ticked: a tick is undone at once, and
-// setChecked() raises no second click.
+// The box is a link that is never ticked (VisitBox): a click opens the page.
 void ExitScreen::OnCheckClicked() {
     launcher_.OpenWebPage(WebPage::HomePage);
     // The box is the same as before, which a screen reader says once.

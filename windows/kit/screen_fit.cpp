@@ -250,9 +250,10 @@ private:
 
     void Settle() {
         auto* area = window_.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!Fits() && area == nullptr) {
+        const bool fits = Fits();
+        if (!fits && area == nullptr) {
             area = Scroll();
-        } else if (Fits() && area != nullptr) {
+        } else if (fits && area != nullptr) {
             Unscroll(area);
             area = nullptr;
         }
