@@ -16,6 +16,7 @@
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/flat_button.h"
 #include "windows/kit/link_label.h"
+#include "windows/kit/placement.h"
 #include "windows/kit/screen_reader_events.h"
 #include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
@@ -76,7 +77,7 @@ FlatButton* BodyWindow::AddButton(const QString& caption, const char* name, cons
     auto* button = new FlatButton(caption, container);
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(font);
-    button->setGeometry(geometry);
+    Place(*button, geometry);
     SetFaceColours(button, frame_.colours.buttons.Resolve(palette()),
                    kButtonText.Resolve(palette()));
     FitTextToRoom(*button);
@@ -127,7 +128,7 @@ void BodyWindow::StretchClientArea(int from, int pixels) {
     for (QObject* child : clientArea_->children()) {
         auto* control = qobject_cast<QWidget*>(child);
         if (control != nullptr && control->y() >= from)
-            control->move(control->x(), control->y() + pixels);
+            PlaceAt(*control, Designed(*control).topLeft() + QPoint(0, pixels));
     }
     clientArea_->setFixedHeight(clientArea_->height() + pixels);
     if (layout() != nullptr) layout()->activate();

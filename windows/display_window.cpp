@@ -11,6 +11,7 @@
 #include "windows/kit/captioned_panel.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/flat_button.h"
+#include "windows/kit/placement.h"
 #include "windows/kit/screen_reader_events.h"
 #include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
@@ -88,8 +89,8 @@ void DisplayWindow::FitDescription() {
     const int taller = std::max(0, needed - room.height());
     if (taller == taller_) return;
     const int below = result_->geometry().bottom() + 1;
-    result_->resize(result_->width(), result_->height() + taller - taller_);
-    description_->resize(room.width(), room.height() + taller);
+    Resize(*result_, QSize(result_->width(), result_->height() + taller - taller_));
+    Resize(*description_, QSize(room.width(), room.height() + taller));
     StretchClientArea(below, taller - taller_);
     taller_ = taller;
 }
@@ -125,9 +126,9 @@ void DisplayWindow::PlaceSign() {
     QPoint at = design_.sign.ToPixels();
     if (design_.sign.top == design_.placementLine.top) {
         const int blank = QFontMetrics(sign_->font()).horizontalAdvance(QLatin1Char(' '));
-        at.setX(std::max(at.x(), placementLine_->geometry().right() + 1 + blank));
+        at.setX(std::max(at.x(), Designed(*placementLine_).right() + 1 + blank));
     }
-    sign_->move(at);
+    PlaceAt(*sign_, at);
 }
 
 // The result panel with the reading, and Back beside the frame's Exit.
@@ -154,7 +155,7 @@ void DisplayWindow::BuildMiddle() {
     }
     result_ = result;
     result->setObjectName(QString::fromLatin1(design_.resultPanelName));
-    result->setGeometry(resultRect.ToPixels());
+    Place(*result, resultRect.ToPixels());
     FitTextToRoom(*result);
 
     const QFont lineFont = DesignFont(kLargePoints, true);

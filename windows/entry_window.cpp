@@ -23,6 +23,7 @@
 #include "windows/kit/flat_combo_box.h"
 #include "windows/kit/flat_line_edit.h"
 #include "windows/kit/message_boxes.h"
+#include "windows/kit/placement.h"
 #include "windows/kit/translated.h"
 #include "windows/kit/window_frame.h"
 #include "windows/name_filter.h"
@@ -57,7 +58,7 @@ QComboBox* AddList(QWidget* parent, const char* name, QLabel& caption,
             list->setItemData(i, QString::fromStdString(texts[static_cast<std::size_t>(i)]));
     }
     list->setCurrentIndex(0);
-    list->setGeometry(QRect(at.ToPixels(), QSize(Px(width), list->FittingHeight())));
+    Place(*list, QRect(at.ToPixels(), QSize(Px(width), list->FittingHeight())));
     return list;
 }
 
@@ -151,7 +152,7 @@ void EntryWindow::BuildMiddle() {
     // which has the focus as the window opens.
     txtName_->setAccessibleDescription(description->text());
     txtName_->setFont(DesignFont(kSmallPoints, true));
-    txtName_->setGeometry(kEntryNameBox.ToPixels());
+    Place(*txtName_, kEntryNameBox.ToPixels());
     txtName_->installEventFilter(this);
     nameFilter_ = new NameFilter(*txtName_);
     connect(nameFilter_, &NameFilter::Refused, this,

@@ -13,6 +13,7 @@
 #include "windows/kit/app_identity.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/link_label.h"
+#include "windows/kit/placement.h"
 #include "windows/kit/screen_fit.h"
 #include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
@@ -63,7 +64,7 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
 
     auto* picture = new QLabel(page);
     picture->setObjectName(QString::fromLatin1(ad::kIconName));
-    picture->setGeometry(ad::kIcon.ToPixels());
+    Place(*picture, ad::kIcon.ToPixels());
     picture->setPixmap(ApplicationIcon().pixmap(picture->size()));
 
     QLabel* version = AddText(page, ad::kVersionLabel, QString::fromUtf8(kApplicationCaption));
@@ -84,12 +85,11 @@ AboutWindow::AboutWindow(PageLauncher& launcher, QWidget* parent) : QDialog(pare
 
     auto* line = new QFrame(page);
     line->setObjectName(QString::fromLatin1(ad::kLineName));
-    line->setGeometry(0, Px(ad::kLineTop) - ad::kLinePixels / 2, Px(ad::kLineRight),
-                      ad::kLinePixels);
+    Place(*line, 0, Px(ad::kLineTop) - ad::kLinePixels / 2, Px(ad::kLineRight), ad::kLinePixels);
 
     auto* ok = new QPushButton(Translated(ad::kTextGroup, ad::kOkCaption), page);
     ok->setObjectName(QString::fromLatin1(ad::kOkName));
-    ok->setGeometry(ad::kOkButton.ToPixels());
+    Place(*ok, ad::kOkButton.ToPixels());
     ok->setFont(DesignFont(ad::kOkFont));
     FitTextToRoom(*ok);
     // Enter presses the default button and Esc rejects the dialog: both close.

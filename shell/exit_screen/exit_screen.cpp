@@ -23,6 +23,7 @@
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/link_label.h"
 #include "windows/kit/message_boxes.h"
+#include "windows/kit/placement.h"
 #include "windows/kit/screen_fit.h"
 #include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
@@ -73,9 +74,10 @@ bool EntersOrLeaves(const QFocusEvent& event) {
 // A control as designed, its text (a caption, a button's) fitted to its
 // room.
 template <typename Widget>
-Widget* Place(Widget* widget, const char* name, const TwipRect& rect, const FontDesign& font) {
+Widget* PlaceControl(Widget* widget, const char* name, const TwipRect& rect,
+                     const FontDesign& font) {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(rect.ToPixels());
+    Place(*widget, rect.ToPixels());
     widget->setFont(DesignFont(font));
     FitTextToRoom(*widget);
     return widget;
@@ -128,18 +130,18 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     // scrolls; centred on the screen as far as it fits.
     QWidget* page = FitOnScreen(*this, ed::kClientArea.ToPixels(), screen);
 
-    auto* close = Place(new QPushButton(Translated(ed::kTextGroup, ed::kCloseCaption), page),
-                        ed::kCloseName, ed::kClose, ed::kCloseFont);
+    auto* close = PlaceControl(new QPushButton(Translated(ed::kTextGroup, ed::kCloseCaption), page),
+                               ed::kCloseName, ed::kClose, ed::kCloseFont);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    visitCheck_ = Place(new VisitBox(Translated(ed::kTextGroup, ed::kCheckCaption), page),
-                        ed::kCheckName, ed::kCheck, ed::kCheckFont);
+    visitCheck_ = PlaceControl(new VisitBox(Translated(ed::kTextGroup, ed::kCheckCaption), page),
+                               ed::kCheckName, ed::kCheck, ed::kCheckFont);
     visitCheck_->setCursor(Qt::PointingHandCursor);
     connect(visitCheck_, &QCheckBox::clicked, this, &ExitScreen::OnCheckClicked);
 
     auto* icon = new QLabel(page);
     icon->setObjectName(QString::fromLatin1(ed::kIconName));
-    icon->setGeometry(ed::kIcon.ToPixels());
+    Place(*icon, ed::kIcon.ToPixels());
     icon->setPixmap(ApplicationIcon().pixmap(icon->size()));
 
     QFont captionFont = DesignFont(ed::kCaptionFont);
@@ -158,9 +160,9 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
     // description with it.
     close->setAccessibleDescription(promptText);
 
-    auto* referFrame = Place(new QGroupBox(Translated(ed::kTextGroup, ed::kReferFrameCaption),
-                                           page),
-                             ed::kReferFrameName, ed::kReferFrame, ed::kFrameFont);
+    auto* referFrame = PlaceControl(
+        new QGroupBox(Translated(ed::kTextGroup, ed::kReferFrameCaption), page),
+        ed::kReferFrameName, ed::kReferFrame, ed::kFrameFont);
     for (const ReferralField field : kReferralFields) {
         const ed::Field& design = ed::kFields[static_cast<std::size_t>(field)];
         QWidget* widget = nullptr;
@@ -178,7 +180,7 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
             line->setMaxLength(MaxFieldLength(field));
             widget = line;
         }
-        Place(widget, design.name, design.rect, ed::kFieldFont);
+        PlaceControl(widget, design.name, design.rect, ed::kFieldFont);
         // The placeholder is the field's only label, and it goes when the
         // field is entered: a screen reader names the field by it all along.
         widget->setAccessibleName(Placeholder(field));
@@ -187,12 +189,12 @@ ExitScreen::ExitScreen(PageLauncher& launcher, MessageBoxes& messages,
         SetFieldText(field, Placeholder(field));
     }
     message_->setPlainText(Placeholder(ReferralField::Message) + QLatin1String(kMessageLineBreak));
-    auto* submit = Place(new QPushButton(Translated(ed::kTextGroup, ed::kSubmitCaption),
-                                         referFrame),
-                         ed::kSubmitName, ed::kSubmit, ed::kSubmitFont);
+    auto* submit = PlaceControl(new QPushButton(Translated(ed::kTextGroup, ed::kSubmitCaption),
+                                                referFrame),
+                                ed::kSubmitName, ed::kSubmit, ed::kSubmitFont);
     connect(submit, &QPushButton::clicked, this, &ExitScreen::Submit);
 
-    auto* catalogueFrame = Place(
+    auto* catalogueFrame = PlaceControl(
         new QGroupBox(Translated(ed::kTextGroup, ed::kCatalogueFrameCaption), page),
         ed::kCatalogueFrameName, ed::kCatalogueFrame, ed::kFrameFont);
     AddTextBlock(catalogueFrame, QString::fromLatin1(ed::kCatalogueTextName),

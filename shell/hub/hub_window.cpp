@@ -33,6 +33,7 @@
 #include "windows/kit/app_identity.h"
 #include "windows/kit/design_widgets.h"
 #include "windows/kit/link_label.h"
+#include "windows/kit/placement.h"
 #include "windows/kit/screen_reader_events.h"
 #include "windows/kit/text_fit.h"
 #include "windows/kit/translated.h"
@@ -232,14 +233,14 @@ QWidget* HubWindow::BuildOptionStrip() {
                                      OptionButtonName(index), faces, buttonContainer_);
         faces = button->Faces();
         optionButtons_.append(button);
-        button->setGeometry(hd::OptionButtonRect(design).ToPixels());
+        Place(*button, hd::OptionButtonRect(design).ToPixels());
         FitTextToRoom(*button);
         connect(button, &QPushButton::clicked, this, [this, index] { OnOptionClicked(index); });
 
         auto* picture = new QLabel(buttonContainer_);
         picture->setObjectName(QString::fromUtf8(design.iconName));
         picture->setAccessibleName(Translated(text_group::kBodies, BodyText(design.body)));
-        picture->setGeometry(hd::OptionIconRect(design).ToPixels());
+        Place(*picture, hd::OptionIconRect(design).ToPixels());
         picture->setAlignment(Qt::AlignCenter);
         picture->setPixmap(BodyIcon(design.body).pixmap(hd::kOptionIconPixels));
     }
@@ -271,7 +272,7 @@ QWidget* HubWindow::BuildHomePanel() {
             // give, from one layout of the text where adjustSize() makes three.
             caption->resize(caption->fontMetrics().size(0, caption->text()));
         }
-        caption->move(caption->x(), Px(design.top));
+        PlaceAt(*caption, QPoint(0, Px(design.top)));
         if (design.opens) {
             caption->setCursor(Qt::PointingHandCursor);
         }
@@ -292,7 +293,7 @@ QWidget* HubWindow::BuildCoBrandStrip() {
     LinkLabel* fullBrandLink = MakeLink(FullBrandText(),
                                         QString::fromLatin1(hd::kFullBrandLinkName), hd::kLinkFont,
                                         strip);
-    fullBrandLink->setGeometry(hd::kFullBrandLink.ToPixels());
+    Place(*fullBrandLink, hd::kFullBrandLink.ToPixels());
     connect(fullBrandLink, &LinkLabel::clicked, this,
             [this] { host_.OpenWebPage(WebPage::FullyBranded); });
     fullBrandLink_ = fullBrandLink;
@@ -309,8 +310,8 @@ QWidget* HubWindow::BuildCoBrandStrip() {
 // a control wider than that width gets a negative left.
 void HubWindow::ArrangeHub() {
     const int width = ArrangedWidth();
-    banner_->setGeometry(PxRect(CentredLeft(width, hd::kBanner.width), hd::kBanner.top,
-                                hd::kBanner.width, hd::kBanner.height));
+    Place(*banner_, PxRect(CentredLeft(width, hd::kBanner.width), hd::kBanner.top,
+                           hd::kBanner.width, hd::kBanner.height));
     // On the screen the option container is centred, as designed. In a
     // narrower hub the grid of buttons and icons it holds is centred
     // instead: a little narrower than the container and a little off its
@@ -319,14 +320,14 @@ void HubWindow::ArrangeHub() {
     const int containerLeft = ArrangedOnTheScreen() ? CentredLeft(width, hd::kButtonContainer.width)
                                                     : CentredLeft(width, hd::kOptionGrid.width) -
                                                           hd::kOptionGrid.left;
-    buttonContainer_->setGeometry(PxRect(containerLeft, hd::kButtonContainer.top,
-                                         hd::kButtonContainer.width, hd::kButtonContainer.height));
+    Place(*buttonContainer_, PxRect(containerLeft, hd::kButtonContainer.top,
+                                    hd::kButtonContainer.width, hd::kButtonContainer.height));
     for (QLabel* caption : captions_) {
-        caption->move(Px(CentredLeft(width, Twips(caption->width()))), caption->y());
+        PlaceAt(*caption,
+                QPoint(Px(CentredLeft(width, Twips(caption->width()))), Designed(*caption).y()));
     }
-    exitButton_->setGeometry(PxRect(width - (hd::kExitButton.width + hd::kExitButtonRightGap),
-                                    hd::kExitButton.top, hd::kExitButton.width,
-                                    hd::kExitButton.height));
+    Place(*exitButton_, PxRect(width - (hd::kExitButton.width + hd::kExitButtonRightGap),
+                               hd::kExitButton.top, hd::kExitButton.width, hd::kExitButton.height));
 }
 
 // The design arranges the hub on the width of the screen, for a hub that
@@ -437,7 +438,7 @@ void HubWindow::ShowBodyWindow(QWidget* window) {
 void HubWindow::PlaceBodyWindow(QMdiSubWindow& frame) {
     const int centred = Px(CentredLeft(ArrangedWidth(), Twips(frame.width())));
     const int rightmost = std::max(0, childArea_->viewport()->width() - frame.width());
-    frame.move(std::clamp(centred, 0, rightmost), 0);
+    PlaceAt(frame, QPoint(std::clamp(centred, 0, rightmost), 0));
 }
 
 // When the child area shrinks (the hub made smaller, or maximised on a

@@ -31,7 +31,9 @@ void CaptionedPanel::SetColours(const QColor& panel, const QColor& caption) {
 QRect CaptionedPanel::CaptionRect() const {
     if (title().isEmpty()) return {};
     const QSize text = fontMetrics().size(Qt::TextShowMnemonic, title() + QLatin1Char(' '));
-    return {kCaptionLeft, 0, text.width() + 2 * kCaptionPadding, fontMetrics().height()};
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              {kCaptionLeft, 0, text.width() + 2 * kCaptionPadding,
+                               fontMetrics().height()});
 }
 
 void CaptionedPanel::paintEvent(QPaintEvent*) {

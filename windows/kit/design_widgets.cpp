@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "windows/kit/link_label.h"
+#include "windows/kit/placement.h"
 #include "windows/kit/text_fit.h"
 
 namespace zel {
@@ -50,7 +51,7 @@ QLabel* AddSizedLabel(QWidget* parent, const QString& name, const QString& text,
                       TwipPoint at) {
     QLabel* label = AddLabel(parent, name, text, font);
     label->adjustSize();
-    label->move(at.ToPixels());
+    PlaceAt(*label, at.ToPixels());
     return label;
 }
 
@@ -59,7 +60,7 @@ QLabel* AddCentredLabel(QWidget* parent, const QString& name, const QString& tex
     QLabel* label = AddSizedLabel(parent, name, text, font, at);
     const QFontMetrics metrics = label->fontMetrics();
     const int shift = (metrics.size(0, designed).width() - metrics.size(0, text).width()) / 2;
-    label->move(label->x() + shift, label->y());
+    PlaceAt(*label, Designed(*label).topLeft() + QPoint(shift, 0));
     return label;
 }
 
@@ -68,7 +69,7 @@ QLabel* AddTextBlock(QWidget* parent, const QString& name, const QString& text, 
     QLabel* label = AddLabel(parent, name, text, font);
     label->setAlignment(alignment);
     label->setWordWrap(true);
-    label->setGeometry(rect.ToPixels());
+    Place(*label, rect.ToPixels());
     FitTextToRoom(*label);
     return label;
 }
@@ -77,7 +78,7 @@ QFrame* AddPanel(QWidget* parent, const QString& name, const TwipRect& rect) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::NoFrame);
-    panel->setGeometry(rect.ToPixels());
+    Place(*panel, rect.ToPixels());
     return panel;
 }
 
@@ -88,7 +89,7 @@ LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& text, co
     link->setFont(font);
     link->setAlignment(alignment);
     link->setWordWrap(true);
-    link->setGeometry(rect.ToPixels());
+    Place(*link, rect.ToPixels());
     FitTextToRoom(*link);
     return link;
 }

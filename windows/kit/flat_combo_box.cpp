@@ -179,7 +179,7 @@ QRect FlatComboBox::TextRoom() const {
     const int insetY = kFlatEdgeWidth + kTextPaddingY;
     QRect field = rect().adjusted(insetX, insetY, -insetX, -insetY);
     field.setRight(field.right() - kDropDownWidth);
-    return field;
+    return QStyle::visualRect(layoutDirection(), rect(), field);
 }
 
 QString FlatComboBox::DropDownStyleSheet() const {
@@ -233,8 +233,12 @@ void FlatComboBox::paintEvent(QPaintEvent*) {
     // The drop-down part: a raised face of the field's colour around the
     // desktop's arrow, its edges in shades of the face, the inner light
     // edge the face itself.
-    const QRect dropDown(width() - kFlatEdgeWidth - kDropDownWidth, kFlatEdgeWidth, kDropDownWidth,
-                         height() - 2 * kFlatEdgeWidth);
+    // On the side the text ends on: at the left in a list that reads right
+    // to left.
+    const QRect dropDown = QStyle::visualRect(layoutDirection(), rect(),
+                                              QRect(width() - kFlatEdgeWidth - kDropDownWidth,
+                                                    kFlatEdgeWidth, kDropDownWidth,
+                                                    height() - 2 * kFlatEdgeWidth));
     const QColor faceColour = palette().color(QPalette::Button);
     QPalette shades = option.palette;
     shades.setColor(QPalette::Button, faceColour.lighter(kLightEdge));
@@ -251,8 +255,9 @@ void FlatComboBox::paintEvent(QPaintEvent*) {
 
     const QRect field = TextRoom();
     painter.setClipRect(field);
-    style()->drawItemText(&painter, field, option.textAlignment, palette(), isEnabled(),
-                          option.currentText, QPalette::Text);
+    style()->drawItemText(&painter, field,
+                          QStyle::visualAlignment(layoutDirection(), option.textAlignment),
+                          palette(), isEnabled(), option.currentText, QPalette::Text);
 }
 
 }  // namespace zel
