@@ -25,8 +25,11 @@ run_packages=(
   qt6-tools-dev
   qt6-l10n-tools
   qt6-translations-l10n
-  # the fonts that stand in for Verdana
+  # the fonts that stand in for Verdana, and those that draw Arabic and
+  # Japanese
   fonts-dejavu-core
+  fonts-noto-core
+  fonts-noto-cjk
   # native windows on Wayland desktops
   qt6-wayland
 )
@@ -72,9 +75,9 @@ test_packages=(
   dbus-daemon
   locales
   # the fit test's other stand-ins for Verdana, as other distributions'
-  # desktops give it: Liberation Sans, Noto Sans and URW Gothic
+  # desktops give it: Liberation Sans, Noto Sans (in fonts-noto-core, above)
+  # and URW Gothic
   fonts-liberation
-  fonts-noto-core
   fonts-urw-base35
 )
 

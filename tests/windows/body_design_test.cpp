@@ -2,6 +2,7 @@
 // window names, the icons in the resource, and the captions as shown.
 #include <QIcon>
 #include <QImage>
+#include <QRawFont>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -25,6 +26,10 @@ private slots:
     void iconsAreTheSvgAtEveryScale();
     void designFamilies_data();
     void designFamilies();
+    void scriptFamilyChosen_data();
+    void scriptFamilyChosen();
+    void scriptFamiliesDrawTheirLetters_data();
+    void scriptFamiliesDrawTheirLetters();
     void shownCaptions_data();
     void shownCaptions();
 };
@@ -143,6 +148,73 @@ void BodyDesignTest::designFamilies() {
     QFETCH(QStringList, installed);
     QFETCH(QStringList, named);
     QCOMPARE(ChooseDesignFamilies(installed), named);
+}
+
+// A script Verdana lacks is drawn in the family made for it where that is
+// installed, else in the first installed family that has the script.
+void BodyDesignTest::scriptFamilyChosen_data() {
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("havingTheScript");
+    QTest::addColumn<QStringList>("chosen");
+    const QStringList made{"Noto Sans Arabic UI", "Noto Sans Arabic"};
+    QTest::newRow("the first made, installed")
+        << made << QStringList{"DejaVu Sans", "Noto Sans Arabic", "Noto Sans Arabic UI"}
+        << QStringList{"DejaVu Sans", "Noto Sans Arabic"} << QStringList{"Noto Sans Arabic UI"};
+    QTest::newRow("the second made, installed")
+        << made << QStringList{"DejaVu Sans", "Noto Sans Arabic"} << QStringList{"DejaVu Sans"}
+        << QStringList{"Noto Sans Arabic"};
+    QTest::newRow("none made, one has the script")
+        << made << QStringList{"DejaVu Sans", "KacstOne"} << QStringList{"KacstOne", "DejaVu Sans"}
+        << QStringList{"KacstOne"};
+    QTest::newRow("none has it") << made << QStringList{"Liberation Sans"} << QStringList()
+                                 << QStringList();
+}
+
+void BodyDesignTest::scriptFamilyChosen() {
+    QFETCH(QStringList, made);
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, havingTheScript);
+    QFETCH(QStringList, chosen);
+    QCOMPARE(ChooseScriptFamily(made, installed, havingTheScript), chosen);
+}
+
+// On this system (./build.sh installs the fonts), the family each language's
+// script gets draws that script's letters itself, and the languages whose
+// script Verdana has get none.
+void BodyDesignTest::scriptFamiliesDrawTheirLetters_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("ar") << "ar"
+                        << QStringLiteral(
+                               "\u0627\u0644\u062D\u0645\u0644 \u0645\u0644\u0641 "
+                               "\u0643\u0627\u0646\u0648\u0646 \u060C\u061F");
+    QTest::newRow("ja") << "ja"
+                        << QStringLiteral(
+                               "\u87F9\u5EA7 \u30D5\u30A1\u30A4\u30EB "
+                               "\u3053\u3093\u306B\u3061\u306F\u3002\u300C\u300D");
+    QTest::newRow("ru") << "ru" << QString();
+    QTest::newRow("de") << "de" << QString();
+    QTest::newRow("en") << "" << QString();
+}
+
+void BodyDesignTest::scriptFamiliesDrawTheirLetters() {
+    QFETCH(QString, language);
+    QFETCH(QString, letters);
+    const QStringList families = ScriptFamiliesFor(language);
+    if (letters.isEmpty()) {
+        QCOMPARE(families, QStringList());
+        return;
+    }
+    QCOMPARE(families.size(), 1);
+    const QRawFont raw = QRawFont::fromFont(QFont(families.front()));
+    QVERIFY2(raw.isValid(), qPrintable(families.front()));
+    QCOMPARE(raw.familyName(), families.front());
+    for (const QChar letter : letters)
+        QVERIFY2(raw.supportsCharacter(letter),
+                 qPrintable(QStringLiteral("%1 lacks U+%2")
+                                .arg(families.front())
+                                .arg(letter.unicode(), 4, 16, QLatin1Char('0'))));
 }
 
 void BodyDesignTest::shownCaptions_data() {

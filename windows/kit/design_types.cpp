@@ -1,9 +1,14 @@
 #include "windows/kit/design_types.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 #include <QFontDatabase>
+#include <QLocale>
+
+#include "windows/kit/program_language.h"
 
 namespace zel {
 
@@ -51,9 +56,72 @@ QStringList ChooseDesignFamilies(const QStringList& installed) {
     return {verdana, dejaVu};
 }
 
+namespace {
+
+// The writing systems Verdana lacks, and the families made for each that
+// Debian's fonts-noto-core and fonts-noto-cjk install, best first.
+struct ScriptFamilies {
+    QFontDatabase::WritingSystem system;
+    QLocale::Script script;
+    std::array<const char*, 2> families;
+};
+constexpr std::array kScriptFamilies = {
+    ScriptFamilies{QFontDatabase::Arabic,
+                   QLocale::ArabicScript,
+                   {"Noto Sans Arabic UI", "Noto Sans Arabic"}},
+    ScriptFamilies{QFontDatabase::Hebrew, QLocale::HebrewScript, {"Noto Sans Hebrew", nullptr}},
+    ScriptFamilies{QFontDatabase::Japanese,
+                   QLocale::JapaneseScript,
+                   {"Noto Sans CJK JP", "Noto Sans JP"}},
+    ScriptFamilies{QFontDatabase::Korean,
+                   QLocale::KoreanScript,
+                   {"Noto Sans CJK KR", "Noto Sans KR"}},
+    ScriptFamilies{QFontDatabase::SimplifiedChinese,
+                   QLocale::SimplifiedHanScript,
+                   {"Noto Sans CJK SC", "Noto Sans SC"}},
+    ScriptFamilies{QFontDatabase::TraditionalChinese,
+                   QLocale::TraditionalHanScript,
+                   {"Noto Sans CJK TC", "Noto Sans TC"}},
+};
+
+const QStringList& InstalledFamilies() {
+    static const QStringList installed = QFontDatabase::families();
+    return installed;
+}
+
+}  // namespace
+
+QStringList ChooseScriptFamily(const QStringList& made, const QStringList& installed,
+                               const QStringList& havingTheScript) {
+    for (const QString& family : made)
+        if (installed.contains(family)) return {family};
+    if (!havingTheScript.isEmpty()) return {havingTheScript.front()};
+    return {};
+}
+
+QStringList ScriptFamiliesFor(const QString& language) {
+    if (language.isEmpty()) return {};
+    const QLocale::Script script = QLocale(language).script();
+    for (const ScriptFamilies& each : kScriptFamilies) {
+        if (each.script != script) continue;
+        QStringList made;
+        for (const char* family : each.families)
+            if (family != nullptr) made << QString::fromLatin1(family);
+        return ChooseScriptFamily(made, InstalledFamilies(), QFontDatabase::families(each.system));
+    }
+    return {};
+}
+
 const QStringList& DesignFamilies() {
-    static const QStringList families = ChooseDesignFamilies(QFontDatabase::families());
-    return families;
+    static const QStringList design = ChooseDesignFamilies(InstalledFamilies());
+    // Worked out once for each language the run speaks: a test speaks many.
+    static std::map<QString, QStringList> byLanguage;
+    const QString language = ProgramLanguage();
+    if (language.isEmpty()) return design;
+    auto found = byLanguage.find(language);
+    if (found == byLanguage.end())
+        found = byLanguage.emplace(language, ScriptFamiliesFor(language) + design).first;
+    return found->second;
 }
 
 QFont DesignFont(double points, bool bold, bool underline) {

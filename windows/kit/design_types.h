@@ -116,6 +116,19 @@ struct FontDesign {
 // fallbacks. Asked of the font database once, after the application object
 // exists.
 QStringList ChooseDesignFamilies(const QStringList& installed);
+
+// The families made for a script that Verdana lacks, best first: the
+// language's letters are drawn in the first of them installed, named before
+// the design's, and the design's font draws what it lacks (Latin letters
+// beside Arabic). A script Verdana has (Latin, Cyrillic, Greek) gets none.
+// Where none of them is installed, the first installed family that has the
+// script stands in, so a script is never left to fontconfig's guess.
+QStringList ScriptFamiliesFor(const QString& language);
+QStringList ChooseScriptFamily(const QStringList& made, const QStringList& installed,
+                               const QStringList& havingTheScript);
+
+// The design's families in the program's language (ProgramLanguage): the
+// family for its script, where it needs one, then the design's.
 const QStringList& DesignFamilies();
 
 QFont DesignFont(double points, bool bold, bool underline = false);
