@@ -11,7 +11,7 @@
     <message>
         <source>&amp;OK</source>
         <extracomment>The about window&apos;s button, which closes it: your desktop&apos;s OK.</extracomment>
-        <translation>OK(&amp;O)</translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -19,32 +19,32 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link at the bottom of some body windows, in a fixed box of a few lines: it opens the maker&apos;s page on putting a web site&apos;s own name and link in this program. &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;. &quot;Help&quot; is the menu of that name. The English has no blank after &quot;details.&quot;; write the sentences as your language does. A twin of this text, with four blanks before &quot;Click&quot;, stands in other body windows: the design has both. Translate both alike, each keeping its own spacing there.</extracomment>
-        <translation>このソフトウェアにあなたのサイトの名前を入れませんか。サイトのファンとアクセスが増えます。サイト名&amp;&amp;リンクをここに表示できます。詳しくは「ヘルプ」をご覧ください。コブランドの詳細はこちらをクリック。</translation>
+        <translation>このソフトにサイト名を入れて、ファンとアクセスを増やしませんか。サイト名&amp;&amp;リンクをここに表示。詳細は「ヘルプ」か、こちらをクリック。</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>The co-branding link again, as other body windows show it: four blanks before &quot;Click&quot; where the first has none. Translate it as the first, with the four blanks kept before the last sentence.</extracomment>
-        <translation>このソフトウェアにあなたのサイトの名前を入れませんか。サイトのファンとアクセスが増えます。サイト名&amp;&amp;リンクをここに表示できます。詳しくは「ヘルプ」をご覧ください。    コブランドの詳細はこちらをクリック。</translation>
+        <translation>このソフトにサイト名を入れて、ファンとアクセスを増やしませんか。サイト名&amp;&amp;リンクをここに表示。詳細は「ヘルプ」か、    こちらをクリック。</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
         <extracomment>The banner link at the top of every body window: it opens the maker&apos;s forum (Starloom, a name kept as it is) in the web browser. One line of large bold text: keep it about as long as the English. The hub&apos;s banner says the same with &quot;Forum&quot; for &quot;Discussion Board&quot;: the design words them differently; both exist.</extracomment>
-        <translation>最も人気のある神秘の掲示板。神秘のことなら何でもそろう最高の情報源。今すぐStarloomへ</translation>
+        <translation>最も人気の神秘系掲示板。神秘のことなら最高の情報源。今すぐStarloomへ</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit Starloom Now</source>
         <extracomment>The banner link at the top of the hub, opening the maker&apos;s forum in the web browser. The body windows&apos; banner says the same with &quot;Discussion Board&quot;.</extracomment>
-        <translation>最も人気のある神秘のフォーラム。神秘のことなら何でもそろう最高の情報源。今すぐStarloomへ</translation>
+        <translation>最も人気の神秘系フォーラム。神秘のことなら最高の情報源。今すぐStarloomへ</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
         <extracomment>An offer to sell this program under a web site&apos;s own name. The hub and the body windows show it in one link with &quot;Click here for more details.&quot; after it, so keep the blank at its end; the about window shows it as text, with that call as a link below.</extracomment>
-        <translation>在宅ビジネスのチャンス。自分のネットビジネスを始めて、オンラインで収入を得ましょう。このソフトウェアを、あなたのサイトのブランドで丸ごと提供できます。</translation>
+        <translation>在宅ビジネスのチャンス。ネットで起業して収入を得ましょう。このソフトをあなたのブランドで提供できます。</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
         <extracomment>Follows the full-branding offer in the same link, or stands as a link of its own in the about window: it opens the page of that offer.</extracomment>
-        <translation>詳しくはこちらをクリックしてください。</translation>
+        <translation>詳しくはこちら</translation>
     </message>
     <message>
         <source>Click here to visit Starloom</source>
@@ -350,7 +350,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     <message>
         <source>Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your birth chart. This helps you know more about your energy, material needs, discords, problems, disputes and quarrels.</source>
         <extracomment>Text above the name box of Eris&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
-        <translation>Zel エリス占星術は、あなたの出生図での小惑星エリス（別名ジーナ）の位置を読み解きます。あなたのエネルギー、物質的な欲求、不和、問題、争いやいさかいについて、より深く知ることができます。</translation>
+        <translation>Zel エリス占星術は、出生図での小惑星エリス（ジーナ）の位置を読み解き、あなたのエネルギー、物質的な欲求、不和、問題、争いやいさかいを明らかにします。</translation>
     </message>
     <message>
         <source>Xena/Eris in your Chart is Placed in</source>
@@ -463,7 +463,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     <message>
         <source>Starloom Softwares, such as this can be created and maintained only with your support. The best way to support Starloom Board is to visit Starloom regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>The exit screen, shown as the program ends, opens with one of four messages drawn at random, in large bold type in a box of four or five lines; a screen reader reads it as the screen opens. Starloom is the maker&apos;s forum; &quot;Softwares&quot; is the English&apos;s own quirk: write your language&apos;s plural of programs. Keep about the English length.</extracomment>
-        <translation>このようなStarloomのソフトウェアは、皆さまのご支援があってこそ作り続けることができます。Starloom掲示板をいちばん応援していただける方法は、Starloomを定期的に訪れ、掲示板での議論やさまざまな活動に参加することです。</translation>
+        <translation>Starloomのソフトウェアは、皆さまのご支援があってこそ作り続けられます。Starloom掲示板をいちばん応援できるのは、Starloomを定期的に訪れ、議論やさまざまな活動に参加していただくことです。</translation>
     </message>
     <message>
         <source>Visit Starloom regularly. Support Starloom by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Starloom</source>
