@@ -1042,6 +1042,11 @@ QList<LanguageContent> LanguageContents() {
          QStringLiteral("\u0130LKAY \u00C7A\u011E"), false},
         {"ja", "the name Yamada Hanako", QStringLiteral("\u5C71\u7530 \u82B1\u5B50"),
          QStringLiteral("\u5C71\u7530 \u82B1\u5B50"), false},
+        // What a Japanese input method types for Space: a blank, written as
+        // the box writes every blank.
+        {"ja", "the name Yamada Hanako with the ideographic space",
+         QStringLiteral("\u5C71\u7530\u3000\u82B1\u5B50"),
+         QStringLiteral("\u5C71\u7530 \u82B1\u5B50"), false},
         // A Japanese input method types Latin letters full width, and a
         // foreign name's parts with a middle dot between them.
         {"ja", "full-width Latin letters", QStringLiteral("\uFF59\uFF41\uFF4D\uFF41\uFF44\uFF41"),
