@@ -19,12 +19,12 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link at the bottom of some body windows, in a fixed box of a few lines: it opens the maker&apos;s page on putting a web site&apos;s own name and link in this program. &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;. &quot;Help&quot; is the menu of that name. The English has no blank after &quot;details.&quot;; write the sentences as your language does. A twin of this text, with four blanks before &quot;Click&quot;, stands in other body windows: the design has both. Translate both alike, each keeping its own spacing there.</extracomment>
-        <translation>このソフトにサイト名を入れて、ファンとアクセスを増やしませんか。サイト名&amp;&amp;リンクをここに表示。詳細は「ヘルプ」か、こちらをクリック。</translation>
+        <translation>サイト名入りのソフトで、ファンとアクセスを増やしませんか。サイト名&amp;&amp;リンクをここに表示。詳細は「ヘルプ」へ。コブランドについてはこちら。</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>The co-branding link again, as other body windows show it: four blanks before &quot;Click&quot; where the first has none. Translate it as the first, with the four blanks kept before the last sentence.</extracomment>
-        <translation>このソフトにサイト名を入れて、ファンとアクセスを増やしませんか。サイト名&amp;&amp;リンクをここに表示。詳細は「ヘルプ」か、    こちらをクリック。</translation>
+        <translation>サイト名入りのソフトで、ファンとアクセスを増やしませんか。サイト名&amp;&amp;リンクをここに表示。詳細は「ヘルプ」へ。    コブランドについてはこちら。</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>You show care through action and quick help. You protect the people you love and fight their battles for them. You feel cared for when others give you room to be independent and praise your courage.</source>
-        <translation>あなたは行動とすばやい手助けで思いやりを示します。愛する人を守り、その人のために闘います。自分の力でやれる余地を認めてもらい、勇気をほめられると、大切にされていると感じます。</translation>
+        <translation>あなたは行動とすばやい手助けで思いやりを示します。愛する人を守り、その人のために闘います。自立した行動を尊重され、勇気をほめられると、大切にされていると感じます。</translation>
     </message>
     <message>
         <source>You nurture with good food, comfort and a steady presence. You are patient and loyal to those in your care. You feel cared for through physical affection, a calm home and the security of things that last.</source>
