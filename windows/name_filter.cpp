@@ -19,6 +19,9 @@ namespace {
 constexpr char32_t kBackspace = 8;
 constexpr char32_t kEnter = 13;
 constexpr char32_t kSpace = 32;
+// The blank a Japanese, Chinese or Korean input method types for Space
+// between a family name and a given name: a blank of the name too.
+constexpr char32_t kIdeographicSpace = 0x3000;
 constexpr char16_t kSmallSharpS = 0x00DF;
 constexpr char16_t kCapitalSharpS = 0x1E9E;
 
@@ -63,7 +66,7 @@ FilteredName FilterLetters(const QString& text, const QString& language) {
             continue;
         }
         afterLetter = false;
-        if (code == kSpace)
+        if (code == kSpace || code == kIdeographicSpace)
             letters.append(QLatin1Char(' '));
         else if (code != kBackspace && code != kEnter)
             refused = true;

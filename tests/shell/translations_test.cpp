@@ -25,7 +25,8 @@ private slots:
 };
 
 void TranslationsTest::TheProgramSpeaksEachTranslatedLanguageBesideEnglish() {
-    QCOMPARE(Translations::Available(), QStringList({"de", "es", "fr", "it", "pl", "pt_BR", "tr"}));
+    QCOMPARE(Translations::Available(),
+             QStringList({"de", "es", "fr", "it", "ja", "pl", "pt_BR", "tr"}));
 }
 
 void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
@@ -43,6 +44,7 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
     row("LANG=pt_BR.UTF-8", "pt-BR, pt-Latn-BR, pt", "pt_BR");
     row("LANG=fr_CA.UTF-8", "fr-CA, fr-Latn-CA", "fr");
     row("LANG=es_MX.UTF-8", "es-MX, es-Latn-MX", "es");
+    row("LANG=ja_JP.UTF-8", "ja-JP, ja-Jpan-JP, ja", "ja");
     // Portuguese of Portugal: the one Portuguese translation, Brazil's.
     row("LANG=pt_PT.UTF-8", "pt-PT, pt-Latn-PT", "pt_BR");
     row("LANGUAGE=pt", "pt, pt-Latn-BR, pt-BR", "pt_BR");
@@ -53,7 +55,8 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
     row("LANGUAGE=li:de", "li, C, de, de-Latn-DE, de-DE", "de");
     row("LANGUAGE=csb:de", "csb, C, de, de-Latn-DE, de-DE", "de");
     row("LANGUAGE=gsw:de", "gsw, gsw-Latn-CH, gsw-CH, de, de-Latn-DE, de-DE", "de");
-    row("LANGUAGE=ja:es", "ja, ja-Jpan-JP, ja-JP, es, es-Latn-ES, es-ES", "es");
+    row("LANGUAGE=ja:es", "ja, ja-Jpan-JP, ja-JP, es, es-Latn-ES, es-ES", "ja");
+    row("LANGUAGE=ko:es", "ko, ko-Kore-KR, ko-KR, es, es-Latn-ES, es-ES", "es");
     row("LANGUAGE=en_GB:de", "en-GB, en-Latn-GB, de, de-Latn-DE, de-DE", "");
     row("LANGUAGE=de_DE:en", "de-DE, de-Latn-DE, de, en, en-Latn-US, en-US", "de");
     row("LANGUAGE=fr_BE:nl", "fr-BE, fr-Latn-BE, nl, nl-Latn-NL, nl-NL", "fr");
@@ -68,7 +71,7 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks() {
     int looks = 0;
     const QString language = ChooseLanguage(uiLanguages, [&looks] {
         ++looks;
-        return QStringList{"de", "es", "fr", "it", "pl", "pt_BR", "tr"};
+        return QStringList{"de", "es", "fr", "it", "ja", "pl", "pt_BR", "tr"};
     });
     QCOMPARE(language, chosen);
     QVERIFY(looks <= 1);
@@ -108,8 +111,8 @@ void TranslationsTest::EnglishInstallsNothing() {
 // A desktop in a language the program does not speak gets the program in
 // English, its name box A to Z, whatever that language's capitals.
 void TranslationsTest::ALanguageWithoutTranslationLeavesTheProgramEnglish() {
-    const Translations japanese({"ja-JP"});
-    QVERIFY(japanese.Language().isEmpty());
+    const Translations korean({"ko-KR"});
+    QVERIFY(korean.Language().isEmpty());
     QCOMPARE(ProgramLanguage(), QString());
 }
 

@@ -237,7 +237,7 @@ void UpdateReminderTest::shortDateOfAnyLanguageIsRead_data() {
     }
     QVERIFY(languages.size() > 1);
     for (const QString& written : languages) {
-        for (const QString& read : languages + QStringList{"ja_JP", "C"}) {
+        for (const QString& read : languages + QStringList{"ko_KR", "C"}) {
             if (written != read) {
                 QTest::addRow("%s then %s", qPrintable(written), qPrintable(read))
                     << written << read;

@@ -895,6 +895,13 @@ const QList<Language> kLanguages = {
     {"it", QStringLiteral("Inserisci solo lettere"),
      QStringLiteral("\u00E0\u00E8\u00E9\u00EC\u00F2\u00F9"),
      QStringLiteral("\u00C0\u00C8\u00C9\u00CC\u00D2\u00D9")},
+    // No capitals: kana, small kana, the long-vowel and repeat marks and a
+    // kanji stay as they are.
+    {"ja",
+     QStringLiteral("\u6587\u5B57\u3060\u3051\u3092\u5165\u529B\u3057\u3066\u304F\u3060"
+                    "\u3055\u3044"),
+     QStringLiteral("\u3042\u3083\u30A2\u30E3\u30FC\u3005\u5C71"),
+     QStringLiteral("\u3042\u3083\u30A2\u30E3\u30FC\u3005\u5C71")},
     {"pl", QStringLiteral("Wpisuj tylko litery"),
      QStringLiteral("\u0105\u0107\u0119\u0142\u0144\u00F3\u015B\u017A\u017C"),
      QStringLiteral("\u0104\u0106\u0118\u0141\u0143\u00D3\u015A\u0179\u017B")},
@@ -978,8 +985,12 @@ void EntryWindowTest::languageLettersAreDrawn() {
     for (const QChar capital : capitals) {
         QVERIFY2(metrics.inFontUcs4(capital.unicode()), qPrintable(QString(capital)));
         // The design's font itself, where it is DejaVu Sans, without a
-        // stand-in: capital sharp s included.
-        if (designFont.familyName() == QLatin1String("DejaVu Sans"))
+        // stand-in, for the alphabets it is made for: capital sharp s
+        // included. Kana and kanji come from a font of their own beside it.
+        const QChar::Script script = capital.script();
+        const bool alphabet = script == QChar::Script_Latin || script == QChar::Script_Greek ||
+                              script == QChar::Script_Cyrillic;
+        if (alphabet && designFont.familyName() == QLatin1String("DejaVu Sans"))
             QVERIFY2(designFont.supportsCharacter(capital), qPrintable(QString(capital)));
     }
 }
@@ -1029,6 +1040,23 @@ QList<LanguageContent> LanguageContents() {
          QStringLiteral("G\u00DCL\u015EEN \u00D6ZT\u00DCRK"), false},
         {"tr", "a name with the dotted capital I", QStringLiteral("\u0130lkay \u00C7a\u011F"),
          QStringLiteral("\u0130LKAY \u00C7A\u011E"), false},
+        {"ja", "the name Yamada Hanako", QStringLiteral("\u5C71\u7530 \u82B1\u5B50"),
+         QStringLiteral("\u5C71\u7530 \u82B1\u5B50"), false},
+        // What a Japanese input method types for Space: a blank, written as
+        // the box writes every blank.
+        {"ja", "the name Yamada Hanako with the ideographic space",
+         QStringLiteral("\u5C71\u7530\u3000\u82B1\u5B50"),
+         QStringLiteral("\u5C71\u7530 \u82B1\u5B50"), false},
+        // A Japanese input method types Latin letters full width, and a
+        // foreign name's parts with a middle dot between them.
+        {"ja", "full-width Latin letters", QStringLiteral("\uFF59\uFF41\uFF4D\uFF41\uFF44\uFF41"),
+         QStringLiteral("\uFF39\uFF21\uFF2D\uFF21\uFF24\uFF21"), false},
+        {"ja", "a katakana name with a middle dot",
+         QStringLiteral("\u30B8\u30E7\u30F3\u30FB\u30B9\u30DF\u30B9"),
+         QStringLiteral("\u30B8\u30E7\u30F3\u30B9\u30DF\u30B9"), true},
+        // A kana and its voicing mark are one letter, as the language writes it.
+        {"ja", "a voicing mark after its kana", QStringLiteral("\u304B\u3099\u3093"),
+         QStringLiteral("\u304C\u3093"), false},
         // The names people of a language carry, whatever letters they are
         // written with, as the language writes them in capitals.
         {"de", "French names", QStringLiteral("ren\u00E9 andr\u00E9 h\u00E9l\u00E8ne"),
@@ -1309,6 +1337,11 @@ void EntryWindowTest::nameFilterOnKeyboardKeys_data() {
         << "tr"
         << "tr" << QStringList{"i", "idotless", "ccedilla", "gbreve", "scedilla"}
         << QStringLiteral("\u0130I\u00C7\u011E\u015E") << 0;
+    // A kana keyboard types katakana; the long-vowel mark is a letter too.
+    QTest::newRow("ja, the kana keys")
+        << "ja"
+        << "jp(kana)" << QStringList{"kana_SA", "kana_TO", "prolongedsound"}
+        << QStringLiteral("\u30B5\u30C8\u30FC") << 0;
     QTest::newRow("fr, the keys of the letters")
         << "fr"
         << "fr" << QStringList{"eacute", "egrave", "ccedilla", "agrave", "ugrave"}
