@@ -6,7 +6,7 @@
     <message>
         <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
         <extracomment>The about window&apos;s text under the program&apos;s name and version, in a box of four lines. Chiron and Eros are other asteroids, named as your astrologers write them; &quot;&amp;&quot; here is a plain ampersand, not an access key (&quot;and&quot; is as good). GNU GPL stays as it is.</extracomment>
-        <translation>Zelorion — это набор программ, которые связывают положение астероидов в знаках зодиака с личностью человека: Хирона, Юноны, Весты, Эроса, Цереры и других. Zelorion — свободная программа: её можно распространять и изменять на условиях GNU GPL версии 3 или более поздней.</translation>
+        <translation>Zelorion — это программы, которые связывают положение астероидов (Хирона, Юноны, Весты, Эроса, Цереры и других) в знаках зодиака с личностью человека. Это свободная программа: распространяйте и изменяйте её на условиях GNU GPL версии 3 или более поздней.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -19,12 +19,12 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link at the bottom of some body windows, in a fixed box of a few lines: it opens the maker&apos;s page on putting a web site&apos;s own name and link in this program. &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;. &quot;Help&quot; is the menu of that name. The English has no blank after &quot;details.&quot;; write the sentences as your language does. A twin of this text, with four blanks before &quot;Click&quot;, stands in other body windows: the design has both. Translate both alike, each keeping its own spacing there.</extracomment>
-        <translation>Ваш бренд в этой программе.  Больше постоянных посетителей вашего сайта. Здесь — название &amp;&amp;  ссылка вашего сайта. Подробнее в «Справке». Нажмите здесь, чтобы узнать о кобрендинге.</translation>
+        <translation>Ваш бренд в этой программе.  Больше посетителей на вашем сайте. Здесь — его имя &amp;&amp;  ссылка. Подробнее в «Справке». О кобрендинге — здесь.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>The co-branding link again, as other body windows show it: four blanks before &quot;Click&quot; where the first has none. Translate it as the first, with the four blanks kept before the last sentence.</extracomment>
-        <translation>Ваш бренд в этой программе.  Больше постоянных посетителей вашего сайта. Здесь — название &amp;&amp;  ссылка вашего сайта. Подробнее в «Справке».    Нажмите здесь, чтобы узнать о кобрендинге.</translation>
+        <translation>Ваш бренд в этой программе.  Больше посетителей на вашем сайте. Здесь — его имя &amp;&amp;  ссылка. Подробнее в «Справке».    О кобрендинге — здесь.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
@@ -44,7 +44,7 @@
     <message>
         <source>Click here for more details.</source>
         <extracomment>Follows the full-branding offer in the same link, or stands as a link of its own in the about window: it opens the page of that offer.</extracomment>
-        <translation>Подробнее — нажмите здесь.</translation>
+        <translation>Подробнее — здесь.</translation>
     </message>
     <message>
         <source>Click here to visit Starloom</source>
@@ -100,7 +100,7 @@
     <message>
         <source>Date Of Birth</source>
         <extracomment>Bold caption left of the three lists (day, month, year) of the birth date, in a body&apos;s entry window. Little room: about as long as the English.</extracomment>
-        <translation>Дата рождения</translation>
+        <translation>Рождение</translation>
     </message>
     <message>
         <source>Date</source>
@@ -350,7 +350,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     <message>
         <source>Zel Eris Astrology describes the placement of the asteroid Eris or Xena in your birth chart. This helps you know more about your energy, material needs, discords, problems, disputes and quarrels.</source>
         <extracomment>Text above the name box of Eris&apos;s entry window, in a box of a few lines; a screen reader reads it as the window opens.</extracomment>
-        <translation>«Zel Астрология Эриды» описывает положение астероида Эрида, или Зена, в вашей натальной карте. Она помогает больше узнать о вашей энергии, материальных нуждах, разладах, проблемах, спорах и ссорах.</translation>
+        <translation>«Zel Астрология Эриды» описывает положение астероида Эрида, или Зена, в вашей натальной карте и рассказывает о вашей энергии, материальных нуждах, разладах, проблемах, спорах и ссорах.</translation>
     </message>
     <message>
         <source>Xena/Eris in your Chart is Placed in</source>
@@ -463,7 +463,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     <message>
         <source>Starloom Softwares, such as this can be created and maintained only with your support. The best way to support Starloom Board is to visit Starloom regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>The exit screen, shown as the program ends, opens with one of four messages drawn at random, in large bold type in a box of four or five lines; a screen reader reads it as the screen opens. Starloom is the maker&apos;s forum; &quot;Softwares&quot; is the English&apos;s own quirk: write your language&apos;s plural of programs. Keep about the English length.</extracomment>
-        <translation>Программы Starloom, как эта, создаются и развиваются только благодаря вашей поддержке. Лучший способ поддержать Starloom Board — регулярно заходить на Starloom и участвовать в обсуждениях и других делах форума.</translation>
+        <translation>Программы Starloom, как эта, живут только благодаря вашей поддержке. Лучший способ поддержать Starloom Board — чаще заходить на Starloom и участвовать в обсуждениях и жизни форума.</translation>
     </message>
     <message>
         <source>Visit Starloom regularly. Support Starloom by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Starloom</source>
