@@ -6,7 +6,7 @@
     <message>
         <source>Zelorion is a collection of programs which relate the placement of asteroids in signs on the general personality of an individual. This consists of different asteroids like Chiron, Juno, Vesta, Eros &amp; Ceres. Zelorion is free software, yours to share and change under the GNU GPL version 3 or later.</source>
         <extracomment>The about window&apos;s text under the program&apos;s name and version, in a box of four lines. Chiron and Eros are other asteroids, named as your astrologers write them; &quot;&amp;&quot; here is a plain ampersand, not an access key (&quot;and&quot; is as good). GNU GPL stays as it is.</extracomment>
-        <translation>Zelorion — это программы, которые связывают положение астероидов (Хирона, Юноны, Весты, Эроса, Цереры и других) в знаках зодиака с личностью человека. Это свободная программа: распространяйте и изменяйте её на условиях GNU GPL версии 3 или более поздней.</translation>
+        <translation>Zelorion — набор программ, которые связывают положение астероидов (Хирона, Юноны, Весты, Эроса, Цереры и других) в знаках зодиака с личностью человека. Это свободное ПО: его можно распространять и изменять на условиях GNU GPL версии 3 или более поздней.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -19,22 +19,22 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link at the bottom of some body windows, in a fixed box of a few lines: it opens the maker&apos;s page on putting a web site&apos;s own name and link in this program. &quot;&amp;&amp;&quot; shows one &quot;&amp;&quot;. &quot;Help&quot; is the menu of that name. The English has no blank after &quot;details.&quot;; write the sentences as your language does. A twin of this text, with four blanks before &quot;Click&quot;, stands in other body windows: the design has both. Translate both alike, each keeping its own spacing there.</extracomment>
-        <translation>Ваш бренд в этой программе.  Больше посетителей на вашем сайте. Здесь — его имя &amp;&amp;  ссылка. Подробнее в «Справке». О кобрендинге — здесь.</translation>
+        <translation>Ваш бренд в этой программе.  Больше посетителей на вашем сайте. Здесь — его название &amp;&amp;  ссылка. Подробнее в «Справке». О кобрендинге — здесь.</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <extracomment>The co-branding link again, as other body windows show it: four blanks before &quot;Click&quot; where the first has none. Translate it as the first, with the four blanks kept before the last sentence.</extracomment>
-        <translation>Ваш бренд в этой программе.  Больше посетителей на вашем сайте. Здесь — его имя &amp;&amp;  ссылка. Подробнее в «Справке».    О кобрендинге — здесь.</translation>
+        <translation>Ваш бренд в этой программе.  Больше посетителей на вашем сайте. Здесь — его название &amp;&amp;  ссылка. Подробнее в «Справке».    О кобрендинге — здесь.</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
         <extracomment>The banner link at the top of every body window: it opens the maker&apos;s forum (Starloom, a name kept as it is) in the web browser. One line of large bold text: keep it about as long as the English. The hub&apos;s banner says the same with &quot;Forum&quot; for &quot;Discussion Board&quot;: the design words them differently; both exist.</extracomment>
-        <translation>Самый популярный мистический дискуссионный клуб в Сети. Всё о мистическом. Заходите на Starloom</translation>
+        <translation>Самый популярный мистический дискуссионный клуб в Сети. Всё о мистике. Заходите на Starloom</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit Starloom Now</source>
         <extracomment>The banner link at the top of the hub, opening the maker&apos;s forum in the web browser. The body windows&apos; banner says the same with &quot;Discussion Board&quot;.</extracomment>
-        <translation>Самый популярный мистический форум в Сети. Всё о мистическом. Заходите на Starloom</translation>
+        <translation>Самый популярный мистический форум в Сети. Всё о мистике. Заходите на Starloom</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
@@ -128,7 +128,7 @@
     <message>
         <source>This is an idealistic combination and you shall be able to approach issues with a neutral attitude. You will have a sense of vision accompanied by imagination and innovativeness. You have a humane nature. But be careful not to make excuses when you are needed.</source>
         <extracomment>The paragraph a reading window shows under the sign when the body has no paragraph of its own for that sign (every body but Sedna).</extracomment>
-        <translation>Это идеалистическое сочетание: вы умеете подходить к любым вопросам беспристрастно. У вас есть дар предвидения, а с ним — воображение и тяга к новому. Вы человечны по натуре. Но не ищите отговорок, когда в вас нуждаются.</translation>
+        <translation>Это идеалистическое сочетание: вы умеете подходить к любым вопросам беспристрастно. У вас есть дар предвидения, а с ним — воображение и тяга к новому. У вас добрая, человечная натура. Но не ищите отговорок, когда в вас нуждаются.</translation>
     </message>
     <message>
         <source>You show care through action and quick help. You protect the people you love and fight their battles for them. You feel cared for when others give you room to be independent and praise your courage.</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>You nurture with good food, comfort and a steady presence. You are patient and loyal to those in your care. You feel cared for through physical affection, a calm home and the security of things that last.</source>
-        <translation>Вы заботитесь о близких вкусной едой, уютом и тем, что всегда рядом. С теми, кого опекаете, вы терпеливы и верны. Заботу вы ощущаете в ласковых прикосновениях, спокойном доме и надёжности того, что служит долго.</translation>
+        <translation>Вы заботитесь о близких вкусной едой, уютом и своим постоянным присутствием рядом. С теми, кого опекаете, вы терпеливы и верны. Заботу вы ощущаете в ласковых прикосновениях, в спокойствии дома и в надёжности того, что долговечно.</translation>
     </message>
     <message>
         <source>You care for others by talking, listening and sharing ideas. You explain things with ease. You feel looked after when someone takes an interest in your thoughts and keeps up a lively conversation with you.</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>You show love through practical help and attention to detail. You fix, organise and look after the health of others. You feel cared for when people notice your efforts and life around you runs in good order.</source>
-        <translation>Вы проявляете любовь практической помощью и вниманием к мелочам. Вы чините, наводите порядок и следите за здоровьем близких. Заботу вы чувствуете, когда ваши старания замечают, а в жизни вокруг царит порядок.</translation>
+        <translation>Вы проявляете любовь практической помощью и вниманием к мелочам. Вы чините, налаживаете быт и следите за здоровьем близких. Заботу вы чувствуете, когда ваши старания замечают, а в жизни вокруг царит порядок.</translation>
     </message>
     <message>
         <source>You care for others by keeping the peace and making things fair. You are gentle and considerate. You feel cared for in a harmonious partnership and a pleasant setting, where your kindness is returned.</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>You nurture by sharing wisdom, humour and hope. You encourage people to grow and explore. You feel cared for when you are given freedom, honest words and the chance to learn something new.</source>
-        <translation>Вы заботитесь о других, делясь мудростью, юмором и надеждой. Вы помогаете людям расти и открывать мир. Заботу вы чувствуете, когда вам дают свободу, говорят честные слова и дарят возможность узнать что-то новое.</translation>
+        <translation>Вы заботитесь о других, делясь мудростью, юмором и надеждой. Вы помогаете людям расти и открывать мир. Заботу вы чувствуете, когда вам дают свободу, говорят с вами честно и дарят возможность узнать что-то новое.</translation>
     </message>
     <message>
         <source>You care by providing for others and teaching them responsibility. You build a secure future for those who depend on you. You feel cared for when your hard work is respected and your goals are reached.</source>
@@ -185,7 +185,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
         <extracomment>Eris&apos;s reading. The two line breaks (carriage return and line feed, twice) begin its second paragraph: keep them where the English has them.</extracomment>
         <translation>Эрида означает хаос и смятение. Её влияние зависит от положения других планет в вашей натальной карте. Перемены могут оказаться и добрыми, и дурными. Она влияет на сексуальность и тягу к оккультному. Это хорошее время, чтобы избавиться от зависимостей. Сейчас самое время понять свой внутренний мир и обрести духовную полноту. Остерегайтесь жадности. <byte value="xd"/>
 <byte value="xd"/>
-Если не держать себя в руках, это может стать и временем разрушения. Чтобы люди вышли из него невредимыми, нужно действовать сообща. Это время перестройки в мировом масштабе.</translation>
+Без должного контроля это может стать и временем разрушения. Чтобы люди вышли из него невредимыми, нужно действовать сообща. Это время перестройки в мировом масштабе.</translation>
     </message>
     <message>
         <source>This brings a time of idealism and shared dreams. Old boundaries dissolve and people unite for common causes. Faith, art and compassion grow stronger. You may feel drawn to serve a higher purpose. Be careful of illusions and false leaders. Keep your ideals, but keep your judgement too.</source>
@@ -205,11 +205,11 @@ This may also be a time for destruction if not controlled. Social cooperation is
     </message>
     <message>
         <source>A caring, home-loving partner is right for you. You want a bond that feels like family and gives you emotional security. Your match is tender and protective, though moods can run high.</source>
-        <translation>Вам подходит заботливый партнёр, который любит домашний уют. Вы хотите союза, в котором чувствуете себя как в семье и обретаете душевную защищённость. Ваши отношения нежны и бережны, хотя страсти порой накаляются.</translation>
+        <translation>Вам подходит заботливый партнёр, который любит домашний уют. Вы хотите союза, в котором чувствуете себя как в семье и обретаете душевную защищённость. Ваши отношения нежны и бережны, хотя эмоции порой бьют через край.</translation>
     </message>
     <message>
         <source>You want a proud, generous and admiring partner. Your relationship should feel like a celebration. You give great loyalty and expect to be treated like royalty in return.</source>
-        <translation>Вам нужен гордый и щедрый партнёр, который вами восхищается. Ваши отношения должны быть похожи на праздник. Вы дарите огромную преданность и в ответ ждёте королевского обращения.</translation>
+        <translation>Вам нужен гордый и щедрый партнёр, который вами восхищается. Ваши отношения должны быть похожи на праздник. Вы беззаветно преданы и в ответ ждёте королевского обращения.</translation>
     </message>
     <message>
         <source>A sensible, helpful and hard-working partner suits you. You show love through small daily services. Your match is practical and dependable, but try not to criticise too much.</source>
@@ -217,7 +217,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     </message>
     <message>
         <source>You seek an equal partner with charm and good taste. Fairness and balance matter most in your union. Your relationship is graceful and sociable, and you both avoid open conflict.</source>
-        <translation>Вы ищете равного себе партнёра, наделённого обаянием и хорошим вкусом. В вашем союзе важнее всего справедливость и равновесие. Ваши отношения изящны и полны общения, и оба вы избегаете явных ссор.</translation>
+        <translation>Вы ищете равного себе партнёра, наделённого обаянием и хорошим вкусом. В вашем союзе важнее всего справедливость и равновесие. Ваши отношения полны изящества и светского общения, и оба вы избегаете открытых ссор.</translation>
     </message>
     <message>
         <source>An intense and brooding partner is the one for you.</source>
@@ -241,11 +241,11 @@ This may also be a time for destruction if not controlled. Social cooperation is
     </message>
     <message>
         <source>Your intuition works through your sense of beauty and fairness. You pick up the moods of people around you with ease. Your generation seeks harmony and creates through partnership, art and design.</source>
-        <translation>Ваша интуиция действует через чувство прекрасного и справедливости. Вы легко улавливаете настроение окружающих. Ваше поколение стремится к гармонии и творит в сотрудничестве, искусстве и дизайне.</translation>
+        <translation>Ваша интуиция говорит с вами через чувство красоты и справедливости. Вы легко улавливаете настроение окружающих. Ваше поколение стремится к гармонии и творит в сотрудничестве, искусстве и дизайне.</translation>
     </message>
     <message>
         <source>You have strong psychic insight and sense what lies hidden. Your creativity comes from deep feeling. Your generation is intense and searching, and is not afraid to face the darker side of life.</source>
-        <translation>У вас сильное экстрасенсорное чутьё: вы ощущаете то, что скрыто. Ваше творчество рождается из глубоких чувств. Ваше поколение живёт напряжённо и в поиске и не боится взглянуть в лицо тёмной стороне жизни.</translation>
+        <translation>У вас сильное экстрасенсорное чутьё: вы ощущаете то, что скрыто. Ваше творчество рождается из глубоких чувств. Ваше поколение живёт напряжённо, в постоянном поиске, и не боится взглянуть в лицо тёмной стороне жизни.</translation>
     </message>
     <message>
         <source>Your intuition shows you the bigger picture. You find inspiration in travel, faith and philosophy. Your generation is open-minded and restless, and looks for meaning beyond its own borders.</source>
@@ -257,7 +257,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     </message>
     <message>
         <source>You will learn to face your fears about money and security. Great changes may shake the world around you, but you will hold your ground. Patience brings you lasting rewards. You will build something of value from the ruins of the old.</source>
-        <translation>Вы научитесь смотреть в лицо страхам, связанным с деньгами и безопасностью. Большие перемены могут потрясти мир вокруг вас, но вы устоите. Терпение принесёт вам долговечные плоды. Из руин старого вы построите нечто ценное.</translation>
+        <translation>Вы научитесь смотреть в лицо страхам, связанным с деньгами и безопасностью. Большие перемены могут потрясти мир вокруг вас, но вы устоите. Терпение вознаградит вас сполна и надолго. Из руин старого вы построите нечто ценное.</translation>
     </message>
     <message>
         <source>You put your energy into new ventures and tasks that need courage. You work best when you lead and can start things yourself. Guard against burning out early and leaving projects unfinished.</source>
@@ -269,11 +269,11 @@ This may also be a time for destruction if not controlled. Social cooperation is
     </message>
     <message>
         <source>Your energy goes into writing, teaching, trading and every kind of communication. You can handle many tasks at once. Guard against scattering your strength over too many projects.</source>
-        <translation>Ваша энергия уходит в писательство, преподавание, торговлю и любое общение. Вы умеете браться за много дел сразу. Остерегайтесь распылять силы на слишком многие проекты.</translation>
+        <translation>Ваша энергия уходит в писательство, преподавание, торговлю и любое общение. Вы умеете браться за много дел сразу. Старайтесь не распылять силы на множество проектов сразу.</translation>
     </message>
     <message>
         <source>You devote yourself to home, family and work that looks after people, such as nursing or catering. Guard against taking on the worries of everyone around you and neglecting your own needs.</source>
-        <translation>Вы посвящаете себя дому, семье и работе, в которой заботятся о людях, — например, уходу за больными или общественному питанию. Остерегайтесь брать на себя тревоги всех вокруг и забывать о собственных нуждах.</translation>
+        <translation>Вы посвящаете себя дому, семье и работе, в которой заботятся о людях, — например, медицинскому уходу или кулинарии. Остерегайтесь брать на себя тревоги всех вокруг и забывать о собственных нуждах.</translation>
     </message>
     <message>
         <source>You shine in creative and leading roles where your work is seen. Performing, organising events and working with children suit you. Guard against pride and a need for constant praise.</source>
@@ -293,11 +293,11 @@ This may also be a time for destruction if not controlled. Social cooperation is
     </message>
     <message>
         <source>Your energy goes into study, travel, teaching and causes you believe in. You do well in work that broadens minds. Guard against restlessness and promising more than you can deliver.</source>
-        <translation>Ваша энергия уходит в учёбу, путешествия, преподавание и дела, в которые вы верите. Вы преуспеваете в работе, расширяющей кругозор. Остерегайтесь непоседливости и обещаний, которые не сможете выполнить.</translation>
+        <translation>Ваша энергия уходит в учёбу, путешествия, преподавание и дела, в которые вы верите. Вы преуспеваете в работе, расширяющей кругозор. Остерегайтесь непоседливости и не обещайте больше, чем можете сделать.</translation>
     </message>
     <message>
         <source>You are devoted to your career and climb step by step. Management and long-term projects suit you. Guard against working so hard that you forget rest, fun and the people close to you.</source>
-        <translation>Вы преданы своей карьере и поднимаетесь шаг за шагом. Вам подходят руководство и долгосрочные проекты. Не работайте так много, чтобы забыть об отдыхе, радостях и близких людях.</translation>
+        <translation>Вы преданы своей карьере и поднимаетесь шаг за шагом. Вам подходят руководство и долгосрочные проекты. Не уходите в работу настолько, чтобы забыть об отдыхе, радостях и близких.</translation>
     </message>
     <message>
         <source>You do well in science, technology and group work for a better world. You like to work in your own original way. Guard against detachment and rebelling for its own sake.</source>
@@ -305,7 +305,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     </message>
     <message>
         <source>You give your energy to art, music, healing and helping those in need. Your work is inspired by feeling. Guard against confusion, escapism and letting others take advantage of your kindness.</source>
-        <translation>Вы отдаёте энергию искусству, музыке, целительству и помощи нуждающимся. Ваш труд вдохновляют чувства. Остерегайтесь растерянности, бегства от реальности и не позволяйте другим пользоваться вашей добротой.</translation>
+        <translation>Вы отдаёте энергию искусству, музыке, целительству и помощи нуждающимся. Ваш труд вдохновляют чувства. Остерегайтесь растерянности и бегства от реальности, не позволяйте другим пользоваться вашей добротой.</translation>
     </message>
     <message>
         <source>Zel Ceres Astrology</source>
