@@ -269,7 +269,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     </message>
     <message>
         <source>Your energy goes into writing, teaching, trading and every kind of communication. You can handle many tasks at once. Guard against scattering your strength over too many projects.</source>
-        <translation>Ваша энергия уходит в писательство, преподавание, торговлю и любое общение. Вы умеете браться за много дел сразу. Старайтесь не распылять силы на множество проектов сразу.</translation>
+        <translation>Ваша энергия уходит в писательство, преподавание, торговлю и любое общение. Вы умеете вести много дел одновременно. Старайтесь не распылять силы на множество проектов сразу.</translation>
     </message>
     <message>
         <source>You devote yourself to home, family and work that looks after people, such as nursing or catering. Guard against taking on the worries of everyone around you and neglecting your own needs.</source>
@@ -301,7 +301,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     </message>
     <message>
         <source>You do well in science, technology and group work for a better world. You like to work in your own original way. Guard against detachment and rebelling for its own sake.</source>
-        <translation>Вы преуспеваете в науке, технике и общей работе ради лучшего мира. Вам нравится работать по-своему, оригинально. Остерегайтесь отстранённости и бунта ради бунта.</translation>
+        <translation>Вы преуспеваете в науке, технике и коллективной работе ради лучшего мира. Вам нравится работать по-своему, оригинально. Остерегайтесь отстранённости и бунта ради бунта.</translation>
     </message>
     <message>
         <source>You give your energy to art, music, healing and helping those in need. Your work is inspired by feeling. Guard against confusion, escapism and letting others take advantage of your kindness.</source>
@@ -467,7 +467,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     </message>
     <message>
         <source>Visit Starloom regularly. Support Starloom by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Starloom</source>
-        <translation>Заходите на Starloom регулярно. Поддержите Starloom, участвуя в обсуждениях и других делах. Без ваших регулярных посещений Starloom эти программы не смогут жить и развиваться</translation>
+        <translation>Заходите на Starloom регулярно. Поддержите Starloom, участвуя в обсуждениях и других делах. Без ваших регулярных визитов на Starloom эти программы не смогут жить и развиваться</translation>
     </message>
     <message>
         <source>Starloom is a FREE online discussion forum for all things mystic. To help Starloom develop and maintain this software visit Starloom regularly.</source>
