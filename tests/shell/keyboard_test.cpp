@@ -135,6 +135,14 @@ bool WaitForFocusIn(QWidget* window) {
 // that has the keyboard. Qt looks for shortcuts first and then hands the key
 // to whichever widget has the focus by then.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    // QTest knows the text of ASCII keys alone, and stops on any other; a
+    // letter's key beyond them (Cyrillic Ф) carries its small letter, as the
+    // window system gives it.
+    if (const auto letter = char32_t(key); letter > 0x7F && QChar::isLetter(letter)) {
+        QTest::sendKeyEvent(QTest::Click, QGuiApplication::focusWindow(), key,
+                            QString::fromUcs4(&letter, 1).toLower(), modifiers);
+        return;
+    }
     QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
 }
 

@@ -26,7 +26,7 @@ private slots:
 
 void TranslationsTest::TheProgramSpeaksEachTranslatedLanguageBesideEnglish() {
     QCOMPARE(Translations::Available(),
-             QStringList({"de", "es", "fr", "it", "ja", "pl", "pt_BR", "tr"}));
+             QStringList({"de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "tr"}));
 }
 
 void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
@@ -50,6 +50,11 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
     row("LANGUAGE=pt", "pt, pt-Latn-BR, pt-BR", "pt_BR");
     row("LANGUAGE=pt_PT:pt", "pt-PT, pt-Latn-PT, pt, pt-Latn-BR, pt-BR", "pt_BR");
     row("LANG=pt.UTF-8", "pt-UTF, pt-Latn-BR, pt-BR, pt", "pt_BR");
+    row("LANG=ru_RU.UTF-8", "ru-RU, ru-Cyrl-RU, ru", "ru");
+    // Russian of another country: the one Russian translation.
+    row("LANG=ru_UA.UTF-8", "ru-UA, ru-Cyrl-UA", "ru");
+    row("LANGUAGE=uk:ru", "uk, uk-Cyrl-UA, uk-UA, ru, ru-Cyrl-RU, ru-RU", "ru");
+    row("LANGUAGE=en_US:ru", "en-US, en-Latn-US, en, ru, ru-Cyrl-RU, ru-RU", "");
     // A language Qt does not know comes with a "C" after it.
     row("LANGUAGE=ht:fr", "ht, C, fr, fr-Latn-FR, fr-FR", "fr");
     row("LANGUAGE=li:de", "li, C, de, de-Latn-DE, de-DE", "de");
@@ -71,7 +76,7 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks() {
     int looks = 0;
     const QString language = ChooseLanguage(uiLanguages, [&looks] {
         ++looks;
-        return QStringList{"de", "es", "fr", "it", "ja", "pl", "pt_BR", "tr"};
+        return QStringList{"de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "tr"};
     });
     QCOMPARE(language, chosen);
     QVERIFY(looks <= 1);

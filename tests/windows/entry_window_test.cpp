@@ -905,6 +905,13 @@ const QList<Language> kLanguages = {
     {"pl", QStringLiteral("Wpisuj tylko litery"),
      QStringLiteral("\u0105\u0107\u0119\u0142\u0144\u00F3\u015B\u017A\u017C"),
      QStringLiteral("\u0104\u0106\u0118\u0141\u0143\u00D3\u015A\u0179\u017B")},
+    {"ru",
+     QStringLiteral("\u0412\u0432\u043E\u0434\u0438\u0442\u0435 "
+                    "\u0442\u043E\u043B\u044C\u043A\u043E \u0431\u0443\u043A\u0432\u044B"),
+     QStringLiteral("\u0431\u0451\u0436\u0438\u0439\u0446\u0447\u0448\u0449\u044A\u044B\u044C\u044D"
+                    "\u044E\u044F"),
+     QStringLiteral("\u0411\u0401\u0416\u0418\u0419\u0426\u0427\u0428\u0429\u042A\u042B\u042C\u042D"
+                    "\u042E\u042F")},
     // The dotted capital I is its own small letter to the box: Qt lowers it
     // to nothing else, and i is one of a to z.
     {"tr", QStringLiteral("L\u00FCtfen yaln\u0131zca harf girin"),
@@ -1022,6 +1029,12 @@ QList<LanguageContent> LanguageContents() {
          QStringLiteral("ANA\u00CFS LEF\u00C8VREC\u0152UR"), true},
         {"es", "a name and a digit", QStringLiteral("\u00CD\u00F1igo N\u00FA\u00F1ez 3"),
          QStringLiteral("\u00CD\u00D1IGO N\u00DA\u00D1EZ "), true},
+        {"ru", "a name, a hyphen and a digit",
+         QStringLiteral("\u0410\u043D\u043D\u0430-\u041C\u0430\u0440\u0438\u044F "
+                        "\u0401\u043B\u043A\u0438\u043D\u0430 2"),
+         QStringLiteral("\u0410\u041D\u041D\u0410\u041C\u0410\u0420\u0418\u042F "
+                        "\u0401\u041B\u041A\u0418\u041D\u0410 "),
+         true},
         {"pt_BR", "a name and a full stop", QStringLiteral("Jo\u00E3o Guimar\u00E3es."),
          QStringLiteral("JO\u00C3O GUIMAR\u00C3ES"), true},
         // The names people write with these letters, as they are typed.
@@ -1036,6 +1049,9 @@ QList<LanguageContent> LanguageContents() {
          false},
         {"pl", "the name Lukasz Zolc", QStringLiteral("\u0141ukasz \u017B\u00F3\u0142\u0107"),
          QStringLiteral("\u0141UKASZ \u017B\u00D3\u0141\u0106"), false},
+        {"ru", "the name Fyodor Shchukin",
+         QStringLiteral("\u0424\u0451\u0434\u043E\u0440 \u0429\u0443\u043A\u0438\u043D"),
+         QStringLiteral("\u0424\u0401\u0414\u041E\u0420 \u0429\u0423\u041A\u0418\u041D"), false},
         {"tr", "the name Gulsen Ozturk", QStringLiteral("G\u00FCl\u015Fen \u00D6zt\u00FCrk"),
          QStringLiteral("G\u00DCL\u015EEN \u00D6ZT\u00DCRK"), false},
         {"tr", "a name with the dotted capital I", QStringLiteral("\u0130lkay \u00C7a\u011F"),
@@ -1358,12 +1374,21 @@ void EntryWindowTest::nameFilterOnKeyboardKeys_data() {
         << "pt_BR"
         << "br" << QStringList{"ccedilla", "dead_tilde a", "dead_tilde o", "dead_acute e"}
         << QStringLiteral("\u00C7\u00C3\u00D5\u00C9") << 0;
+    QTest::newRow("ru, the keys of the letters")
+        << "ru"
+        << "ru"
+        << QStringList{"Cyrillic_io",   "Cyrillic_zhe", "Cyrillic_shcha", "Cyrillic_hardsign",
+                       "Cyrillic_yeru", "Cyrillic_e",   "Cyrillic_ya"}
+        << QStringLiteral("\u0401\u0416\u0429\u042A\u042B\u042D\u042F") << 0;
     QTest::newRow("en on a German keyboard, the keys of the letters")
         << ""
         << "de" << QStringList{"j", "udiaeresis", "ssharp"} << "J" << 2;
     QTest::newRow("en on a French keyboard, a dead key")
         << ""
         << "fr" << QStringList{"dead_circumflex e"} << "" << 1;
+    QTest::newRow("en on a Russian keyboard, a Cyrillic letter")
+        << ""
+        << "ru" << QStringList{"Cyrillic_a"} << "" << 1;
 }
 
 void EntryWindowTest::nameFilterOnKeyboardKeys() {
