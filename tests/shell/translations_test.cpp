@@ -25,7 +25,8 @@ private slots:
 };
 
 void TranslationsTest::TheProgramSpeaksEachTranslatedLanguageBesideEnglish() {
-    QCOMPARE(Translations::Available(), QStringList({"de", "es", "fr", "it", "pl", "pt_BR", "tr"}));
+    QCOMPARE(Translations::Available(),
+             QStringList({"ar", "de", "es", "fr", "it", "pl", "pt_BR", "tr"}));
 }
 
 void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
@@ -43,6 +44,10 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
     row("LANG=pt_BR.UTF-8", "pt-BR, pt-Latn-BR, pt", "pt_BR");
     row("LANG=fr_CA.UTF-8", "fr-CA, fr-Latn-CA", "fr");
     row("LANG=es_MX.UTF-8", "es-MX, es-Latn-MX", "es");
+    row("LANG=ar_EG.UTF-8", "ar-EG, ar-Arab-EG, ar", "ar");
+    // Arabic of any country: the one Arabic translation.
+    row("LANG=ar_SA.UTF-8", "ar-SA, ar-Arab-SA", "ar");
+    row("LANGUAGE=ar_SY:fr", "ar-SY, ar-Arab-SY, fr, fr-Latn-FR, fr-FR", "ar");
     // Portuguese of Portugal: the one Portuguese translation, Brazil's.
     row("LANG=pt_PT.UTF-8", "pt-PT, pt-Latn-PT", "pt_BR");
     row("LANGUAGE=pt", "pt, pt-Latn-BR, pt-BR", "pt_BR");
@@ -54,6 +59,9 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
     row("LANGUAGE=csb:de", "csb, C, de, de-Latn-DE, de-DE", "de");
     row("LANGUAGE=gsw:de", "gsw, gsw-Latn-CH, gsw-CH, de, de-Latn-DE, de-DE", "de");
     row("LANGUAGE=ja:es", "ja, ja-Jpan-JP, ja-JP, es, es-Latn-ES, es-ES", "es");
+    // Sorani Kurdish, which the program does not speak: the desktop's next
+    // language.
+    row("LANGUAGE=ckb:ar", "ckb, ckb-Arab-IQ, ckb-IQ, ar, ar-Arab-EG, ar-EG", "ar");
     row("LANGUAGE=en_GB:de", "en-GB, en-Latn-GB, de, de-Latn-DE, de-DE", "");
     row("LANGUAGE=de_DE:en", "de-DE, de-Latn-DE, de, en, en-Latn-US, en-US", "de");
     row("LANGUAGE=fr_BE:nl", "fr-BE, fr-Latn-BE, nl, nl-Latn-NL, nl-NL", "fr");
@@ -68,7 +76,7 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks() {
     int looks = 0;
     const QString language = ChooseLanguage(uiLanguages, [&looks] {
         ++looks;
-        return QStringList{"de", "es", "fr", "it", "pl", "pt_BR", "tr"};
+        return QStringList{"ar", "de", "es", "fr", "it", "pl", "pt_BR", "tr"};
     });
     QCOMPARE(language, chosen);
     QVERIFY(looks <= 1);

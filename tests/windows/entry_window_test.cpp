@@ -903,6 +903,15 @@ const QList<Language> kLanguages = {
     {"tr", QStringLiteral("L\u00FCtfen yaln\u0131zca harf girin"),
      QStringLiteral("\u00E7\u011F\u0130\u00F6\u015F\u00FC"),
      QStringLiteral("\u00C7\u011E\u0130\u00D6\u015E\u00DC")},
+    // Arabic has no capitals: the box writes its letters, hamza's seats
+    // and the final forms included, as they come.
+    {"ar",
+     QStringLiteral("\u064A\u064F\u0631\u062C\u0649 \u0625\u062F\u062E\u0627\u0644 "
+                    "\u062D\u0631\u0648\u0641 \u0641\u0642\u0637"),
+     QStringLiteral("\u0621\u0622\u0623\u0624\u0625\u0626\u0627\u0628\u0629\u062A\u062B\u062C\u062D"
+                    "\u062E\u0630\u0636\u0638\u063A\u0642\u0649\u064A"),
+     QStringLiteral("\u0621\u0622\u0623\u0624\u0625\u0626\u0627\u0628\u0629\u062A\u062B\u062C\u062D"
+                    "\u062E\u0630\u0636\u0638\u063A\u0642\u0649\u064A")},
 };
 
 const Language& LanguageOf(const char* code) {
@@ -1027,6 +1036,21 @@ QList<LanguageContent> LanguageContents() {
          QStringLiteral("\u0141UKASZ \u017B\u00D3\u0141\u0106"), false},
         {"tr", "the name Gulsen Ozturk", QStringLiteral("G\u00FCl\u015Fen \u00D6zt\u00FCrk"),
          QStringLiteral("G\u00DCL\u015EEN \u00D6ZT\u00DCRK"), false},
+        {"ar", "the name Fatima al-Zahraa",
+         QStringLiteral(
+             "\u0641\u0627\u0637\u0645\u0629 \u0627\u0644\u0632\u0647\u0631\u0627\u0621"),
+         QStringLiteral(
+             "\u0641\u0627\u0637\u0645\u0629 \u0627\u0644\u0632\u0647\u0631\u0627\u0621"),
+         false},
+        {"ar", "the name Mustafa Abd al-Rauf",
+         QStringLiteral("\u0645\u0635\u0637\u0641\u0649 \u0639\u0628\u062F "
+                        "\u0627\u0644\u0631\u0624\u0648\u0641"),
+         QStringLiteral("\u0645\u0635\u0637\u0641\u0649 \u0639\u0628\u062F "
+                        "\u0627\u0644\u0631\u0624\u0648\u0641"),
+         false},
+        {"ar", "a name, an Arabic comma and an Arabic digit",
+         QStringLiteral("\u0639\u0644\u064A\u060C \u0663"), QStringLiteral("\u0639\u0644\u064A "),
+         true},
         {"tr", "a name with the dotted capital I", QStringLiteral("\u0130lkay \u00C7a\u011F"),
          QStringLiteral("\u0130LKAY \u00C7A\u011E"), false},
         // The names people of a language carry, whatever letters they are
@@ -1325,6 +1349,15 @@ void EntryWindowTest::nameFilterOnKeyboardKeys_data() {
         << "pt_BR"
         << "br" << QStringList{"ccedilla", "dead_tilde a", "dead_tilde o", "dead_acute e"}
         << QStringLiteral("\u00C7\u00C3\u00D5\u00C9") << 0;
+    QTest::newRow("ar, the keys of the letters and a shadda")
+        << "ar"
+        << "ara"
+        << QStringList{"Arabic_meem", "Arabic_hah", "Arabic_meem", "Arabic_shadda", "Arabic_dal"}
+        << QStringLiteral("\u0645\u062D\u0645\u0651\u062F") << 0;
+    QTest::newRow("ar, the Arabic comma and question mark")
+        << "ar"
+        << "ara" << QStringList{"Arabic_ain", "Arabic_comma", "Arabic_question_mark"}
+        << QStringLiteral("\u0639") << 2;
     QTest::newRow("en on a German keyboard, the keys of the letters")
         << ""
         << "de" << QStringList{"j", "udiaeresis", "ssharp"} << "J" << 2;
