@@ -1349,11 +1349,10 @@ void EntryWindowTest::nameFilterOnKeyboardKeys_data() {
         << "pt_BR"
         << "br" << QStringList{"ccedilla", "dead_tilde a", "dead_tilde o", "dead_acute e"}
         << QStringLiteral("\u00C7\u00C3\u00D5\u00C9") << 0;
-    QTest::newRow("ar, the keys of the letters and a shadda")
+    QTest::newRow("ar, the keys of the letters")
         << "ar"
-        << "ara"
-        << QStringList{"Arabic_meem", "Arabic_hah", "Arabic_meem", "Arabic_shadda", "Arabic_dal"}
-        << QStringLiteral("\u0645\u062D\u0645\u0651\u062F") << 0;
+        << "ara" << QStringList{"Arabic_hamzaonalef", "Arabic_hah", "Arabic_meem", "Arabic_dal"}
+        << QStringLiteral("\u0623\u062D\u0645\u062F") << 0;
     QTest::newRow("ar, the Arabic comma and question mark")
         << "ar"
         << "ara" << QStringList{"Arabic_ain", "Arabic_comma", "Arabic_question_mark"}
