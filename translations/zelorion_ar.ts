@@ -29,12 +29,12 @@
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Starloom Now</source>
         <extracomment>The banner link at the top of every body window: it opens the maker&apos;s forum (Starloom, a name kept as it is) in the web browser. One line of large bold text: keep it about as long as the English. The hub&apos;s banner says the same with &quot;Forum&quot; for &quot;Discussion Board&quot;: the design words them differently; both exist.</extracomment>
-        <translation>أشهر منتدى نقاش للروحانيات على الإنترنت. خير مرجع لكل ما هو روحاني. زُر Starloom الآن</translation>
+        <translation>أشهر منتدى للنقاش في الروحانيات على الإنترنت، وخير مرجع فيها. زُر Starloom الآن</translation>
     </message>
     <message>
         <source>The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit Starloom Now</source>
         <extracomment>The banner link at the top of the hub, opening the maker&apos;s forum in the web browser. The body windows&apos; banner says the same with &quot;Discussion Board&quot;.</extracomment>
-        <translation>أشهر منتدى للروحانيات على الإنترنت. خير مرجع لكل ما هو روحاني. زُر Starloom الآن</translation>
+        <translation>أشهر منتدى للروحانيات على الإنترنت، وخير مرجع فيها. زُر Starloom الآن</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. </source>
@@ -185,7 +185,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
         <extracomment>Eris&apos;s reading. The two line breaks (carriage return and line feed, twice) begin its second paragraph: keep them where the English has them.</extracomment>
         <translation>يرمز هذا إلى الفوضى والاضطراب، ويتوقف أثره على مواقع الكواكب الأخرى في خريطة ميلادك. وقد يكون التحوّل خيرًا أو شرًا. ويمسّ أثره الجنس والعلوم الخفية. إنه وقت مناسب للإقلاع عن إدماناتك، والوقت المناسب لفهم ذاتك الداخلية وبلوغ الرضا الروحي. واحذر الطمع. <byte value="xd"/>
 <byte value="xd"/>
-وقد يكون أيضًا زمن دمار إن أفلت من الضبط، فلا بد من التعاون بين الناس كي يخرجوا منه سالمين. إنه وقت لإعادة التنظيم على نطاق العالم كله.</translation>
+وقد يكون أيضًا زمن دمار إن لم يُكبح جماحه، فلا بد من التعاون بين الناس كي يخرجوا منه سالمين. إنه وقت لإعادة التنظيم على نطاق العالم كله.</translation>
     </message>
     <message>
         <source>This brings a time of idealism and shared dreams. Old boundaries dissolve and people unite for common causes. Faith, art and compassion grow stronger. You may feel drawn to serve a higher purpose. Be careful of illusions and false leaders. Keep your ideals, but keep your judgement too.</source>
@@ -245,7 +245,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     </message>
     <message>
         <source>You have strong psychic insight and sense what lies hidden. Your creativity comes from deep feeling. Your generation is intense and searching, and is not afraid to face the darker side of life.</source>
-        <translation>لديك بصيرة روحية قوية، وتستشعر ما خفي. ينبع إبداعك من مشاعر عميقة. جيلك متّقد باحث، لا يخشى مواجهة الجانب المظلم من الحياة.</translation>
+        <translation>لديك بصيرة روحية قوية، وتستشعر ما خفي. ينبع إبداعك من مشاعر عميقة. جيلك متّقد دائم البحث، لا يخشى مواجهة الجانب المظلم من الحياة.</translation>
     </message>
     <message>
         <source>Your intuition shows you the bigger picture. You find inspiration in travel, faith and philosophy. Your generation is open-minded and restless, and looks for meaning beyond its own borders.</source>
@@ -265,7 +265,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     </message>
     <message>
         <source>You do well in steady work that produces something solid, such as building, finance or gardening. You keep going long after others stop. Guard against stubbornness and resistance to change.</source>
-        <translation>تُحسن العمل الثابت الذي يُثمر شيئًا ملموسًا، كالبناء أو المال أو البستنة، وتواصل المسير طويلًا بعد أن يتوقف الآخرون. احذر العناد ومقاومة التغيير.</translation>
+        <translation>تُحسن العمل الثابت الذي يُثمر شيئًا ملموسًا، كالبناء أو الشؤون المالية أو البستنة، وتواصل المسير طويلًا بعد أن يتوقف الآخرون. احذر العناد ومقاومة التغيير.</translation>
     </message>
     <message>
         <source>Your energy goes into writing, teaching, trading and every kind of communication. You can handle many tasks at once. Guard against scattering your strength over too many projects.</source>
@@ -289,7 +289,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     </message>
     <message>
         <source>You are drawn to deep and demanding tasks such as research, investigation, finance or healing. Your focus is intense. Guard against obsession and secrecy, which can wear you out.</source>
-        <translation>تنجذب إلى المهام العميقة الشاقة كالبحث والتحقيق والمال والعلاج. تركيزك شديد. احذر الهوس والتكتّم، فقد يُنهكانك.</translation>
+        <translation>تنجذب إلى المهام العميقة الشاقة كالبحث والتحقيق والشؤون المالية والعلاج. تركيزك شديد. احذر الهوس والتكتّم، فقد يُنهكانك.</translation>
     </message>
     <message>
         <source>Your energy goes into study, travel, teaching and causes you believe in. You do well in work that broadens minds. Guard against restlessness and promising more than you can deliver.</source>
@@ -574,7 +574,7 @@ This may also be a time for destruction if not controlled. Social cooperation is
     <message>
         <source>All the programs of the suite are simple, fun and informative. Try them, and share the experience with your friends and family. </source>
         <extracomment>The frame&apos;s second paragraph, below the first; keep the blank at its end.</extracomment>
-        <translation>كل برامج المجموعة بسيطة وممتعة ومفيدة. جرّبها، وشارك التجربة أصدقاءك وعائلتك. </translation>
+        <translation>كل برامج المجموعة بسيطة وممتعة ومفيدة. جرّبها، وشارك أصدقاءك وعائلتك التجربة. </translation>
     </message>
     <message>
         <source>Click Here To Visit Starloom Softwares</source>
