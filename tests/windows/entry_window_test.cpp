@@ -1089,7 +1089,10 @@ QList<LanguageContent> LanguageContents() {
          QStringLiteral("AL\u0130 "), true},
         {"ar", "a mark of direction", QStringLiteral("\u200F\u0639\u0644\u064A"),
          QStringLiteral("\u0639\u0644\u064A"), true},
-        {"de", "an accent alone", QStringLiteral("\u0301ann"), QStringLiteral("ANN"), true},
+        {"de", "an accent alone", QStringLiteral(" \u0301ann"), QStringLiteral(" ANN"), true},
+        // A mark that follows a letter in the box is that letter's.
+        {"ar", "a vowel mark after the letter before it", QStringLiteral("\u064E"),
+         QStringLiteral("\u064E"), false},
         // English keeps A to Z, and takes a decomposed letter apart as it
         // always did.
         {"", "German letters", QStringLiteral("J\u00FCrgen Wei\u00DF"), QStringLiteral("JRGEN WEI"),
@@ -1265,6 +1268,14 @@ void EntryWindowTest::nameFilterKeyByKeyInTheUsersLanguage_data() {
         << "fr" << QStringLiteral("\u0153uvre? !") << QStringLiteral("\u0152UVRE ") << 2;
     QTest::newRow("en, German letters")
         << "" << QStringLiteral("J\u00FCrgen Wei\u00DF") << QStringLiteral("JRGEN WEI") << 2;
+    // Arabic types its vowel marks and shadda with keys of their own, each
+    // after its letter; a mark that follows no letter is refused.
+    QTest::newRow("ar, a name with its vowel marks")
+        << "ar" << QStringLiteral("\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F")
+        << QStringLiteral("\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F") << 0;
+    QTest::newRow("ar, a vowel mark first and after a blank")
+        << "ar" << QStringLiteral("\u064E\u0639\u0644\u064A \u064F\u0639\u0645\u0631")
+        << QStringLiteral("\u0639\u0644\u064A \u0639\u0645\u0631") << 2;
     QTest::newRow("tr, a Turkish name and an emoji")
         << "tr" << QStringLiteral("ismail \u0131hlamur\U0001F600")
         << QStringLiteral("\u0130SMA\u0130L IHLAMUR") << 1;
@@ -1349,10 +1360,11 @@ void EntryWindowTest::nameFilterOnKeyboardKeys_data() {
         << "pt_BR"
         << "br" << QStringList{"ccedilla", "dead_tilde a", "dead_tilde o", "dead_acute e"}
         << QStringLiteral("\u00C7\u00C3\u00D5\u00C9") << 0;
-    QTest::newRow("ar, the keys of the letters")
+    QTest::newRow("ar, the keys of the letters and a shadda")
         << "ar"
-        << "ara" << QStringList{"Arabic_hamzaonalef", "Arabic_hah", "Arabic_meem", "Arabic_dal"}
-        << QStringLiteral("\u0623\u062D\u0645\u062F") << 0;
+        << "ara"
+        << QStringList{"Arabic_meem", "Arabic_hah", "Arabic_meem", "Arabic_shadda", "Arabic_dal"}
+        << QStringLiteral("\u0645\u062D\u0645\u0651\u062F") << 0;
     QTest::newRow("ar, the Arabic comma and question mark")
         << "ar"
         << "ara" << QStringList{"Arabic_ain", "Arabic_comma", "Arabic_question_mark"}
