@@ -52,12 +52,18 @@ bool IsLettersMark(char32_t code) {
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining;
 }
 
+// Whether what goes in at the end of `before` follows a letter, or a mark
+// of one, so that the marks it begins with are that letter's.
+bool EndsInLetter(const QString& before) {
+    const QList<uint> codes = before.toUcs4();
+    return !codes.isEmpty() && (QChar::isLetter(codes.back()) || IsLettersMark(codes.back()));
+}
+
 // The letters of every script, with their marks, as `language` writes them
-// in capitals.
-FilteredName FilterLetters(const QString& text, const QString& language) {
+// in capitals. `afterLetter`: the text goes in right after a letter.
+FilteredName FilterLetters(const QString& text, const QString& language, bool afterLetter) {
     FilteredName filtered;
     QString letters;
-    bool afterLetter = false;
     bool refused = false;
     for (const char32_t code : text.normalized(QString::NormalizationForm_C).toUcs4()) {
         if (QChar::isLetter(code) || (afterLetter && IsLettersMark(code))) {
@@ -103,8 +109,9 @@ QString FirstLetters(const QString& text, qsizetype count) {
     return text.left(end);
 }
 
-FilteredName FilterName(const QString& text, const QString& language) {
-    return language.isEmpty() ? FilterAToZ(text) : FilterLetters(text, language);
+FilteredName FilterName(const QString& text, const QString& language, const QString& before) {
+    return language.isEmpty() ? FilterAToZ(text)
+                              : FilterLetters(text, language, EndsInLetter(before));
 }
 
 NameFilter::NameFilter(QLineEdit& box)
@@ -114,7 +121,10 @@ NameFilter::NameFilter(QLineEdit& box)
     connect(&box, &QLineEdit::textChanged, this, &NameFilter::OnTextChanged);
 }
 
-FilteredName NameFilter::Filter(const QString& text) const { return FilterName(text, language_); }
+FilteredName NameFilter::Filter(const QString& text) const {
+    const int at = box_.hasSelectedText() ? box_.selectionStart() : box_.cursorPosition();
+    return FilterName(text, language_, box_.text().left(at));
+}
 
 QString NameFilter::Fit(const QString& accepted) const {
     QString kept = box_.text();
@@ -146,7 +156,7 @@ QValidator::State NameFilter::validate(QString& text, int& cursor) const {
     const qsizetype insertedSize = text.size() - kept - keptAtEnd;
     const QString inserted = text.mid(kept, insertedSize);
 
-    FilteredName filtered = Filter(inserted);
+    FilteredName filtered = FilterName(inserted, language_, text.left(kept));
     filtered.accepted = WithinLimit(filtered.accepted, text.left(kept) + text.right(keptAtEnd));
     if (filtered.accepted == inserted) return Acceptable;
     // The box takes the change back, cursor and selection included, and

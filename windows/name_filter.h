@@ -63,12 +63,16 @@ QString FirstLetters(const QString& text, qsizetype count);
 // What of `text` the name box takes (capitals and blanks) in a program in
 // `language` (as ProgramLanguage names it; empty for English), and the
 // message, in the program's language, for what it refuses, or an empty one.
-// What the filter takes, it takes again as it is.
+// What the filter takes, it takes again as it is. `before` is the box's text
+// before the place `text` goes in: where it ends in a letter, the marks
+// `text` begins with are that letter's, as a vowel sign or a shadda that
+// an Arabic keyboard types with a key of its own after the letter.
 struct FilteredName {
     QString accepted;
     QString message;
 };
-FilteredName FilterName(const QString& text, const QString& language);
+FilteredName FilterName(const QString& text, const QString& language,
+                        const QString& before = QString());
 
 class NameFilter final : public QValidator {
     Q_OBJECT
@@ -78,7 +82,8 @@ public:
     // it is made.
     explicit NameFilter(QLineEdit& box);
 
-    // What of `text` the box takes: FilterName in the program's language.
+    // What of `text` the box takes where it is typed, at the cursor or in
+    // place of the selection: FilterName in the program's language.
     FilteredName Filter(const QString& text) const;
 
     // As much of `accepted` (what Filter took) as the box has room for in

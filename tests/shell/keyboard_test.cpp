@@ -230,15 +230,22 @@ void TypeKeys(const QString& keys, ScreenReaderKeyRelay* relay) {
 
 // Keys as the menu bar rows give them, with a menu's key by its letter in
 // English ("Alt+F Right"), as they are in the language of the run: the key
-// `window` shows under that menu's title ("Alt+D Right" in German). Empty
-// when a menu shows no key.
+// `window` shows under that menu's title ("Alt+D Right" in German). Right and
+// Left as the window runs. Empty when a menu shows no key.
 QString MenuKeysOn(const QWidget* window, const QString& keys) {
     QStringList typed;
     for (const QString& key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString menu = key.startsWith(QLatin1String("Alt+")) ? MenuOfEnglishKey(key.at(4))
                                                                    : QString();
         if (menu.isEmpty()) {
-            typed << key;
+            // In a language written from right to left the menu bar runs
+            // that way too: the next menu is to the left of the one open.
+            if (window->isRightToLeft() && key == QLatin1String("Right"))
+                typed << QStringLiteral("Left");
+            else if (window->isRightToLeft() && key == QLatin1String("Left"))
+                typed << QStringLiteral("Right");
+            else
+                typed << key;
             continue;
         }
         const Qt::Key shown = AccessKeyOf(window, menu);

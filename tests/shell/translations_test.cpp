@@ -26,7 +26,7 @@ private slots:
 
 void TranslationsTest::TheProgramSpeaksEachTranslatedLanguageBesideEnglish() {
     QCOMPARE(Translations::Available(),
-             QStringList({"de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "tr"}));
+             QStringList({"ar", "de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "tr"}));
 }
 
 void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
@@ -45,6 +45,10 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
     row("LANG=fr_CA.UTF-8", "fr-CA, fr-Latn-CA", "fr");
     row("LANG=es_MX.UTF-8", "es-MX, es-Latn-MX", "es");
     row("LANG=ja_JP.UTF-8", "ja-JP, ja-Jpan-JP, ja", "ja");
+    row("LANG=ar_EG.UTF-8", "ar-EG, ar-Arab-EG, ar", "ar");
+    // Arabic of any country: the one Arabic translation.
+    row("LANG=ar_SA.UTF-8", "ar-SA, ar-Arab-SA", "ar");
+    row("LANGUAGE=ar_SY:fr", "ar-SY, ar-Arab-SY, fr, fr-Latn-FR, fr-FR", "ar");
     // Portuguese of Portugal: the one Portuguese translation, Brazil's.
     row("LANG=pt_PT.UTF-8", "pt-PT, pt-Latn-PT", "pt_BR");
     row("LANGUAGE=pt", "pt, pt-Latn-BR, pt-BR", "pt_BR");
@@ -62,6 +66,9 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
     row("LANGUAGE=gsw:de", "gsw, gsw-Latn-CH, gsw-CH, de, de-Latn-DE, de-DE", "de");
     row("LANGUAGE=ja:es", "ja, ja-Jpan-JP, ja-JP, es, es-Latn-ES, es-ES", "ja");
     row("LANGUAGE=ko:es", "ko, ko-Kore-KR, ko-KR, es, es-Latn-ES, es-ES", "es");
+    // Sorani Kurdish, which the program does not speak: the desktop's next
+    // language.
+    row("LANGUAGE=ckb:ar", "ckb, ckb-Arab-IQ, ckb-IQ, ar, ar-Arab-EG, ar-EG", "ar");
     row("LANGUAGE=en_GB:de", "en-GB, en-Latn-GB, de, de-Latn-DE, de-DE", "");
     row("LANGUAGE=de_DE:en", "de-DE, de-Latn-DE, de, en, en-Latn-US, en-US", "de");
     row("LANGUAGE=fr_BE:nl", "fr-BE, fr-Latn-BE, nl, nl-Latn-NL, nl-NL", "fr");
@@ -76,7 +83,7 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks() {
     int looks = 0;
     const QString language = ChooseLanguage(uiLanguages, [&looks] {
         ++looks;
-        return QStringList{"de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "tr"};
+        return QStringList{"ar", "de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "tr"};
     });
     QCOMPARE(language, chosen);
     QVERIFY(looks <= 1);

@@ -917,6 +917,15 @@ const QList<Language> kLanguages = {
     {"tr", QStringLiteral("L\u00FCtfen yaln\u0131zca harf girin"),
      QStringLiteral("\u00E7\u011F\u0130\u00F6\u015F\u00FC"),
      QStringLiteral("\u00C7\u011E\u0130\u00D6\u015E\u00DC")},
+    // Arabic has no capitals: the box writes its letters, hamza's seats
+    // and the final forms included, as they come.
+    {"ar",
+     QStringLiteral("\u064A\u064F\u0631\u062C\u0649 \u0625\u062F\u062E\u0627\u0644 "
+                    "\u062D\u0631\u0648\u0641 \u0641\u0642\u0637"),
+     QStringLiteral("\u0621\u0622\u0623\u0624\u0625\u0626\u0627\u0628\u0629\u062A\u062B\u062C\u062D"
+                    "\u062E\u0630\u0636\u0638\u063A\u0642\u0649\u064A"),
+     QStringLiteral("\u0621\u0622\u0623\u0624\u0625\u0626\u0627\u0628\u0629\u062A\u062B\u062C\u062D"
+                    "\u062E\u0630\u0636\u0638\u063A\u0642\u0649\u064A")},
 };
 
 const Language& LanguageOf(const char* code) {
@@ -1054,6 +1063,21 @@ QList<LanguageContent> LanguageContents() {
          QStringLiteral("\u0424\u0401\u0414\u041E\u0420 \u0429\u0423\u041A\u0418\u041D"), false},
         {"tr", "the name Gulsen Ozturk", QStringLiteral("G\u00FCl\u015Fen \u00D6zt\u00FCrk"),
          QStringLiteral("G\u00DCL\u015EEN \u00D6ZT\u00DCRK"), false},
+        {"ar", "the name Fatima al-Zahraa",
+         QStringLiteral(
+             "\u0641\u0627\u0637\u0645\u0629 \u0627\u0644\u0632\u0647\u0631\u0627\u0621"),
+         QStringLiteral(
+             "\u0641\u0627\u0637\u0645\u0629 \u0627\u0644\u0632\u0647\u0631\u0627\u0621"),
+         false},
+        {"ar", "the name Mustafa Abd al-Rauf",
+         QStringLiteral("\u0645\u0635\u0637\u0641\u0649 \u0639\u0628\u062F "
+                        "\u0627\u0644\u0631\u0624\u0648\u0641"),
+         QStringLiteral("\u0645\u0635\u0637\u0641\u0649 \u0639\u0628\u062F "
+                        "\u0627\u0644\u0631\u0624\u0648\u0641"),
+         false},
+        {"ar", "a name, an Arabic comma and an Arabic digit",
+         QStringLiteral("\u0639\u0644\u064A\u060C \u0663"), QStringLiteral("\u0639\u0644\u064A "),
+         true},
         {"tr", "a name with the dotted capital I", QStringLiteral("\u0130lkay \u00C7a\u011F"),
          QStringLiteral("\u0130LKAY \u00C7A\u011E"), false},
         {"ja", "the name Yamada Hanako", QStringLiteral("\u5C71\u7530 \u82B1\u5B50"),
@@ -1109,7 +1133,10 @@ QList<LanguageContent> LanguageContents() {
          QStringLiteral("AL\u0130 "), true},
         {"ar", "a mark of direction", QStringLiteral("\u200F\u0639\u0644\u064A"),
          QStringLiteral("\u0639\u0644\u064A"), true},
-        {"de", "an accent alone", QStringLiteral("\u0301ann"), QStringLiteral("ANN"), true},
+        {"de", "an accent alone", QStringLiteral(" \u0301ann"), QStringLiteral(" ANN"), true},
+        // A mark that follows a letter in the box is that letter's.
+        {"ar", "a vowel mark after the letter before it", QStringLiteral("\u064E"),
+         QStringLiteral("\u064E"), false},
         // English keeps A to Z, and takes a decomposed letter apart as it
         // always did.
         {"", "German letters", QStringLiteral("J\u00FCrgen Wei\u00DF"), QStringLiteral("JRGEN WEI"),
@@ -1285,6 +1312,14 @@ void EntryWindowTest::nameFilterKeyByKeyInTheUsersLanguage_data() {
         << "fr" << QStringLiteral("\u0153uvre? !") << QStringLiteral("\u0152UVRE ") << 2;
     QTest::newRow("en, German letters")
         << "" << QStringLiteral("J\u00FCrgen Wei\u00DF") << QStringLiteral("JRGEN WEI") << 2;
+    // Arabic types its vowel marks and shadda with keys of their own, each
+    // after its letter; a mark that follows no letter is refused.
+    QTest::newRow("ar, a name with its vowel marks")
+        << "ar" << QStringLiteral("\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F")
+        << QStringLiteral("\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F") << 0;
+    QTest::newRow("ar, a vowel mark first and after a blank")
+        << "ar" << QStringLiteral("\u064E\u0639\u0644\u064A \u064F\u0639\u0645\u0631")
+        << QStringLiteral("\u0639\u0644\u064A \u0639\u0645\u0631") << 2;
     QTest::newRow("tr, a Turkish name and an emoji")
         << "tr" << QStringLiteral("ismail \u0131hlamur\U0001F600")
         << QStringLiteral("\u0130SMA\u0130L IHLAMUR") << 1;
@@ -1380,6 +1415,15 @@ void EntryWindowTest::nameFilterOnKeyboardKeys_data() {
         << QStringList{"Cyrillic_io",   "Cyrillic_zhe", "Cyrillic_shcha", "Cyrillic_hardsign",
                        "Cyrillic_yeru", "Cyrillic_e",   "Cyrillic_ya"}
         << QStringLiteral("\u0401\u0416\u0429\u042A\u042B\u042D\u042F") << 0;
+    QTest::newRow("ar, the keys of the letters and a shadda")
+        << "ar"
+        << "ara"
+        << QStringList{"Arabic_meem", "Arabic_hah", "Arabic_meem", "Arabic_shadda", "Arabic_dal"}
+        << QStringLiteral("\u0645\u062D\u0645\u0651\u062F") << 0;
+    QTest::newRow("ar, the Arabic comma and question mark")
+        << "ar"
+        << "ara" << QStringList{"Arabic_ain", "Arabic_comma", "Arabic_question_mark"}
+        << QStringLiteral("\u0639") << 2;
     QTest::newRow("en on a German keyboard, the keys of the letters")
         << ""
         << "de" << QStringList{"j", "udiaeresis", "ssharp"} << "J" << 2;
