@@ -28,7 +28,7 @@ run_packages=(
   # the fonts that stand in for Verdana, and those that draw Arabic and
   # Japanese
   fonts-dejavu-core
-  fonts-noto-core
+  fonts-noto-ui-core
   fonts-noto-cjk
   # native windows on Wayland desktops
   qt6-wayland
@@ -75,9 +75,9 @@ test_packages=(
   dbus-daemon
   locales
   # the fit test's other stand-ins for Verdana, as other distributions'
-  # desktops give it: Liberation Sans, Noto Sans (in fonts-noto-core, above)
-  # and URW Gothic
+  # desktops give it: Liberation Sans, Noto Sans and URW Gothic
   fonts-liberation
+  fonts-noto-core
   fonts-urw-base35
 )
 

@@ -406,13 +406,11 @@ private:
                                    ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
                                                                 &option, line)
                                    : 0;
-            // QLineEdit keeps 2 pixels across and 1 down inside its contents.
-            const QRect room = line->style()
-                                   ->subElementRect(QStyle::SE_LineEditContents, &option, line)
-                                   .adjusted(2, 1, -2, -1)
-                                   .marginsRemoved(line->textMargins());
+            const QRect contents = line->style()
+                                       ->subElementRect(QStyle::SE_LineEditContents, &option, line)
+                                       .marginsRemoved(line->textMargins());
             const QString text = line->text().isEmpty() ? line->placeholderText() : line->text();
-            if (!text.isEmpty()) CheckLine(widget, text, room, "text box");
+            if (!text.isEmpty()) CheckTextBox(*line, text, contents);
         }
         return widget.rect();
     }
@@ -447,6 +445,30 @@ private:
                        .arg(needed.height())
                        .arg(room.width())
                        .arg(room.height()),
+                   text);
+    }
+
+    // A text box's line as QLineEdit draws it: 2 pixels in from either side
+    // of its contents, which clip it, and centred in their height, where
+    // what is drawn of the text, the ink of its letters, must lie whole. The
+    // line of a font made for a script with marks above and below (Noto Sans
+    // CJK JP's) may be higher than the contents while its letters are not.
+    void CheckTextBox(QLineEdit& box, const QString& text, const QRect& contents) {
+        const QFontMetrics metrics = box.fontMetrics();
+        const int width = metrics.horizontalAdvance(text);
+        const int lineTop = contents.top() + (contents.height() - metrics.height() + 1) / 2;
+        const QRect ink = metrics.tightBoundingRect(text).translated(0, lineTop + metrics.ascent());
+        if (width > contents.width() - 4 || ink.top() < contents.top() ||
+            ink.bottom() > contents.bottom())
+            Report(box,
+                   QStringLiteral("text box text needs %1 pixels across and rows %2 to %3, has "
+                                  "%4 and rows %5 to %6")
+                       .arg(width)
+                       .arg(ink.top())
+                       .arg(ink.bottom())
+                       .arg(contents.width() - 4)
+                       .arg(contents.top())
+                       .arg(contents.bottom()),
                    text);
     }
 
@@ -886,8 +908,9 @@ void FitTest::CentredTextsKeepTheirCentre() {
         const QFontMetrics metrics = label->fontMetrics();
         // The label is as wide as its text and its edges.
         const int edges = label->width() - metrics.size(0, label->text()).width();
-        const double designed = at.ToPixels().x() +
-                                (metrics.size(0, english).width() + edges) / 2.0;
+        double designed = at.ToPixels().x() + (metrics.size(0, english).width() + edges) / 2.0;
+        // Mirrored, in a language that reads right to left.
+        if (label->isRightToLeft()) designed = label->parentWidget()->width() - designed;
         const double shown = label->x() + label->width() / 2.0;
         if (std::abs(shown - designed) > 1)
             offCentre << QStringLiteral("%1, %2: \"%3\" centred at %4, \"%5\" at %6")

@@ -53,10 +53,12 @@ QString PathOf(const QWidget& control, const QWidget& window) {
             const QWidget* parent = at->parentWidget();
             const int index = parent == nullptr
                                   ? 0
-                                  : int(parent->findChildren<QWidget*>(
-                                                  QString(), Qt::FindDirectChildrenOnly)
+                                  : int(parent
+                                            ->findChildren<QWidget*>(QString(),
+                                                                     Qt::FindDirectChildrenOnly)
                                             .indexOf(at));
-            part = QStringLiteral("%1#%2").arg(QLatin1String(at->metaObject()->className()))
+            part = QStringLiteral("%1#%2")
+                       .arg(QLatin1String(at->metaObject()->className()))
                        .arg(index);
         }
         parts.prepend(part);
@@ -126,8 +128,7 @@ void MirrorTest::everyWindowIsMirrored() {
         QTRY_VERIFY(!run.hub()->isMaximized());
         look(QStringLiteral("the hub"), *run.hub());
         for (const BodyId body : kAllBodies) {
-            run.Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(body)))
-                ->click();
+            run.Control<QPushButton>(HubWindow::OptionButtonName(static_cast<int>(body)))->click();
             QWidget* entry = run.Entry(body);
             QVERIFY(entry != nullptr);
             QVERIFY(QTest::qWaitForWindowExposed(entry));

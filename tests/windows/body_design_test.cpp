@@ -157,13 +157,13 @@ void BodyDesignTest::scriptFamilyChosen_data() {
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<QStringList>("havingTheScript");
     QTest::addColumn<QStringList>("chosen");
-    const QStringList made{"Noto Sans Arabic UI", "Noto Sans Arabic"};
+    const QStringList made{"Noto Sans Arabic UI", "Noto Naskh Arabic UI"};
     QTest::newRow("the first made, installed")
-        << made << QStringList{"DejaVu Sans", "Noto Sans Arabic", "Noto Sans Arabic UI"}
-        << QStringList{"DejaVu Sans", "Noto Sans Arabic"} << QStringList{"Noto Sans Arabic UI"};
+        << made << QStringList{"DejaVu Sans", "Noto Naskh Arabic UI", "Noto Sans Arabic UI"}
+        << QStringList{"DejaVu Sans", "Noto Naskh Arabic UI"} << QStringList{"Noto Sans Arabic UI"};
     QTest::newRow("the second made, installed")
-        << made << QStringList{"DejaVu Sans", "Noto Sans Arabic"} << QStringList{"DejaVu Sans"}
-        << QStringList{"Noto Sans Arabic"};
+        << made << QStringList{"DejaVu Sans", "Noto Naskh Arabic UI"} << QStringList{"DejaVu Sans"}
+        << QStringList{"Noto Naskh Arabic UI"};
     QTest::newRow("none made, one has the script")
         << made << QStringList{"DejaVu Sans", "KacstOne"} << QStringList{"KacstOne", "DejaVu Sans"}
         << QStringList{"KacstOne"};

@@ -59,7 +59,11 @@ QStringList ChooseDesignFamilies(const QStringList& installed) {
 namespace {
 
 // The writing systems Verdana lacks, and the families made for each that
-// Debian's fonts-noto-core and fonts-noto-cjk install, best first.
+// Debian's fonts-noto-ui-core and fonts-noto-cjk install, best first. For
+// Arabic, Noto's UI families, whose lines are as high as Noto Sans's Latin
+// ones: the others' (Noto Sans Arabic, Noto Kufi Arabic) are half as high
+// again, for marks stacked above and below, and would not fit the designs'
+// one-line rooms.
 struct ScriptFamilies {
     QFontDatabase::WritingSystem system;
     QLocale::Script script;
@@ -68,7 +72,7 @@ struct ScriptFamilies {
 constexpr std::array kScriptFamilies = {
     ScriptFamilies{QFontDatabase::Arabic,
                    QLocale::ArabicScript,
-                   {"Noto Sans Arabic UI", "Noto Sans Arabic"}},
+                   {"Noto Sans Arabic UI", "Noto Naskh Arabic UI"}},
     ScriptFamilies{QFontDatabase::Hebrew, QLocale::HebrewScript, {"Noto Sans Hebrew", nullptr}},
     ScriptFamilies{QFontDatabase::Japanese,
                    QLocale::JapaneseScript,

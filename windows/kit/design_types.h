@@ -121,6 +121,9 @@ QStringList ChooseDesignFamilies(const QStringList& installed);
 // language's letters are drawn in the first of them installed, named before
 // the design's, and the design's font draws what it lacks (Latin letters
 // beside Arabic). A script Verdana has (Latin, Cyrillic, Greek) gets none.
+// (A family that draws a script has lines as high as its marks need: Noto
+// Sans Arabic's are half as high again as Verdana's, Noto Sans CJK JP's a
+// fifth; the program's style draws wrapped text at Verdana's pitch.)
 // Where none of them is installed, the first installed family that has the
 // script stands in, so a script is never left to fontconfig's guess.
 QStringList ScriptFamiliesFor(const QString& language);

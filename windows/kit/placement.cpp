@@ -36,8 +36,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Resize) return false;
         auto& parent = static_cast<QWidget&>(*watched);
-        const QList<QWidget*> controls =
-            parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> controls = parent.findChildren<QWidget*>(QString(),
+                                                                       Qt::FindDirectChildrenOnly);
         for (QWidget* control : controls) {
             const QVariant designed = control->property(kDesignedProperty);
             if (!designed.isValid()) continue;
