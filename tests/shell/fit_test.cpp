@@ -27,7 +27,6 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,7 +45,6 @@
 #include <QStyleOption>
 #include <QTimer>
 #include <QToolButton>
-#include <QXmlStreamReader>
 #include <QtTest>
 #include <functional>
 
@@ -59,6 +57,7 @@
 #include "shell/hub/hub_design.h"
 #include "shell/services/start_up_design.h"
 #include "shell/services/translations.h"
+#include "translation_files.h"
 #include "windows/body_design.h"
 #include "windows/display_window.h"
 #include "windows/kit/captioned_panel.h"
@@ -72,7 +71,10 @@
 namespace zel {
 
 using test::FlushDeletes;
+using test::ReadTranslationFile;
 using test::RunningApplication;
+using test::TranslationFile;
+using test::TranslationMessage;
 
 namespace {
 
@@ -98,74 +100,6 @@ QString Shown(const QString& text) {
     return shown;
 }
 
-struct Message {
-    QString group;
-    QString source;
-    QString translation;
-};
-
-// The text of the element the reader stands on, to its end; a <byte
-// value="xd"/> inside it is the character it names.
-QString ElementText(QXmlStreamReader& reader) {
-    QString text;
-    int depth = 1;
-    while (depth > 0 && !reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::Characters:
-            text += reader.text();
-            break;
-        case QXmlStreamReader::StartElement:
-            ++depth;
-            if (reader.name() == QLatin1String("byte")) {
-                const QString value = reader.attributes().value(QLatin1String("value")).toString();
-                text += QChar(value.mid(1).toUShort(nullptr, 16));
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return text;
-}
-
-// Every message of a translation file, with its group.
-QList<Message> ReadTranslationFile(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read ") + path;
-        return {};
-    }
-    QList<Message> messages;
-    QXmlStreamReader reader(&file);
-    QString group;
-    Message message;
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement) continue;
-        const auto name = reader.name();
-        if (name == QLatin1String("context")) {
-            group.clear();
-        } else if (name == QLatin1String("name") && group.isEmpty()) {
-            group = ElementText(reader);
-        } else if (name == QLatin1String("message")) {
-            message = {group, {}, {}};
-        } else if (name == QLatin1String("source")) {
-            message.source = ElementText(reader);
-        } else if (name == QLatin1String("translation")) {
-            message.translation = ElementText(reader);
-            messages.append(message);
-        }
-    }
-    if (reader.hasError()) *error = path + QStringLiteral(": ") + reader.errorString();
-    return messages;
-}
-
-QString TranslationFile(const QString& language) {
-    return QStringLiteral(ZEL_TRANSLATIONS_DIR "/zelorion_%1.ts").arg(language);
-}
-
 // What a language shows in place of the English texts.
 struct Language {
     QString name;  // as Translations names it; empty for English
@@ -181,7 +115,7 @@ Language ReadLanguage(const QString& name, QString* error) {
     Language language{name, {}, {}};
     if (name.isEmpty()) return language;
     QSet<QString> shown;
-    for (const Message& message : ReadTranslationFile(TranslationFile(name), error)) {
+    for (const TranslationMessage& message : ReadTranslationFile(TranslationFile(name), error)) {
         const QString source = Shown(message.source);
         const QString translation = Shown(message.translation);
         shown.insert(translation);
@@ -820,7 +754,7 @@ void FitTest::EveryMessageFits() {
     QString error;
     // The English texts are the same in every file; the German file is read
     // for them, whichever language this row is.
-    for (const Message& message :
+    for (const TranslationMessage& message :
          ReadTranslationFile(TranslationFile(QStringLiteral("de")), &error)) {
         if (message.group == QLatin1String(text_group::kValidation) ||
             message.group == QLatin1String(start_up_design::kTextGroup))
