@@ -198,8 +198,8 @@ public:
     }
 
     const QStringList& Problems() const { return problems_; }
-    // The controls whose text was drawn smaller than designed to fit, and
-    // by how much.
+    // The controls whose text was drawn smaller than designed, or with its
+    // letters closer, to fit, and by how much.
     const QStringList& Fitted() const { return fitted_; }
 
 private:
@@ -352,7 +352,8 @@ private:
     }
 
     // No text smaller than the smallest size the designs use; one made
-    // smaller than designed to fit is noted, and in English is a fault.
+    // smaller than designed, or with its letters closer, to fit is noted,
+    // and in English is a fault.
     void CheckFont(QWidget& control) {
         const double points = control.font().pointSizeF();
         if (points < kSmallPoints)
@@ -360,9 +361,17 @@ private:
                    QStringLiteral("font of %1 points, under the designs' smallest").arg(points),
                    TextOf(control));
         const QVariant designed = control.property(kDesignedPointsProperty);
-        if (!designed.isValid()) return;
-        const QString fitted =
-            QStringLiteral("%1 points instead of %2").arg(points).arg(designed.toDouble());
+        const QFont& font = control.font();
+        const bool closer = font.letterSpacingType() == QFont::PercentageSpacing &&
+                            font.letterSpacing() != 0 && font.letterSpacing() != 100;
+        if (!designed.isValid() && !closer) return;
+        QString fitted = designed.isValid() ? QStringLiteral("%1 points instead of %2")
+                                                  .arg(points)
+                                                  .arg(designed.toDouble())
+                                            : QStringLiteral("%1 points").arg(points);
+        if (closer)
+            fitted += QStringLiteral(", letters at %1 percent of their width")
+                          .arg(font.letterSpacing());
         fitted_ << QStringLiteral("%1, %2, %3: %4: \"%5\"")
                        .arg(windowName_, control.objectName(), LanguageName(), fitted,
                             TextOf(control));
