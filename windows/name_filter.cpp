@@ -59,6 +59,12 @@ bool EndsInLetter(const QString& before) {
     return !codes.isEmpty() && (QChar::isLetter(codes.back()) || IsLettersMark(codes.back()));
 }
 
+// Whether `locale` writes the sharp s at all: Swiss German writes "ss" for
+// it.
+bool WritesSharpS(const QLocale& locale) {
+    return !(locale.language() == QLocale::German && locale.territory() == QLocale::Switzerland);
+}
+
 // The letters of every script, with their marks, as `language` writes them
 // in capitals. `afterLetter`: the text goes in right after a letter.
 FilteredName FilterLetters(const QString& text, const QString& language, bool afterLetter) {
@@ -77,8 +83,12 @@ FilteredName FilterLetters(const QString& text, const QString& language, bool af
         else if (code != kBackspace && code != kEnter)
             refused = true;
     }
-    letters.replace(QChar(kSmallSharpS), QChar(kCapitalSharpS));
-    filtered.accepted = QLocale(language).toUpper(letters).normalized(QString::NormalizationForm_C);
+    const QLocale locale(language);
+    if (WritesSharpS(locale))
+        letters.replace(QChar(kSmallSharpS), QChar(kCapitalSharpS));
+    else  // and the small one as "SS", as ICU writes it in capitals
+        letters.replace(QChar(kCapitalSharpS), QLatin1String("SS"));
+    filtered.accepted = locale.toUpper(letters).normalized(QString::NormalizationForm_C);
     if (refused) filtered.message = Translated(text_group::kValidation, kOnlyLettersMessage);
     return filtered;
 }

@@ -19,7 +19,9 @@
 // one letter, so a name takes the room in the box that it takes as typed, a
 // key puts in one letter, and Weiss and Weiss with sharp s stay two names.
 // DejaVu Sans draws it; where a design font lacks it, Qt draws it from one
-// that has it.
+// that has it. Swiss German writes no sharp s at all: in a Swiss German
+// program it goes in as "SS", as Switzerland writes it in capitals (WEISS),
+// two letters.
 //
 // The box holds at most kLongestName letters as a reader counts them: a
 // letter with its accents is one, however many characters (UTF-16 code

@@ -21,6 +21,26 @@ QString FileOf(const QString& language) {
         .arg(QLatin1String(kFolder), QLatin1String(kPrefix), language);
 }
 
+// Swiss German writes no sharp s ("ss", "SS") and quotes with guillemets.
+// The program's own Swiss German translation is written so by the build
+// (translations/swiss_german.cmake); Qt has none, and its German texts
+// ("Schließen" in a body window's system menu) are written so here, as
+// they are asked for.
+class SwissGermanTranslator final : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        text.replace(QChar(0x00DF), QLatin1String("ss"));
+        text.replace(QChar(0x1E9E), QLatin1String("SS"));
+        text.replace(QChar(0x201E), QChar(0x00AB));  // „ as «
+        text.replace(QChar(0x201C), QChar(0x00BB));  // “ as »
+        text.replace(QChar(0x201A), QChar(0x2039));  // ‚ as ‹
+        text.replace(QChar(0x2018), QChar(0x203A));  // ‘ as ›
+        return text;
+    }
+};
+
 }  // namespace
 
 QStringList Translations::Available() {
@@ -72,8 +92,13 @@ Translations::Translations(const QStringList& uiLanguages)
     QCoreApplication::installTranslator(program_.get());
     SetProgramLanguage(language_);
     // Qt's own texts, where the system has them (Debian's
-    // qt6-translations-l10n); the program's texts do without.
-    qt_ = std::make_unique<QTranslator>();
+    // qt6-translations-l10n); the program's texts do without. For a
+    // language of a region that Qt has no file of, the language's
+    // ("qtbase_de" for "de_CH").
+    if (language_ == QLatin1String("de_CH"))
+        qt_ = std::make_unique<SwissGermanTranslator>();
+    else
+        qt_ = std::make_unique<QTranslator>();
     if (qt_->load(QStringLiteral("qtbase_") + language_,
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt_.get());

@@ -358,10 +358,28 @@ QString AccessKeysTest::KeyTable() {
     add(QStringLiteral("about"), BodyId::Ceres, QStringLiteral("about window"));
     add(QStringLiteral("exit screen"), BodyId::Ceres, QStringLiteral("exit screen"));
 
+    // A language of a region that has the keys of its language in every
+    // row (Swiss German, made from German) shares that language's column:
+    // "de, de_CH". Where one key of it differs, it has a column of its own.
+    QStringList columns;
+    for (const QString& language : languages)
+        columns << (language.isEmpty() ? QStringLiteral("en") : language);
+    for (qsizetype column = languages.size() - 1; column > 0; --column) {
+        const QString& language = languages.at(column);
+        const qsizetype region = language.indexOf(u'_');
+        const qsizetype own = region > 0 ? languages.indexOf(language.left(region)) : -1;
+        if (own < 0 || !std::all_of(rows.begin(), rows.end(), [&](const Row& row) {
+                return row.keys.at(column) == row.keys.at(own);
+            }))
+            continue;
+        columns[own] += QStringLiteral(", ") + language;
+        columns.removeAt(column);
+        for (Row& row : rows) row.keys.removeAt(column);
+    }
+
     QStringList lines;
     QStringList header = {QStringLiteral("What"), QStringLiteral("Where")};
-    for (const QString& language : languages)
-        header << (language.isEmpty() ? QStringLiteral("en") : language);
+    header << columns;
     lines << QStringLiteral("| ") + header.join(QStringLiteral(" | ")) + QStringLiteral(" |");
     lines << QStringLiteral("|") + QStringList(header.size(), QStringLiteral("---")).join(u'|') +
                  QStringLiteral("|");

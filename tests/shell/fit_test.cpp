@@ -27,7 +27,6 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,7 +45,6 @@
 #include <QStyleOption>
 #include <QTimer>
 #include <QToolButton>
-#include <QXmlStreamReader>
 #include <QtTest>
 #include <functional>
 
@@ -59,6 +57,7 @@
 #include "shell/hub/hub_design.h"
 #include "shell/services/start_up_design.h"
 #include "shell/services/translations.h"
+#include "translation_files.h"
 #include "windows/body_design.h"
 #include "windows/display_window.h"
 #include "windows/kit/captioned_panel.h"
@@ -72,7 +71,10 @@
 namespace zel {
 
 using test::FlushDeletes;
+using test::ReadTranslationFile;
 using test::RunningApplication;
+using test::TranslationFile;
+using test::TranslationMessage;
 
 namespace {
 
@@ -98,74 +100,6 @@ QString Shown(const QString& text) {
     return shown;
 }
 
-struct Message {
-    QString group;
-    QString source;
-    QString translation;
-};
-
-// The text of the element the reader stands on, to its end; a <byte
-// value="xd"/> inside it is the character it names.
-QString ElementText(QXmlStreamReader& reader) {
-    QString text;
-    int depth = 1;
-    while (depth > 0 && !reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::Characters:
-            text += reader.text();
-            break;
-        case QXmlStreamReader::StartElement:
-            ++depth;
-            if (reader.name() == QLatin1String("byte")) {
-                const QString value = reader.attributes().value(QLatin1String("value")).toString();
-                text += QChar(value.mid(1).toUShort(nullptr, 16));
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return text;
-}
-
-// Every message of a translation file, with its group.
-QList<Message> ReadTranslationFile(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read ") + path;
-        return {};
-    }
-    QList<Message> messages;
-    QXmlStreamReader reader(&file);
-    QString group;
-    Message message;
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement) continue;
-        const auto name = reader.name();
-        if (name == QLatin1String("context")) {
-            group.clear();
-        } else if (name == QLatin1String("name") && group.isEmpty()) {
-            group = ElementText(reader);
-        } else if (name == QLatin1String("message")) {
-            message = {group, {}, {}};
-        } else if (name == QLatin1String("source")) {
-            message.source = ElementText(reader);
-        } else if (name == QLatin1String("translation")) {
-            message.translation = ElementText(reader);
-            messages.append(message);
-        }
-    }
-    if (reader.hasError()) *error = path + QStringLiteral(": ") + reader.errorString();
-    return messages;
-}
-
-QString TranslationFile(const QString& language) {
-    return QStringLiteral(ZEL_TRANSLATIONS_DIR "/zelorion_%1.ts").arg(language);
-}
-
 // What a language shows in place of the English texts.
 struct Language {
     QString name;  // as Translations names it; empty for English
@@ -181,7 +115,7 @@ Language ReadLanguage(const QString& name, QString* error) {
     Language language{name, {}, {}};
     if (name.isEmpty()) return language;
     QSet<QString> shown;
-    for (const Message& message : ReadTranslationFile(TranslationFile(name), error)) {
+    for (const TranslationMessage& message : ReadTranslationFile(TranslationFile(name), error)) {
         const QString source = Shown(message.source);
         const QString translation = Shown(message.translation);
         shown.insert(translation);
@@ -264,8 +198,8 @@ public:
     }
 
     const QStringList& Problems() const { return problems_; }
-    // The controls whose text was drawn smaller than designed to fit, and
-    // by how much.
+    // The controls whose text was drawn smaller than designed, or with its
+    // letters closer, to fit, and by how much.
     const QStringList& Fitted() const { return fitted_; }
 
 private:
@@ -416,7 +350,8 @@ private:
     }
 
     // No text smaller than the smallest size the designs use; one made
-    // smaller than designed to fit is noted, and in English is a fault.
+    // smaller than designed, or with its letters closer, to fit is noted,
+    // and in English is a fault.
     void CheckFont(QWidget& control) {
         const double points = control.font().pointSizeF();
         if (points < kSmallPoints)
@@ -424,9 +359,17 @@ private:
                    QStringLiteral("font of %1 points, under the designs' smallest").arg(points),
                    TextOf(control));
         const QVariant designed = control.property(kDesignedPointsProperty);
-        if (!designed.isValid()) return;
-        const QString fitted =
-            QStringLiteral("%1 points instead of %2").arg(points).arg(designed.toDouble());
+        const QFont& font = control.font();
+        const bool closer = font.letterSpacingType() == QFont::PercentageSpacing &&
+                            font.letterSpacing() != 0 && font.letterSpacing() != 100;
+        if (!designed.isValid() && !closer) return;
+        QString fitted = designed.isValid() ? QStringLiteral("%1 points instead of %2")
+                                                  .arg(points)
+                                                  .arg(designed.toDouble())
+                                            : QStringLiteral("%1 points").arg(points);
+        if (closer)
+            fitted += QStringLiteral(", letters at %1 percent of their width")
+                          .arg(font.letterSpacing());
         fitted_ << QStringLiteral("%1, %2, %3: %4: \"%5\"")
                        .arg(windowName_, control.objectName(), LanguageName(), fitted,
                             TextOf(control));
@@ -842,7 +785,7 @@ void FitTest::EveryMessageFits() {
     QString error;
     // The English texts are the same in every file; the German file is read
     // for them, whichever language this row is.
-    for (const Message& message :
+    for (const TranslationMessage& message :
          ReadTranslationFile(TranslationFile(QStringLiteral("de")), &error)) {
         if (message.group == QLatin1String(text_group::kValidation) ||
             message.group == QLatin1String(start_up_design::kTextGroup))

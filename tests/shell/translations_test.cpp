@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTest>
+#include <utility>
 
 #include "engine/texts.h"
 #include "shell/services/translations.h"
+#include "translation_files.h"
+#include "windows/body_design.h"
 #include "windows/kit/program_language.h"
 
 namespace zel {
@@ -19,14 +22,16 @@ private slots:
     void ChoosesTheFirstDesktopLanguageItSpeaks();
     void TwoRegionsTranslationsServeOnlyTheirOwn();
     void InstallsTheLanguageUntilDestroyed();
+    void SwissGermanIsGermanAsSwitzerlandWritesIt();
     void EnglishInstallsNothing();
     void ALanguageWithoutTranslationLeavesTheProgramEnglish();
     void QtsOwnTextsComeInTheSameLanguage();
+    void QtsOwnTextsInSwissGermanHaveNoSharpS();
 };
 
 void TranslationsTest::TheProgramSpeaksEachTranslatedLanguageBesideEnglish() {
     QCOMPARE(Translations::Available(),
-             QStringList({"ar", "de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "tr"}));
+             QStringList({"ar", "de", "de_CH", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "tr"}));
 }
 
 void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
@@ -41,6 +46,14 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks_data() {
     };
     row("LANG=de_DE.UTF-8", "de-DE, de-Latn-DE, de", "de");
     row("LANG=de_AT.UTF-8", "de-AT, de-Latn-AT", "de");
+    // Swiss German has a translation of its own; German of Liechtenstein,
+    // which writes no sharp s either, is not told apart from German.
+    row("LANG=de_CH.UTF-8", "de-CH, de-Latn-CH", "de_CH");
+    row("LANGUAGE=de_CH:de", "de-CH, de-Latn-CH, de, de-Latn-DE, de-DE", "de_CH");
+    row("LANGUAGE=de_CH:en", "de-CH, de-Latn-CH, en, en-Latn-US, en-US", "de_CH");
+    row("LANGUAGE=de:de_CH", "de, de-Latn-DE, de-DE, de-CH, de-Latn-CH", "de");
+    row("LANGUAGE=gsw:de_CH", "gsw, gsw-Latn-CH, gsw-CH, de-CH, de-Latn-CH", "de_CH");
+    row("LANG=de_LI.UTF-8", "de-LI, de-Latn-LI", "de");
     row("LANG=pt_BR.UTF-8", "pt-BR, pt-Latn-BR, pt", "pt_BR");
     row("LANG=fr_CA.UTF-8", "fr-CA, fr-Latn-CA", "fr");
     row("LANG=es_MX.UTF-8", "es-MX, es-Latn-MX", "es");
@@ -83,7 +96,7 @@ void TranslationsTest::ChoosesTheFirstDesktopLanguageItSpeaks() {
     int looks = 0;
     const QString language = ChooseLanguage(uiLanguages, [&looks] {
         ++looks;
-        return QStringList{"ar", "de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "tr"};
+        return QStringList{"ar", "de", "de_CH", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "tr"};
     });
     QCOMPARE(language, chosen);
     QVERIFY(looks <= 1);
@@ -113,6 +126,41 @@ void TranslationsTest::InstallsTheLanguageUntilDestroyed() {
     QCOMPARE(ProgramLanguage(), QString());
 }
 
+// The build makes Swiss German from the German translation: every text of
+// it, as Switzerland writes it, without the sharp s and with guillemets.
+void TranslationsTest::SwissGermanIsGermanAsSwitzerlandWritesIt() {
+    QString error;
+    const QList<test::TranslationMessage> german = test::ReadTranslationFile(
+        test::TranslationFile(QStringLiteral("de")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!german.isEmpty());
+
+    const Translations swiss({"de-CH", "de-Latn-CH"});
+    QCOMPARE(swiss.Language(), QStringLiteral("de_CH"));
+    QCOMPARE(ProgramLanguage(), QStringLiteral("de_CH"));
+    QCOMPARE(QCoreApplication::translate(kBodyWindowTextGroup, kExitButtonCaption),
+             QStringLiteral("&Schliessen"));
+    // What Switzerland writes in place of what Germany writes.
+    const std::pair<QString, QString> kSwissWriting[] = {
+        {QStringLiteral("\u00DF"), QStringLiteral("ss")},      // sharp s
+        {QStringLiteral("\u1E9E"), QStringLiteral("SS")},      // capital sharp s
+        {QStringLiteral("\u201E"), QStringLiteral("\u00AB")},  // „ as «
+        {QStringLiteral("\u201C"), QStringLiteral("\u00BB")},  // “ as »
+        {QStringLiteral("\u201A"), QStringLiteral("\u2039")},  // ‚ as ‹
+        {QStringLiteral("\u2018"), QStringLiteral("\u203A")},  // ‘ as ›
+    };
+    int written = 0;
+    for (const test::TranslationMessage& message : german) {
+        QString expected = message.translation;
+        for (const auto& [theirs, ours] : kSwissWriting) expected.replace(theirs, ours);
+        if (expected != message.translation) ++written;
+        QCOMPARE(QCoreApplication::translate(message.group.toUtf8(), message.source.toUtf8()),
+                 expected);
+    }
+    // The German translation has sharp s in a good many texts, and „Hilfe“.
+    QVERIFY2(written > 10, qPrintable(QString::number(written)));
+}
+
 void TranslationsTest::EnglishInstallsNothing() {
     const Translations english({"en-US", "de-DE"});
     QVERIFY(english.Language().isEmpty());
@@ -134,6 +182,28 @@ void TranslationsTest::QtsOwnTextsComeInTheSameLanguage() {
         QSKIP("Qt's Spanish translations (qt6-translations-l10n) are not installed");
     const Translations spanish({"es-ES"});
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sí"));
+}
+
+// Qt has no Swiss German: its German texts are written as Switzerland
+// writes them.
+void TranslationsTest::QtsOwnTextsInSwissGermanHaveNoSharpS() {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's German translations (qt6-translations-l10n) are not installed");
+    // A body window's system menu: Close, Size and Maximize.
+    const char* const texts[][2] = {{"QMdiSubWindow", "&Close"},
+                                    {"QMdiSubWindow", "&Size"},
+                                    {"QMdiSubWindow", "Ma&ximize"}};
+    QStringList german;
+    {
+        const Translations translations({"de-DE"});
+        for (const auto& [group, text] : texts) german << QCoreApplication::translate(group, text);
+    }
+    QVERIFY2(german.join(QString()).contains(QChar(0x00DF)), qPrintable(german.join(u' ')));
+    const Translations swiss({"de-CH"});
+    for (qsizetype i = 0; i < german.size(); ++i)
+        QCOMPARE(QCoreApplication::translate(texts[i][0], texts[i][1]),
+                 QString(german[i]).replace(QChar(0x00DF), QLatin1String("ss")));
 }
 
 }  // namespace zel

@@ -881,6 +881,9 @@ struct Language {
 const QList<Language> kLanguages = {
     {"de", QStringLiteral("Bitte nur Buchstaben eingeben"),
      QStringLiteral("\u00E4\u00F6\u00FC\u00DF"), QStringLiteral("\u00C4\u00D6\u00DC\u1E9E")},
+    // Swiss German writes no sharp s (see "a name with a sharp s" below).
+    {"de_CH", QStringLiteral("Bitte nur Buchstaben eingeben"), QStringLiteral("\u00E4\u00F6\u00FC"),
+     QStringLiteral("\u00C4\u00D6\u00DC")},
     {"fr", QStringLiteral("N'utilisez que des lettres"),
      QStringLiteral("\u00E0\u00E2\u00E7\u00E9\u00E8\u00EA\u00EB\u00EE\u00EF\u00F4\u00F9\u00FB\u00FC"
                     "\u00FF\u0153\u00E6"),
@@ -1104,6 +1107,12 @@ QList<LanguageContent> LanguageContents() {
         {"de", "a name with a sharp s", QStringLiteral("ren\u00E9 m\u00FCller wei\u00DF"),
          QStringLiteral("REN\u00C9 M\u00DCLLER WEI\u1E9E"), false},
         {"fr", "German sharp s", QStringLiteral("Wei\u00DF"), QStringLiteral("WEI\u1E9E"), false},
+        // Swiss German writes the sharp s as "ss", and "SS" in capitals.
+        {"de_CH", "a name with a sharp s", QStringLiteral("ren\u00E9 m\u00FCller wei\u00DF"),
+         QStringLiteral("REN\u00C9 M\u00DCLLER WEISS"), false},
+        {"de_CH", "a capital sharp s", QStringLiteral("GRO\u1E9E"), QStringLiteral("GROSS"), false},
+        {"de_CH", "the name Ruedi Faessler", QStringLiteral("Ruedi F\u00E4ssler"),
+         QStringLiteral("RUEDI F\u00C4SSLER"), false},
         {"pt_BR", "a German name", QStringLiteral("Ana M\u00FCller"),
          QStringLiteral("ANA M\u00DCLLER"), false},
         {"es", "a Catalan name", QStringLiteral("Francesc Maci\u00E0"),
@@ -1308,6 +1317,8 @@ void EntryWindowTest::nameFilterKeyByKeyInTheUsersLanguage_data() {
     QTest::newRow("de, a name with a hyphen and a digit")
         << "de" << QStringLiteral("J\u00FCrgen-Wei\u00DF 2")
         << QStringLiteral("J\u00DCRGENWEI\u1E9E ") << 2;
+    QTest::newRow("de_CH, a name with a sharp s")
+        << "de_CH" << QStringLiteral("wei\u00DF 2") << QStringLiteral("WEISS ") << 1;
     QTest::newRow("fr, two marks")
         << "fr" << QStringLiteral("\u0153uvre? !") << QStringLiteral("\u0152UVRE ") << 2;
     QTest::newRow("en, German letters")
@@ -1424,6 +1435,28 @@ void EntryWindowTest::nameFilterOnKeyboardKeys_data() {
         << "ar"
         << "ara" << QStringList{"Arabic_ain", "Arabic_comma", "Arabic_question_mark"}
         << QStringLiteral("\u0639") << 2;
+    // Each of these rows also holds a stroke that types another letter on
+    // the layout than it would on an American keyboard: Shift on the Italian
+    // and Swiss keys of accented letters, AltGr on the Polish programmer's
+    // keyboard.
+    QTest::newRow("it, the keys of the letters, some with Shift")
+        << "it"
+        << "it"
+        << QStringList{"egrave", "shift+egrave", "agrave", "ograve", "shift+ograve", "ugrave"}
+        << QStringLiteral("\u00C8\u00C9\u00C0\u00D2\u00C7\u00D9") << 0;
+    QTest::newRow("pl, the letters with AltGr")
+        << "pl"
+        << "pl" << QStringList{"ISO_Level3_Shift+a", "ISO_Level3_Shift+c", "ISO_Level3_Shift+e",
+                               "ISO_Level3_Shift+l", "ISO_Level3_Shift+n", "ISO_Level3_Shift+o",
+                               "ISO_Level3_Shift+s", "ISO_Level3_Shift+x", "ISO_Level3_Shift+z"}
+        << QStringLiteral("\u0104\u0106\u0118\u0141\u0143\u00D3\u015A\u0179\u017B") << 0;
+    // The Swiss German keyboard has no sharp s; Shift on its umlauts types
+    // the French letters.
+    QTest::newRow("de_CH, the keys of the letters, some with Shift")
+        << "de_CH"
+        << "ch" << QStringList{"udiaeresis",       "odiaeresis",       "adiaeresis",
+                               "shift+udiaeresis", "shift+odiaeresis", "shift+adiaeresis"}
+        << QStringLiteral("\u00DC\u00D6\u00C4\u00C8\u00C9\u00C0") << 0;
     QTest::newRow("en on a German keyboard, the keys of the letters")
         << ""
         << "de" << QStringList{"j", "udiaeresis", "ssharp"} << "J" << 2;

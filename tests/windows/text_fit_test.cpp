@@ -1,8 +1,9 @@
 // A text in a room of the design's size (windows/kit/text_fit.h): where it
 // fits, its control keeps the design's font to the pixel; where it does not,
 // the font is the largest quarter-point size down to the smallest the
-// designs use at which it fits, and never smaller. Each kind of control it
-// fits is tried with a text that fits, one a little too long, one far too
+// designs use at which it fits, and never smaller; at the smallest size, its
+// letters a few percent closer where that makes it fit. Each kind of control
+// it fits is tried with a text that fits, one a little too long, one far too
 // long, and one already in the smallest size; a wrapped label by its lines.
 // And text is drawn in lines no higher than Verdana's: as Qt draws it in
 // DejaVu Sans, and in Noto Sans and URW Gothic within the lines' rectangle.
@@ -149,6 +150,8 @@ class TextFitTest : public QObject {
 private slots:
     void fitsTheLargestSizeThatFits_data();
     void fitsTheLargestSizeThatFits();
+    void setsLettersCloserOnlyWhereThatFits_data();
+    void setsLettersCloserOnlyWhereThatFits();
     void fitsAWrappedLabelByItsLines_data();
     void fitsAWrappedLabelByItsLines();
     void theBuildersFitWhatTheyWrap_data();
@@ -217,6 +220,57 @@ void TextFitTest::fitsTheLargestSizeThatFits() {
     if (fitted > kSmallPoints || roomAt >= kSmallPoints) QVERIFY(FitsIn(*control, fitted));
     QVERIFY(!FitsIn(*control, fitted + kFitStep));
     if (roomAt < kSmallPoints) QCOMPARE(fitted, kSmallPoints);
+}
+
+// At the smallest size, a text a few pixels too wide is drawn with its
+// letters closer, no closer than it needs; one that closer letters would not
+// fit either stays as it is.
+void TextFitTest::setsLettersCloserOnlyWhereThatFits_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("extra");  // pixels beyond the room the text takes
+    QTest::addColumn<bool>("closer");
+    const QList<QPair<const char*, Kind>> kinds = {{"label", Kind::Label},
+                                                   {"label with a buddy", Kind::BuddiedLabel},
+                                                   {"flat button", Kind::FlatButton},
+                                                   {"push button", Kind::PushButton},
+                                                   {"check box", Kind::CheckBox},
+                                                   {"captioned panel", Kind::CaptionedPanel},
+                                                   {"group box", Kind::GroupBox}};
+    for (const auto& [name, kind] : kinds) {
+        const QString row = QString::fromLatin1(name);
+        QTest::newRow(qPrintable(row + QStringLiteral(", two pixels too wide")))
+            << kind << -2 << true;
+        QTest::newRow(qPrintable(row + QStringLiteral(", a tenth too wide")))
+            << kind << -17 << false;
+    }
+}
+
+void TextFitTest::setsLettersCloserOnlyWhereThatFits() {
+    QFETCH(Kind, kind);
+    QFETCH(int, extra);
+    QFETCH(bool, closer);
+
+    const QFont smallest = DesignFont(kSmallPoints, true);
+    std::unique_ptr<QWidget> probe = Make(kind, kCaption, smallest, 1000);
+    const int width = 1000 - Room(*probe) + Needed(*probe, kCaption) + extra;
+    std::unique_ptr<QWidget> control = Make(kind, kCaption, smallest, width);
+    FitTextToRoom(*control);
+
+    QCOMPARE(control->font().pointSizeF(), kSmallPoints);
+    QVERIFY(!control->property(kDesignedPointsProperty).isValid());
+    if (!closer) {
+        QCOMPARE(control->font(), smallest);
+        return;
+    }
+    const int spacing = qRound(control->font().letterSpacing());
+    QCOMPARE(control->font().letterSpacingType(), QFont::PercentageSpacing);
+    QVERIFY2(spacing < 100 && spacing >= kTightestSpacing, qPrintable(QString::number(spacing)));
+    QVERIFY(Needed(*control, kCaption) <= Room(*control));
+    // A percent wider would not fit.
+    QFont wider = control->font();
+    wider.setLetterSpacing(QFont::PercentageSpacing, spacing + 1);
+    control->setFont(wider);
+    QVERIFY(Needed(*control, kCaption) > Room(*control));
 }
 
 // A wrapped label fits when its lines lie within it at its width: one that

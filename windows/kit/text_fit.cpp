@@ -182,6 +182,14 @@ void FitTextToRoom(QWidget& control) {
     }
     if (control.font().pointSizeF() != designed)
         control.setProperty(kDesignedPointsProperty, designed);
+    if (Fits(control)) return;
+    const QFont smallest = control.font();
+    for (int spacing = 99; spacing >= kTightestSpacing; --spacing) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        control.setFont(font);
+        if (Fits(control)) return;
+    }
+    control.setFont(smallest);
 }
 
 int LinePitch(const QFont& font) {

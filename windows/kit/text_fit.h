@@ -3,8 +3,12 @@
 // font does not fit into the room its control gives it (a translation longer
 // than the English, or a stand-in for Verdana that runs wider) is drawn a
 // little smaller, a quarter point at a time, never below the smallest size
-// the designs use (kSmallPoints). A text that fits keeps the design's font,
-// as every English text does.
+// the designs use (kSmallPoints). One that does not fit even at that size
+// has its letters set closer, a percent of their width at a time, where no
+// more than kTightestSpacing makes it fit (Swiss German's "Schliessen" on
+// the narrow Exit buttons, in DejaVu Sans); where not even that does, it
+// stays as it is at the smallest size. A text that fits keeps the design's
+// font, as every English text does.
 //
 // The room: a label's contents, a flat button's inside its focus edge, a
 // push button's and a check box's inside the style's margins, a group box's
@@ -31,6 +35,11 @@ namespace zel {
 
 // The steps a font is made smaller by.
 inline constexpr double kFitStep = 0.25;
+
+// The closest the letters of a text that does not fit at the smallest size
+// are set, as a percentage of their width (QFont::PercentageSpacing): a few
+// percent that a reader does not notice.
+inline constexpr int kTightestSpacing = 96;
 
 // A control whose font was made smaller holds its designed size, in points,
 // in this property, for the tests to report.
