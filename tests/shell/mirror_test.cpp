@@ -8,11 +8,15 @@
 // row of each language the program speaks that reads right to left compares
 // the controls whose size the language leaves as designed (panels, buttons,
 // fields, lists, wrapped texts): a label as wide as its text is as wide as
-// the language's text.
+// the language's text, and a slow body's sign follows its placement line's
+// text, however long that is in the language. Their height is the
+// language's too: a menu bar of Arabic letters is higher, and what is below
+// it lower, so the language's rows compare across alone.
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +29,7 @@
 #include "shell/exit_screen/exit_screen.h"
 #include "shell/services/page_launcher.h"
 #include "shell/services/translations.h"
+#include "windows/body_design.h"
 #include "windows/display_window.h"
 #include "windows/kit/message_boxes.h"
 #include "windows/kit/program_language.h"
@@ -74,6 +79,17 @@ Places PlacesIn(const QWidget& window) {
         places[PathOf(*control, window)] = {control->geometry(), control->parentWidget()->width()};
     }
     return places;
+}
+
+// The sign labels that stand after their placement line's text.
+QSet<QString> SignsAfterTheirLine() {
+    QSet<QString> names;
+    for (const BodyId body : kAllBodies) {
+        const DisplayDesign& design = GetDisplayDesign(body);
+        if (design.sign.top == design.placementLine.top)
+            names.insert(QString::fromLatin1(design.signLabelName));
+    }
+    return names;
 }
 
 // A window built and looked at in one direction.
@@ -180,6 +196,7 @@ void MirrorTest::everyWindowIsMirrored() {
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(mirrored.size(), english.size());
 
+    const QSet<QString> signs = SignsAfterTheirLine();
     QStringList wrong;
     int compared = 0;
     for (const auto& [window, places] : english) {
@@ -191,13 +208,16 @@ void MirrorTest::everyWindowIsMirrored() {
                 continue;
             }
             const Place& shown = found->second;
-            // A control sized to its language's text is left to the
-            // direction-only row.
-            if (!language.isEmpty() && shown.rect.size() != place.rect.size()) continue;
+            // A control sized to its language's text, or placed after one,
+            // is left to the direction-only row.
+            if (!language.isEmpty() && (shown.rect.size() != place.rect.size() ||
+                                        signs.contains(control.section(u'/', -1))))
+                continue;
             ++compared;
             const int reflected = place.parentWidth - place.rect.x() - place.rect.width();
             if (shown.parentWidth != place.parentWidth || shown.rect.size() != place.rect.size() ||
-                shown.rect.y() != place.rect.y() || std::abs(shown.rect.x() - reflected) > 1)
+                (language.isEmpty() && shown.rect.y() != place.rect.y()) ||
+                std::abs(shown.rect.x() - reflected) > 1)
                 wrong << QStringLiteral("%1: %2 at %3,%4 %5x%6 in %7, not at %8,%9 %10x%11 in %12")
                              .arg(window, control)
                              .arg(shown.rect.x())

@@ -1,5 +1,7 @@
 // What the shell and the windows take from the design module by name: the
 // window names, the icons in the resource, and the captions as shown.
+#include <algorithm>
+
 #include <QIcon>
 #include <QImage>
 #include <QRawFont>
@@ -176,7 +178,17 @@ void BodyDesignTest::scriptFamilyChosen() {
     QFETCH(QStringList, installed);
     QFETCH(QStringList, havingTheScript);
     QFETCH(QStringList, chosen);
-    QCOMPARE(ChooseScriptFamily(made, installed, havingTheScript), chosen);
+    bool asked = false;
+    const auto having = [&] {
+        asked = true;
+        return havingTheScript;
+    };
+    QCOMPARE(ChooseScriptFamily(made, installed, having), chosen);
+    // Every font's letters are looked at only where no made family is
+    // installed.
+    QCOMPARE(asked, !std::any_of(made.begin(), made.end(), [&](const QString& family) {
+                 return installed.contains(family);
+             }));
 }
 
 // On this system (./build.sh installs the fonts), the family each language's
@@ -207,13 +219,14 @@ void BodyDesignTest::scriptFamiliesDrawTheirLetters() {
         return;
     }
     QCOMPARE(families.size(), 1);
-    const QRawFont raw = QRawFont::fromFont(QFont(families.front()));
-    QVERIFY2(raw.isValid(), qPrintable(families.front()));
-    QCOMPARE(raw.familyName(), families.front());
+    const QString family = families.front();
+    const QRawFont raw = QRawFont::fromFont(QFont(family));
+    QVERIFY2(raw.isValid(), qPrintable(family));
+    QCOMPARE(raw.familyName(), family);
     for (const QChar letter : letters)
         QVERIFY2(raw.supportsCharacter(letter),
                  qPrintable(QStringLiteral("%1 lacks U+%2")
-                                .arg(families.front())
+                                .arg(family)
                                 .arg(letter.unicode(), 4, 16, QLatin1Char('0'))));
 }
 

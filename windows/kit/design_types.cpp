@@ -93,13 +93,19 @@ const QStringList& InstalledFamilies() {
     return installed;
 }
 
+const QStringList& BaseDesignFamilies() {
+    static const QStringList design = ChooseDesignFamilies(InstalledFamilies());
+    return design;
+}
+
 }  // namespace
 
 QStringList ChooseScriptFamily(const QStringList& made, const QStringList& installed,
-                               const QStringList& havingTheScript) {
+                               const std::function<QStringList()>& havingTheScript) {
     for (const QString& family : made)
         if (installed.contains(family)) return {family};
-    if (!havingTheScript.isEmpty()) return {havingTheScript.front()};
+    const QStringList others = havingTheScript();
+    if (!others.isEmpty()) return {others.front()};
     return {};
 }
 
@@ -111,20 +117,28 @@ QStringList ScriptFamiliesFor(const QString& language) {
         QStringList made;
         for (const char* family : each.families)
             if (family != nullptr) made << QString::fromLatin1(family);
-        return ChooseScriptFamily(made, InstalledFamilies(), QFontDatabase::families(each.system));
+        return ChooseScriptFamily(made, InstalledFamilies(),
+                                  [&] { return QFontDatabase::families(each.system); });
     }
     return {};
 }
 
 const QStringList& DesignFamilies() {
-    static const QStringList design = ChooseDesignFamilies(InstalledFamilies());
     // Worked out once for each language the run speaks: a test speaks many.
     static std::map<QString, QStringList> byLanguage;
     const QString language = ProgramLanguage();
-    if (language.isEmpty()) return design;
+    if (language.isEmpty()) return BaseDesignFamilies();
     auto found = byLanguage.find(language);
-    if (found == byLanguage.end())
-        found = byLanguage.emplace(language, ScriptFamiliesFor(language) + design).first;
+    if (found == byLanguage.end()) {
+        QStringList families = ScriptFamiliesFor(language);
+        // A family that has Latin letters too draws the whole text, as a
+        // Japanese desktop draws it: one font, where two would make Qt ask
+        // fontconfig for fallbacks on every size (a start a third slower).
+        if (families.isEmpty() ||
+            !QFontDatabase::writingSystems(families.front()).contains(QFontDatabase::Latin))
+            families += BaseDesignFamilies();
+        found = byLanguage.emplace(language, families).first;
+    }
     return found->second;
 }
 

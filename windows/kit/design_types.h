@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string_view>
 
 #include "windows/kit/twips.h"
@@ -120,18 +121,23 @@ QStringList ChooseDesignFamilies(const QStringList& installed);
 // The families made for a script that Verdana lacks, best first: the
 // language's letters are drawn in the first of them installed, named before
 // the design's, and the design's font draws what it lacks (Latin letters
-// beside Arabic). A script Verdana has (Latin, Cyrillic, Greek) gets none.
+// beside Arabic); a family that has Latin letters too (Noto Sans CJK JP)
+// draws the whole text alone, as the language's desktop draws it. A script
+// Verdana has (Latin, Cyrillic, Greek) gets none.
 // (A family that draws a script has lines as high as its marks need: Noto
 // Sans Arabic's are half as high again as Verdana's, Noto Sans CJK JP's a
 // fifth; the program's style draws wrapped text at Verdana's pitch.)
 // Where none of them is installed, the first installed family that has the
 // script stands in, so a script is never left to fontconfig's guess.
 QStringList ScriptFamiliesFor(const QString& language);
+// `havingTheScript` is asked only where no made family is installed: it
+// has Qt look at every installed font's letters.
 QStringList ChooseScriptFamily(const QStringList& made, const QStringList& installed,
-                               const QStringList& havingTheScript);
+                               const std::function<QStringList()>& havingTheScript);
 
 // The design's families in the program's language (ProgramLanguage): the
-// family for its script, where it needs one, then the design's.
+// family for its script, where it needs one, then the design's where that
+// family lacks Latin letters.
 const QStringList& DesignFamilies();
 
 QFont DesignFont(double points, bool bold, bool underline = false);
