@@ -135,7 +135,10 @@ const BirthData kBirth{"ALEX", "3", "December", "1935"};
 QString Language() { return qEnvironmentVariable("ZEL_TEST_LANGUAGE"); }
 
 // Orca's words in each language the test is run in, as Orca speaks them
-// after a control's name, and after the text a field selects.
+// after a control's name, and after the text a field selects. The kinds of
+// control are at-spi2-core's names of the roles (at-spi2-core.mo), "selected"
+// Orca's own, the one of selected text (orca.mo, context "text"): Polish and
+// Turkish say a selected radio button otherwise.
 struct OrcaWords {
     const char* language;
     const char* button;
@@ -147,6 +150,14 @@ struct OrcaWords {
 constexpr OrcaWords kOrcaWords[] = {
     {"", "push button", "text", "combo box", "check box", "selected"},
     {"de", "Druckknopf", "Text", "Kombinationsfeld", "Kontrollkästchen", "ausgewählt"},
+    {"es", "botón de pulsación", "texto", "caja combinada", "casilla de verificación",
+     "seleccionado"},
+    {"fr", "bouton", "texte", "liste déroulante", "case à cocher", "sélectionné"},
+    {"it", "pulsante", "testo", "casella combinata", "casella di spunta", "selezionato"},
+    {"pl", "przycisk", "napis", "wejście z opcjami", "przycisk opcji", "zaznaczono"},
+    {"pt_BR", "botão de apertar", "texto", "caixa de combinação", "caixa de seleção",
+     "selecionado"},
+    {"tr", "düğme", "metin", "çoklu kutu", "denetim kutusu", "seçilmiş"},
 };
 
 // Orca's words in the run's language; null when the test knows none.
