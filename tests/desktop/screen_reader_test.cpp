@@ -717,18 +717,32 @@ void ScreenReaderTest::exitScreenSaysWhatItIs() {
 }
 
 // Orca asked the speech server for the voice of the desktop's language for
-// every utterance, as the speech server names the language ("en", "de-de").
+// every utterance, as the speech server names the language ("en", "de-de"),
+// and espeak-ng had a voice of it each time: one it lacks would read the
+// language's texts with the voice it spoke before.
 void ScreenReaderTest::everythingWasSpokenInTheDesktopsLanguage() {
     const QString language = Language().isEmpty() ? QStringLiteral("en") : Language();
+    const auto ofTheLanguage = [&](const QString& spoken) {
+        return spoken.section(QLatin1Char('-'), 0, 0)
+                   .compare(language.section(QLatin1Char('_'), 0, 0), Qt::CaseInsensitive) == 0;
+    };
     const QStringList languages = reader_->SpeechLanguages();
     QVERIFY2(!languages.isEmpty(),
              qPrintable(QStringLiteral("Orca logged no voice's language") + KeptDebugFile()));
     for (const QString& spoken : languages) {
-        QVERIFY2(spoken.section(QLatin1Char('-'), 0, 0)
-                         .compare(language.section(QLatin1Char('_'), 0, 0), Qt::CaseInsensitive) ==
-                     0,
+        QVERIFY2(ofTheLanguage(spoken),
                  qPrintable(QStringLiteral("Orca spoke in \"%1\", not in \"%2\"%3")
                                 .arg(spoken, language, KeptDebugFile())));
+    }
+    const test::ScreenReader::Voices voices = reader_->SynthesizerVoices();
+    QVERIFY2(voices.missing.isEmpty(),
+             qPrintable(QStringLiteral("espeak-ng has no voice of \"%1\"")
+                            .arg(voices.missing.join(QStringLiteral("\", \"")))));
+    QVERIFY2(!voices.set.isEmpty(), "espeak-ng logged no voice it set");
+    for (const QString& voice : voices.set) {
+        QVERIFY2(ofTheLanguage(voice),
+                 qPrintable(QStringLiteral("espeak-ng spoke in \"%1\", not in \"%2\"")
+                                .arg(voice, language)));
     }
 }
 
