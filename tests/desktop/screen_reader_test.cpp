@@ -734,7 +734,9 @@ void ScreenReaderTest::everythingWasSpokenInTheDesktopsLanguage() {
                  qPrintable(QStringLiteral("Orca spoke in \"%1\", not in \"%2\"%3")
                                 .arg(spoken, language, KeptDebugFile())));
     }
-    const test::ScreenReader::Voices voices = reader_->SynthesizerVoices();
+    test::ScreenReader::Voices voices = reader_->SynthesizerVoices();
+    // The module logs a language it lacks each time it is asked for it.
+    voices.missing.removeDuplicates();
     QVERIFY2(voices.missing.isEmpty(),
              qPrintable(QStringLiteral("espeak-ng has no voice of \"%1\"")
                             .arg(voices.missing.join(QStringLiteral("\", \"")))));
