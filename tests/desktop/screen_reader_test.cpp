@@ -33,10 +33,10 @@
 // In English, or in the language ZEL_TEST_LANGUAGE names ("de", as
 // Translations::Available() names it): then Orca, its speech server and
 // the program run on a desktop in that language, and Orca speaks with that
-// language's voice (checked in its log) its own words (kOrcaWords) and the
-// program's texts in that language, which the test takes from the program's
-// translations; the keys typed are the ones the translated captions mark.
-// The keys named above are the English ones.
+// language's voice (checked in its log and in espeak-ng's) its own words
+// (kOrcaWords) and the program's texts in that language, which the test
+// takes from the program's translations; the keys typed are the ones the
+// translated captions mark. The keys named above are the English ones.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeySequence>
