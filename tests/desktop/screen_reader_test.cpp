@@ -33,10 +33,10 @@
 // In English, or in the language ZEL_TEST_LANGUAGE names ("de", as
 // Translations::Available() names it): then Orca, its speech server and
 // the program run on a desktop in that language, and Orca speaks with that
-// language's voice (checked in its log) its own words (kOrcaWords) and the
-// program's texts in that language, which the test takes from the program's
-// translations; the keys typed are the ones the translated captions mark.
-// The keys named above are the English ones.
+// language's voice (checked in its log and in espeak-ng's) its own words
+// (kOrcaWords) and the program's texts in that language, which the test
+// takes from the program's translations; the keys typed are the ones the
+// translated captions mark. The keys named above are the English ones.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeySequence>
@@ -135,7 +135,10 @@ const BirthData kBirth{"ALEX", "3", "December", "1935"};
 QString Language() { return qEnvironmentVariable("ZEL_TEST_LANGUAGE"); }
 
 // Orca's words in each language the test is run in, as Orca speaks them
-// after a control's name, and after the text a field selects.
+// after a control's name, and after the text a field selects. The kinds of
+// control are at-spi2-core's names of the roles (at-spi2-core.mo), "selected"
+// Orca's own, the one of selected text (orca.mo, context "text"): Polish and
+// Turkish say a selected radio button otherwise.
 struct OrcaWords {
     const char* language;
     const char* button;
@@ -147,6 +150,14 @@ struct OrcaWords {
 constexpr OrcaWords kOrcaWords[] = {
     {"", "push button", "text", "combo box", "check box", "selected"},
     {"de", "Druckknopf", "Text", "Kombinationsfeld", "Kontrollkästchen", "ausgewählt"},
+    {"es", "botón de pulsación", "texto", "caja combinada", "casilla de verificación",
+     "seleccionado"},
+    {"fr", "bouton", "texte", "liste déroulante", "case à cocher", "sélectionné"},
+    {"it", "pulsante", "testo", "casella combinata", "casella di spunta", "selezionato"},
+    {"pl", "przycisk", "napis", "wejście z opcjami", "przycisk opcji", "zaznaczono"},
+    {"pt_BR", "botão de apertar", "texto", "caixa de combinação", "caixa de seleção",
+     "selecionado"},
+    {"tr", "düğme", "metin", "çoklu kutu", "denetim kutusu", "seçilmiş"},
 };
 
 // Orca's words in the run's language; null when the test knows none.
@@ -706,18 +717,34 @@ void ScreenReaderTest::exitScreenSaysWhatItIs() {
 }
 
 // Orca asked the speech server for the voice of the desktop's language for
-// every utterance, as the speech server names the language ("en", "de-de").
+// every utterance, as the speech server names the language ("en", "de-de"),
+// and espeak-ng had a voice of it each time: one it lacks would read the
+// language's texts with the voice it spoke before.
 void ScreenReaderTest::everythingWasSpokenInTheDesktopsLanguage() {
     const QString language = Language().isEmpty() ? QStringLiteral("en") : Language();
+    const auto ofTheLanguage = [&](const QString& spoken) {
+        return spoken.section(QLatin1Char('-'), 0, 0)
+                   .compare(language.section(QLatin1Char('_'), 0, 0), Qt::CaseInsensitive) == 0;
+    };
     const QStringList languages = reader_->SpeechLanguages();
     QVERIFY2(!languages.isEmpty(),
              qPrintable(QStringLiteral("Orca logged no voice's language") + KeptDebugFile()));
     for (const QString& spoken : languages) {
-        QVERIFY2(spoken.section(QLatin1Char('-'), 0, 0)
-                         .compare(language.section(QLatin1Char('_'), 0, 0), Qt::CaseInsensitive) ==
-                     0,
+        QVERIFY2(ofTheLanguage(spoken),
                  qPrintable(QStringLiteral("Orca spoke in \"%1\", not in \"%2\"%3")
                                 .arg(spoken, language, KeptDebugFile())));
+    }
+    test::ScreenReader::Voices voices = reader_->SynthesizerVoices();
+    // The module logs a language it lacks each time it is asked for it.
+    voices.missing.removeDuplicates();
+    QVERIFY2(voices.missing.isEmpty(),
+             qPrintable(QStringLiteral("espeak-ng has no voice of \"%1\"")
+                            .arg(voices.missing.join(QStringLiteral("\", \"")))));
+    QVERIFY2(!voices.set.isEmpty(), "espeak-ng logged no voice it set");
+    for (const QString& voice : voices.set) {
+        QVERIFY2(ofTheLanguage(voice),
+                 qPrintable(QStringLiteral("espeak-ng spoke in \"%1\", not in \"%2\"")
+                                .arg(voice, language)));
     }
 }
 

@@ -12,7 +12,10 @@
 //     speech server and the program run in that language's locale, which
 //     the test makes for itself (localedef), as a desktop in that language
 //     has it: Orca speaks its own words in that language, and asks the
-//     speech server for that language's voice.
+//     speech server for that language's voice. The speech server runs with
+//     the system's configuration but for one line: its espeak-ng module logs
+//     the voice it sets for each language asked of it, and each language it
+//     has no voice of.
 //
 // Each step of the start waits for what the part has done, not for a time:
 // the bus's address, its launcher's name on it, the sockets of the sound
@@ -38,6 +41,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -365,6 +369,29 @@ public:
         return languages;
     }
 
+    // The voices espeak-ng set, in order, as its module logs them: the
+    // language asked of it when it had a voice of it ("fr-fr"), and each
+    // language it had none of, which it then speaks with the voice it had.
+    struct Voices {
+        QStringList set;
+        QStringList missing;
+    };
+    Voices SynthesizerVoices() const {
+        QFile file(bus_->Path(QStringLiteral("runtime/speech-dispatcher/log/espeak-ng.log")));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        Voices voices;
+        static const QByteArray set = "Espeak-ng: Successfully set voice to \"";
+        static const QByteArray missing = "Espeak-ng: Error selecting language ";
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (const qsizetype at = line.indexOf(set); at >= 0)
+                voices.set << QString::fromUtf8(line.mid(at + set.size()).chopped(1));
+            else if (const qsizetype at = line.indexOf(missing); at >= 0)
+                voices.missing << QString::fromUtf8(line.mid(at + missing.size()));
+        }
+        return voices;
+    }
+
     // A copy of Orca's debug file, with everything it heard and did, for a
     // test that failed.
     bool KeepDebugFile(const QString& path) const {
@@ -409,6 +436,7 @@ public:
 private:
     static constexpr const char* kOrca = "/usr/bin/orca";
     static constexpr const char* kPython = "/usr/bin/python3";
+    static constexpr const char* kSpeechConfiguration = "/etc/speech-dispatcher";
     // The sources localedef makes a locale of (package locales).
     static constexpr const char* kLocaleSources = "/usr/share/i18n/locales/";
     static constexpr int kPollMs = 50;
@@ -426,7 +454,7 @@ private:
         if (!QDir().mkpath(settingsFolder) ||
             !WriteWholeFile(settingsFolder + QStringLiteral("/user-settings.conf"),
                             QByteArray(kSettings)) ||
-            !WriteOrca())
+            !WriteOrca() || !WriteSpeechConfiguration())
             return Fail(QStringLiteral("cannot prepare the screen reader's home"));
         if (!language_.isEmpty() && !MakeLocale()) return false;
 
@@ -440,7 +468,8 @@ private:
             return Fail(QStringLiteral("pulseaudio did not start"));
 
         bus_->Launch(QStringLiteral("speech-dispatcher"),
-                     {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0")});
+                     {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0"),
+                      QStringLiteral("-C"), SpeechConfigurationFolder()});
         const QString speechSocket = QStringLiteral("runtime/speech-dispatcher/speechd.sock");
         if (!AccessibilityBus::WaitForFile(bus_->Path(speechSocket)))
             return Fail(QStringLiteral("speech-dispatcher did not start"));
@@ -533,6 +562,34 @@ private:
             script.replace(from, to);
         }
         return WriteWholeFile(bus_->Path(QStringLiteral("orca")), script);
+    }
+
+    QString SpeechConfigurationFolder() const {
+        return bus_->Path(QStringLiteral("speech-dispatcher"));
+    }
+
+    // A copy of the system's configuration of the speech server, in which
+    // the espeak-ng module writes its debug lines to its log: the voice it
+    // sets for each language, and the languages it has no voice of.
+    bool WriteSpeechConfiguration() {
+        const QDir system(QString::fromLatin1(kSpeechConfiguration));
+        const QDir copy(SpeechConfigurationFolder());
+        QDirIterator files(system.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString relative = system.relativeFilePath(files.next());
+            QFile original(files.filePath());
+            if (!original.open(QIODevice::ReadOnly) ||
+                !QDir().mkpath(QFileInfo(copy.filePath(relative)).path()))
+                return false;
+            QByteArray contents = original.readAll();
+            if (relative == QLatin1String("modules/espeak-ng.conf")) {
+                static const QRegularExpression debug(QStringLiteral("^Debug\\b.*$"),
+                                                      QRegularExpression::MultilineOption);
+                contents = QString::fromUtf8(contents).remove(debug).toUtf8() + "\nDebug 1\n";
+            }
+            if (!WriteWholeFile(copy.filePath(relative), contents)) return false;
+        }
+        return true;
     }
 
     bool Fail(const QString& problem) {
