@@ -347,12 +347,15 @@ int HubWindow::ArrangedWidth() const {
 }
 
 // Tab goes through the option buttons as their grid reads, row by row, and
-// then to Exit. The buttons are made in BodyId order, which would zig-zag
-// across the grid.
+// then to Exit: from the right in a hub that reads right to left, where the
+// grid is mirrored. The buttons are made in BodyId order, which would
+// zig-zag across the grid.
 void HubWindow::OrderTabStops() {
     QList<QWidget*> stops(optionButtons_.cbegin(), optionButtons_.cend());
     std::sort(stops.begin(), stops.end(), [](const QWidget* a, const QWidget* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        const QRect first = Designed(*a);
+        const QRect second = Designed(*b);
+        return std::pair(first.y(), first.x()) < std::pair(second.y(), second.x());
     });
     stops.append(exitButton_);
     for (qsizetype i = 1; i < stops.size(); ++i) {

@@ -158,6 +158,8 @@ constexpr OrcaWords kOrcaWords[] = {
     {"pt_BR", "botão de apertar", "texto", "caixa de combinação", "caixa de seleção",
      "selecionado"},
     {"tr", "düğme", "metin", "çoklu kutu", "denetim kutusu", "seçilmiş"},
+    // Orca's Japanese leaves "selected" untranslated.
+    {"ja", "プッシュボタン", "テキスト", "コンボボックス", "チェックボックス", "selected"},
 };
 
 // Orca's words in the run's language; null when the test knows none.

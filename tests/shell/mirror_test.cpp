@@ -107,6 +107,7 @@ private slots:
     void everyWindowIsMirrored_data();
     void everyWindowIsMirrored();
     void englishStaysLeftToRight();
+    void tabReadsTheHubsGridInItsDirection();
 
 private:
     // The places of every window `build` shows, by the window's name.
@@ -248,6 +249,41 @@ void MirrorTest::englishStaysLeftToRight() {
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     QCOMPARE(ReadingDirection(QStringLiteral("ar")), Qt::RightToLeft);
     QCOMPARE(ReadingDirection(QStringLiteral("de")), Qt::LeftToRight);
+}
+
+// Tab takes the option buttons in the same order both ways (Ceres, Sedna,
+// Quaoar ...): as the grid reads, so from the right where it is mirrored.
+void MirrorTest::tabReadsTheHubsGridInItsDirection() {
+    struct Stop {
+        QString name;
+        QPoint at;  // in the hub
+    };
+    const auto tabOrder = [] {
+        QList<Stop> stops;
+        RunningApplication run;
+        if (!run.Start()) return stops;
+        QWidget* first = run.Control<QPushButton>(HubWindow::OptionButtonName(0));
+        QWidget* at = first;
+        do {
+            if (qobject_cast<QPushButton*>(at) != nullptr && at->isVisible())
+                stops.append({at->objectName(), at->mapTo(run.hub(), QPoint())});
+            at = at->nextInFocusChain();
+        } while (at != first && stops.size() < kBodyCount);
+        return stops;
+    };
+    const QList<Stop> english = tabOrder();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QList<Stop> mirrored = tabOrder();
+    QCOMPARE(mirrored.size(), kBodyCount);
+    QCOMPARE(english.size(), kBodyCount);
+    for (qsizetype i = 0; i < mirrored.size(); ++i) {
+        QCOMPARE(mirrored[i].name, english[i].name);
+        // Along a row: rightwards in English, leftwards mirrored.
+        if (i > 0 && mirrored[i].at.y() == mirrored[i - 1].at.y()) {
+            QVERIFY(english[i].at.x() > english[i - 1].at.x());
+            QVERIFY(mirrored[i].at.x() < mirrored[i - 1].at.x());
+        }
+    }
 }
 
 }  // namespace zel

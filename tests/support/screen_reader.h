@@ -46,6 +46,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -271,10 +272,9 @@ public:
     // name it ("de", "pt_BR"), or for none, in the test's own locale.
     explicit ScreenReader(const QString& display, const QString& language = {}) {
         if (!language.isEmpty()) {
-            // "de" is spoken in "de_DE", "pt_BR" in "pt_BR".
-            locale_ = language.contains(QLatin1Char('_'))
-                          ? language
-                          : language + QLatin1Char('_') + language.toUpper();
+            // "de" is spoken in "de_DE", "pt_BR" in "pt_BR", "ar" in "ar_EG":
+            // the language's likeliest country, as Qt has it.
+            locale_ = QLocale(language).name();
             language_ = language;
             if (!QFile::exists(QString::fromLatin1(kLocaleSources) + locale_) ||
                 QStandardPaths::findExecutable(QStringLiteral("localedef")).isEmpty())
