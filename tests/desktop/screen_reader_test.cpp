@@ -62,6 +62,7 @@
 #include "test_desktop.h"
 #include "windows/body_design.h"
 #include "windows/kit/design_types.h"
+#include "windows/kit/program_language.h"
 #include "windows/kit/translated.h"
 #include "windows/menu_design.h"
 
@@ -158,6 +159,9 @@ constexpr OrcaWords kOrcaWords[] = {
     {"pt_BR", "botão de apertar", "texto", "caixa de combinação", "caixa de seleção",
      "selecionado"},
     {"tr", "düğme", "metin", "çoklu kutu", "denetim kutusu", "seçilmiş"},
+    {"ru", "нажимаемая кнопка", "текст", "выпадающий список с возможностью ввода", "кнопка-флажок",
+     "выделен"},
+    {"ar", "زر ضغط", "نص", "صندوق مركب", "صندوق ضبط", "منتقى"},
     // Orca's Japanese leaves "selected" untranslated.
     {"ja", "プッシュボタン", "テキスト", "コンボボックス", "チェックボックス", "selected"},
 };
@@ -184,10 +188,18 @@ QString Shown(const char* group, std::string_view caption) {
     return Translated(group, caption).remove(QLatin1Char('&'));
 }
 QString Month(const char* english) { return Translated(text_group::kMonths, english); }
-// The key a caption marks, as xdotool names it ("x"), and with Alt.
+// The key a caption marks, as xdotool names it ("x"; a letter beyond ASCII
+// by its code, "U0441" for Cyrillic с, which xdotool finds on any layout),
+// and with Alt.
 QString Key(const char* group, std::string_view caption) {
     const QKeySequence key = QKeySequence::mnemonic(Translated(group, caption));
-    return key.isEmpty() ? QString() : QKeySequence(key[0].key()).toString().toLower();
+    if (key.isEmpty()) return {};
+    const QString letter = QKeySequence(key[0].key()).toString().toLower();
+    if (letter.size() == 1 && letter.front().unicode() > 0x7F)
+        return QStringLiteral("U%1")
+            .arg(letter.front().unicode(), 4, 16, QLatin1Char('0'))
+            .toUpper();
+    return letter;
 }
 QString AltKey(const char* group, std::string_view caption) {
     return QStringLiteral("alt+") + Key(group, caption);
@@ -342,18 +354,22 @@ Journey Menus() {
         return steps;
     };
     const QString findItem = FindCaption(BodyId::Ceres);
+    // Along the menu bar as it reads: leftwards where it is mirrored.
+    const bool mirrored = ReadingDirection(Language()) == Qt::RightToLeft;
+    const char* const next = mirrored ? "Left" : "Right";
+    const char* const back = mirrored ? "Right" : "Left";
     Journey steps = twice(helpKey, onlineHelp, help, fileKey, exit, file, CeresButton());
     steps += {
-        {{fileKey}, {Is(exit)}},       {{"Right"}, {Is(onlineHelp)}},
-        {{"Right"}, {Is(donate)}},     {{"Left"}, {Is(onlineHelp)}},
-        {{"Right"}, {Is(donate)}},     {{"Escape"}, {Is(CeresButton())}},
+        {{fileKey}, {Is(exit)}},       {{next}, {Is(onlineHelp)}},
+        {{next}, {Is(donate)}},        {{back}, {Is(onlineHelp)}},
+        {{next}, {Is(donate)}},        {{"Escape"}, {Is(CeresButton())}},
         {{"Return"}, {Is(NameBox())}},
     };
     steps += twice(fileKey, findItem, file, helpKey, onlineHelp, help, NameBox());
     steps += {
         {{fileKey}, {Is(findItem)}},
-        {{"Right"}, {Is(onlineHelp)}},
-        {{"Right"}, {Is(donate)}},
+        {{next}, {Is(onlineHelp)}},
+        {{next}, {Is(donate)}},
         {{"Escape"}, {Is(NameBox())}},
         {{"alt"}, {Is(file)}},
         {{"Down"}, {Is(findItem)}},
