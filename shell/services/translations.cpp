@@ -7,7 +7,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "windows/kit/program_language.h"
+#include "windows/kit/design_types.h"
 
 namespace zel {
 namespace {
@@ -90,7 +90,7 @@ Translations::Translations(const QStringList& uiLanguages)
         return;
     }
     QCoreApplication::installTranslator(program_.get());
-    SetProgramLanguage(language_);
+    SetProgramLanguageAndFonts(language_);
     // Qt's own texts, where the system has them (Debian's
     // qt6-translations-l10n); the program's texts do without. For a
     // language of a region that Qt has no file of, the language's
@@ -110,7 +110,7 @@ Translations::~Translations() {
     if (qt_) QCoreApplication::removeTranslator(qt_.get());
     if (program_) {
         QCoreApplication::removeTranslator(program_.get());
-        SetProgramLanguage(QString());
+        SetProgramLanguageAndFonts(QString());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QLocale>
 
@@ -140,6 +141,17 @@ const QStringList& DesignFamilies() {
         found = byLanguage.emplace(language, families).first;
     }
     return found->second;
+}
+
+void SetProgramLanguageAndFonts(const QString& language) {
+    const QStringList before = DesignFamilies();
+    SetProgramLanguage(language);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
+    QFont font = QApplication::font();
+    if (font.families() == before && before != DesignFamilies()) {
+        font.setFamilies(DesignFamilies());
+        QApplication::setFont(font);
+    }
 }
 
 QFont DesignFont(double points, bool bold, bool underline) {

@@ -140,6 +140,11 @@ QStringList ChooseScriptFamily(const QStringList& made, const QStringList& insta
 // family lacks Latin letters.
 const QStringList& DesignFamilies();
 
+// Sets the program's language (SetProgramLanguage), and the application's
+// font (menus, message boxes), where the program gave it the design's
+// families, to the design's families in that language.
+void SetProgramLanguageAndFonts(const QString& language);
+
 QFont DesignFont(double points, bool bold, bool underline = false);
 inline QFont DesignFont(const FontDesign& font) {
     return DesignFont(font.points, font.bold, font.underline);

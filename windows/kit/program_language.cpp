@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "windows/kit/design_types.h"
-
 namespace zel {
 namespace {
 
@@ -23,20 +21,12 @@ Qt::LayoutDirection ReadingDirection(const QString& language) {
 }
 
 void SetProgramLanguage(const QString& language) {
-    const QStringList before = DesignFamilies();
     Language() = language;
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
     // Set, not left to Qt's own translation of its layout direction, which
     // only a language Qt is translated into would carry: the windows read as
     // the language does, whatever Qt's files the system has.
     QGuiApplication::setLayoutDirection(ReadingDirection(language));
-    // Menus and message boxes, in the design's font where the program gave
-    // them that, in the font of the language's script too.
-    QFont font = QApplication::font();
-    if (font.families() == before && before != DesignFamilies()) {
-        font.setFamilies(DesignFamilies());
-        QApplication::setFont(font);
-    }
 }
 
 }  // namespace zel

@@ -14,8 +14,8 @@ namespace zel {
 // The program's language as its translation file names it ("de", "pt_BR"),
 // or empty for English.
 QString ProgramLanguage();
-// Sets the language, and with it the application's layout direction and the
-// script's font in the application's font (where that is the design's).
+// Sets the language, and with it the application's layout direction (see
+// SetProgramLanguageAndFonts in design_types.h for its fonts too).
 void SetProgramLanguage(const QString& language);
 
 // Which way `language` reads: right to left for Arabic or Hebrew.
