@@ -19,6 +19,17 @@ QRect Mirrored(const QWidget& parent, const QRect& designed) {
     return QStyle::visualRect(Qt::RightToLeft, parent.rect(), designed);
 }
 
+// Whether `control` is placed mirrored: a control of a window that reads
+// right to left.
+bool Mirrors(const QWidget& control) {
+    return control.parentWidget() != nullptr && !control.isWindow() && control.isRightToLeft();
+}
+
+void Forget(QWidget& control) {
+    control.setProperty(kDesignedProperty, QVariant());
+    control.setProperty(kShownProperty, QVariant());
+}
+
 void Show(QWidget& control, const QWidget& parent, const QRect& designed) {
     const QRect shown = Mirrored(parent, designed);
     control.setProperty(kDesignedProperty, designed);
@@ -49,22 +60,16 @@ protected:
         }
         return false;
     }
-
-public:
-    static void Forget(QWidget& control) {
-        control.setProperty(kDesignedProperty, QVariant());
-        control.setProperty(kShownProperty, QVariant());
-    }
 };
 
 }  // namespace
 
 void Place(QWidget& control, const QRect& designed) {
-    QWidget* parent = control.parentWidget();
-    if (parent == nullptr || control.isWindow() || !control.isRightToLeft()) {
+    if (!Mirrors(control)) {
         control.setGeometry(designed);
         return;
     }
+    QWidget* parent = control.parentWidget();
     if (!parent->property(kWatchedProperty).toBool()) {
         parent->setProperty(kWatchedProperty, true);
         parent->installEventFilter(new KeepsMirrored(parent));
@@ -76,10 +81,8 @@ QRect Designed(const QWidget& control) {
     const QVariant designed = control.property(kDesignedProperty);
     if (designed.isValid() && control.geometry() == control.property(kShownProperty).toRect())
         return designed.toRect();
-    const QWidget* parent = control.parentWidget();
-    if (parent == nullptr || control.isWindow() || !control.isRightToLeft())
-        return control.geometry();
-    return Mirrored(*parent, control.geometry());
+    return Mirrors(control) ? Mirrored(*control.parentWidget(), control.geometry())
+                            : control.geometry();
 }
 
 void PlaceAt(QWidget& control, const QPoint& designedTopLeft) {

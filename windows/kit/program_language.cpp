@@ -1,6 +1,6 @@
 #include "windows/kit/program_language.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QLocale>
 
 namespace zel {
